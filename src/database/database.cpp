@@ -1,0 +1,172 @@
+#include "database/database.h"
+
+#include "platform/errors.h"
+#include "platform/number.h"
+#include "platform/textfile.h"
+#include "settings/settings.h"
+
+#include <QCoreApplication>
+
+namespace vyx {
+
+std::array<UnitRecord, kUnitTableSize> Units;
+std::array<CategoryRecord, kCategoryTableSize> Categories;
+std::int16_t UnitCount = 0;
+std::int16_t CategoryCount = 0;
+QString DatabaseVersion;
+
+namespace {
+
+void ProcessPendingEvents() {
+    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+// 1-based position of the first "|" at or after start, 0 when there is none.
+int FindBar(const QString& line, int start) {
+    if (start > line.size()) return 0;
+    const qsizetype found = line.indexOf(QLatin1Char('|'), start - 1);
+    return found < 0 ? 0 : static_cast<int>(found) + 1;
+}
+
+// Mid$: start is 1-based; a start beyond the end gives "", a length past the end stops there.
+QString Mid(const QString& line, int start, int length) {
+    if (length < 0 || start < 1) Raise(kErrInvalidCall);
+    if (start > line.size()) return QString();
+    return line.mid(start - 1, length);
+}
+
+} // namespace
+
+UnitRecord& UnitAt(int index) {
+    if (index < 0 || index >= kUnitTableSize) Raise(kErrSubscript);
+    return Units[static_cast<size_t>(index)];
+}
+
+CategoryRecord& CategoryAt(int index) {
+    if (index < 0 || index >= kCategoryTableSize) Raise(kErrSubscript);
+    return Categories[static_cast<size_t>(index)];
+}
+
+void ResetTables() {
+    Units.fill(UnitRecord{});
+    Categories.fill(CategoryRecord{});
+    UnitCount = 0;
+    CategoryCount = 0;
+    DatabaseVersion.clear();
+}
+
+void LineCutter::Scan(const QString& line) {
+    line_ = line;
+    TryStep([&] { p_[0] = Store16(FindBar(line_, 1)); });
+    for (int k = 1; k < 4; ++k)
+        TryStep([&] { p_[k] = Store16(FindBar(line_, Store16(p_[k - 1] + 1))); });
+    TryStep([&] { p_[4] = Store16(static_cast<long long>(line_.size()) + 1); });
+}
+
+QString LineCutter::Field(int n) const {
+    const int before = n == 1 ? 0 : p_[n - 2];
+    const int start = Store16(before + 1);
+    return Mid(line_, start, p_[n - 1] - before - 1);
+}
+
+void LoadUnits(ListControl& categoryBox) {
+    ClearPendingError();
+    ProcessPendingEvents();
+    std::int16_t index = -1;
+    LineReader file;
+    LineCutter cutter;
+    QString factorText; // kept across lines: a line whose factor cannot be cut reuses the last one
+    if (TryStep([&] { file.Open(AppPath(QStringLiteral("file1.dat"))); })) {
+        TryStep([&] { DatabaseVersion = file.ReadLine(); });
+        while (!file.AtEnd()) {
+            QString line;
+            TryStep([&] { line = file.ReadLine(); });
+            TryStep([&] { index = Store16(index + 1); });
+            cutter.Scan(line);
+            TryStep([&] {
+                QString field = cutter.Field(1);
+                UnitAt(index).Name = std::move(field);
+            });
+            TryStep([&] {
+                QString field = cutter.Field(2);
+                UnitAt(index).Abbreviation = std::move(field);
+            });
+            TryStep([&] {
+                QString field = cutter.Field(3);
+                UnitAt(index).Description = std::move(field);
+            });
+            TryStep([&] {
+                QString field = cutter.Field(5);
+                UnitAt(index).Flags = std::move(field);
+            });
+            TryStep([&] { factorText = cutter.Field(4); });
+            if (PointDecimal) {
+                const qsizetype comma = factorText.indexOf(QLatin1Char(','));
+                if (comma >= 0) factorText[comma] = QLatin1Char('.');
+            }
+            TryStep([&] {
+                UnitRecord& unit = UnitAt(index);
+                if (FlagAt(unit.Flags, 5) == u'/') {
+                    const double read = ParseNumber(factorText);
+                    unit.Factor = 1.0 / read; // infinite for 0, and reported as a division by zero
+                    if (read == 0) Raise(kErrDivisionByZero);
+                } else {
+                    unit.Factor = ParseNumber(factorText);
+                }
+            });
+        }
+        file.Close();
+    }
+    UnitCount = index;
+    ProcessPendingEvents();
+    Units[UNUSED_UNIT].Factor = 1;
+    Units[UNUSED_UNIT].Name = QStringLiteral("Unused unit");
+    ReportPendingError(QStringLiteral("Error in section 2-1, error "));
+    LoadCategories(categoryBox);
+}
+
+void LoadCategories(ListControl& categoryBox) {
+    ClearPendingError();
+    ProcessPendingEvents();
+    std::int16_t index = -1;
+    LineReader file;
+    LineCutter cutter;
+    if (TryStep([&] { file.Open(AppPath(QStringLiteral("file2.dat"))); })) {
+        while (!file.AtEnd()) {
+            ProcessPendingEvents();
+            QString line;
+            TryStep([&] { line = file.ReadLine(); });
+            TryStep([&] { index = Store16(index + 1); });
+            cutter.Scan(line);
+            TryStep([&] {
+                QString field = cutter.Field(1);
+                CategoryAt(index).Name = std::move(field);
+            });
+            TryStep([&] {
+                const std::int16_t first = ParseWholeNumber(cutter.Field(2));
+                CategoryAt(index).FirstUnit = first;
+            });
+            TryStep([&] {
+                const std::int16_t last = ParseWholeNumber(cutter.Field(3));
+                CategoryAt(index).LastUnit = last;
+            });
+            TryStep([&] {
+                QString field = cutter.Field(4);
+                CategoryAt(index).Info = std::move(field);
+            });
+            TryStep([&] {
+                QString field = cutter.Field(5);
+                CategoryAt(index).Kind = std::move(field);
+            });
+        }
+        file.Close();
+    }
+    CategoryCount = index;
+    ProcessPendingEvents();
+    for (int i = 0; i <= CategoryCount; ++i)
+        TryStep([&] { categoryBox.AddItem(CategoryAt(i).Name); });
+    TryStep([&] { categoryBox.SetListIndex(0); });
+    ReportPendingError(QStringLiteral("Error in section 3-1, error "));
+}
+
+} // namespace vyx

@@ -1,0 +1,199 @@
+#include "platform/profile.h"
+
+#include "platform/textfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vyx {
+namespace {
+
+std::function<bool(WriteStep)> writeFault;
+
+bool Fails(WriteStep step) {
+    return writeFault && writeFault(step);
+}
+
+struct RawLine {
+    QByteArray text;       // without terminator
+    QByteArray terminator; // "\r\n", "\r", "\n" or empty for a last line without one
+};
+
+QList<RawLine> SplitLines(const QByteArray& data) {
+    QList<RawLine> lines;
+    qsizetype pos = 0;
+    const qsizetype size = data.size();
+    while (pos < size) {
+        qsizetype end = pos;
+        while (end < size && data[end] != '\r' && data[end] != '\n')
+            ++end;
+        RawLine line{data.mid(pos, end - pos), {}};
+        if (end < size) {
+            const qsizetype termLength =
+                (data[end] == '\r' && end + 1 < size && data[end + 1] == '\n') ? 2 : 1;
+            line.terminator = data.mid(end, termLength);
+            end += termLength;
+        }
+        lines.append(line);
+        pos = end;
+    }
+    return lines;
+}
+
+QString Trimmed(const QString& s) {
+    qsizetype b = 0, e = s.size();
+    while (b < e && (s[b] == QLatin1Char(' ') || s[b] == QLatin1Char('\t')))
+        ++b;
+    while (e > b && (s[e - 1] == QLatin1Char(' ') || s[e - 1] == QLatin1Char('\t')))
+        --e;
+    return s.mid(b, e - b);
+}
+
+// True for a section header line, with its name.
+bool SectionOf(const QString& line, QString* name) {
+    const QString t = Trimmed(line);
+    if (!t.startsWith(QLatin1Char('['))) return false;
+    const qsizetype close = t.indexOf(QLatin1Char(']'));
+    if (close < 0) return false;
+    *name = Trimmed(t.mid(1, close - 1));
+    return true;
+}
+
+// Splits a "key=value" line; false for comments and lines without '='.
+bool KeyValue(const QString& line, QString* key, QString* value) {
+    const QString t = Trimmed(line);
+    if (t.startsWith(QLatin1Char(';'))) return false;
+    const qsizetype eq = t.indexOf(QLatin1Char('='));
+    if (eq < 0) return false;
+    *key = Trimmed(t.left(eq));
+    *value = Trimmed(t.mid(eq + 1));
+    return true;
+}
+
+bool SameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QByteArray ReadAll(const QString& path, bool* exists) {
+    QFile file(path);
+    *exists = file.open(QIODevice::ReadOnly);
+    return *exists ? file.readAll() : QByteArray();
+}
+
+bool WriteAtomically(const QString& path, const QByteArray& data) {
+    const QFileInfo info(path);
+    QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                        QStringLiteral(".XXXXXX"));
+    if (Fails(WriteStep::CreateTemporary) || !temp.open()) return false;
+    if (Fails(WriteStep::WriteData) || temp.write(data) != data.size()) return false;
+    if (Fails(WriteStep::Flush) || !temp.flush() || ::fsync(temp.handle()) != 0) return false;
+    // Keep the old file's permissions; a new file gets the usual ones.
+    struct stat old {};
+    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    if (::stat(target.constData(), &old) == 0)
+        ::fchmod(temp.handle(), old.st_mode & 07777);
+    else
+        ::fchmod(temp.handle(), 0644);
+    if (Fails(WriteStep::Replace)) return false;
+    if (std::rename(QFile::encodeName(temp.fileName()).constData(), target.constData()) != 0) return false;
+    temp.setAutoRemove(false);
+    return true;
+}
+
+} // namespace
+
+void SetWriteFaultForTesting(std::function<bool(WriteStep)> fault) {
+    writeFault = std::move(fault);
+}
+
+QString ReadProfileString(const QString& section, const QString& key, const QString& defaultValue,
+                          const QString& path, int bufferSize) {
+    const int room = bufferSize > 0 ? bufferSize - 1 : 0;
+    bool exists = false;
+    const QByteArray data = ReadAll(path, &exists);
+    QString result = Trimmed(defaultValue);
+    if (exists) {
+        bool inSection = false;
+        for (const RawLine& raw : SplitLines(data)) {
+            const QString line = DecodeCp1252(raw.text);
+            QString name;
+            if (SectionOf(line, &name)) {
+                inSection = SameName(name, section);
+                continue;
+            }
+            QString k, v;
+            if (inSection && KeyValue(line, &k, &v) && SameName(k, key)) {
+                if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) &&
+                    v.back() == v.front())
+                    v = v.mid(1, v.size() - 2);
+                result = v;
+                break;
+            }
+        }
+    }
+    return result.left(room);
+}
+
+bool WriteProfileString(const QString& section, const QString& key, const QString& value,
+                        const QString& path) {
+    bool exists = false;
+    const QByteArray data = ReadAll(path, &exists);
+    if (!exists && QFileInfo::exists(path)) return false; // present but unreadable: leave it alone
+    QList<RawLine> lines = SplitLines(data);
+    QByteArray newline = "\n";
+    for (const RawLine& l : lines)
+        if (!l.terminator.isEmpty()) {
+            newline = l.terminator;
+            break;
+        }
+    const QByteArray entry = EncodeCp1252(key) + '=' + EncodeCp1252(value);
+
+    qsizetype sectionLine = -1;
+    qsizetype lastInSection = -1; // last non-blank line of the section
+    qsizetype keyLine = -1;
+    bool inSection = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = DecodeCp1252(lines[i].text);
+        QString name;
+        if (SectionOf(line, &name)) {
+            if (inSection) break;
+            if (SameName(name, section)) {
+                inSection = true;
+                sectionLine = lastInSection = i;
+            }
+            continue;
+        }
+        if (!inSection) continue;
+        if (!Trimmed(line).isEmpty()) lastInSection = i;
+        QString k, v;
+        if (KeyValue(line, &k, &v) && SameName(k, key)) {
+            keyLine = i;
+            break;
+        }
+    }
+
+    if (keyLine >= 0) {
+        lines[keyLine].text = entry;
+    } else {
+        if (sectionLine < 0) {
+            if (!lines.isEmpty() && lines.back().terminator.isEmpty()) lines.back().terminator = newline;
+            lines.append(RawLine{'[' + EncodeCp1252(section) + ']', newline});
+            lastInSection = lines.size() - 1;
+        }
+        RawLine added{entry, newline};
+        if (lines[lastInSection].terminator.isEmpty()) lines[lastInSection].terminator = newline;
+        lines.insert(lastInSection + 1, added);
+    }
+
+    QByteArray out;
+    out.reserve(data.size() + entry.size() + 16);
+    for (const RawLine& l : lines)
+        out += l.text + l.terminator;
+    return WriteAtomically(path, out);
+}
+
+} // namespace vyx

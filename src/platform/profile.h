@@ -1,0 +1,27 @@
+#pragma once
+// Sectioned profile files ("[section]" headers, "key=value" lines) in the system's code page.
+// Names compare without regard to case, blanks around names and values are ignored, a value in
+// matching quotes loses them, lines starting with ';' are comments.
+
+#include <QString>
+#include <functional>
+
+namespace vyx {
+
+// The value of key in section, or the default when the file, the section or the key is missing;
+// cut to bufferSize - 1 characters as a buffer of that size would hold it.
+QString ReadProfileString(const QString& section, const QString& key, const QString& defaultValue,
+                          const QString& path, int bufferSize);
+
+// Writes one key, creating the file, the section or the key as needed and replacing an existing
+// value; every other line stays byte for byte. The new file replaces the old one atomically, so a
+// failure leaves the old file whole. False when the file could not be written.
+bool WriteProfileString(const QString& section, const QString& key, const QString& value,
+                        const QString& path);
+
+// The steps of an atomic write, for tests that make one of them fail.
+enum class WriteStep { CreateTemporary, WriteData, Flush, Replace };
+// A test hook: returns true to make the given step fail. Empty in production.
+void SetWriteFaultForTesting(std::function<bool(WriteStep)> fault);
+
+} // namespace vyx

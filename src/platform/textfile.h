@@ -1,0 +1,34 @@
+#pragma once
+// Windows-1252 text and the line-by-line reading of the data files.
+
+#include <QByteArray>
+#include <QString>
+
+namespace vyx {
+
+QString DecodeCp1252(const char* data, qsizetype size);
+inline QString DecodeCp1252(const QByteArray& bytes) {
+    return DecodeCp1252(bytes.constData(), bytes.size());
+}
+// Characters outside the code page become '?'.
+QByteArray EncodeCp1252(const QString& text);
+
+// A text file read line by line with an end test. A line ends at CR LF, CR alone or LF alone;
+// a last line without terminator is read too, and a final terminator opens no empty record.
+class LineReader {
+public:
+    // Raises 53 when the file is missing, 76 when its folder is, 75 when it cannot be read.
+    void Open(const QString& path);
+    bool IsOpen() const { return open_; }
+    bool AtEnd() const { return pos_ >= data_.size(); }
+    // Raises 62 at the end of the file, 52 when no file is open.
+    QString ReadLine();
+    void Close();
+
+private:
+    QByteArray data_;
+    qsizetype pos_ = 0;
+    bool open_ = false;
+};
+
+} // namespace vyx

@@ -1,0 +1,53 @@
+#include "settings/settings.h"
+
+#include "platform/errors.h"
+#include "platform/profile.h"
+
+#include <QDir>
+
+namespace vyx {
+
+QString ProgramVersion;
+QString AppFolder;
+bool PointDecimal = false;
+QString SettingsPath;
+std::int16_t Decimals = 0;
+std::int16_t ResultType = 0;
+QString DecimalPattern;
+
+QString ReadSetting(const QString& key, const QString& defaultValue, const QString& section) {
+    ClearPendingError();
+    QString result;
+    TryStep([&] { result = ReadProfileString(section, key, defaultValue, SettingsPath, 64); });
+    ReportPendingError(QStringLiteral("Error in section 4-1, error "));
+    return result;
+}
+
+bool WriteSetting(const QString& key, const QString& value) {
+    return WriteProfileString(kSettingsSection, key, value, SettingsPath);
+}
+
+QString MakeDecimalPattern(int decimals) {
+    QString pattern;
+    for (int i = 2; i <= decimals; ++i)
+        pattern += QLatin1Char('#');
+    return pattern;
+}
+
+QString AppPath(const QString& relative) {
+    QString native = relative;
+    native.replace(QLatin1Char('\\'), QDir::separator());
+    return AppFolder + native;
+}
+
+void ResetSettings() {
+    ProgramVersion.clear();
+    AppFolder.clear();
+    PointDecimal = false;
+    SettingsPath.clear();
+    Decimals = 0;
+    ResultType = 0;
+    DecimalPattern.clear();
+}
+
+} // namespace vyx
