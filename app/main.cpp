@@ -1,0 +1,51 @@
+// The executable: a Qt application around the program's entry.
+
+#include "platform/messagebox.h"
+#include "platform/number.h"
+#include "startup/first_start.h"
+#include "startup/startup.h"
+#include "ui/common/artwork.h"
+#include "ui/common/qt_services.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Qt aborts without a display; say plainly what is missing instead.
+bool DisplayAvailable() {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!DisplayAvailable()) {
+        std::fprintf(stderr, "vyx-unit-converter: no display to show the window on.\n"
+                             "Start it from a desktop session (DISPLAY or WAYLAND_DISPLAY must be set),\n"
+                             "or set QT_QPA_PLATFORM=offscreen to run it without a screen.\n");
+        return 1;
+    }
+    // The windows draw their own colours; the desktop's theme would only slow the start.
+    QApplication::setDesktopSettingsAware(false);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vyx Unit Converter"));
+    QApplication::setWindowIcon(QIcon(vyx::ui::art::AppIcon(64)));
+
+    vyx::SetDecimalSeparator(vyx::LocaleDecimalSeparator());
+    vyx::ui::QtMessageBoxes boxes;
+    vyx::ui::QtDesktop desktop;
+    vyx::SetMessageBoxService(&boxes);
+    vyx::SetDesktopService(&desktop);
+    const vyx::FirstStartMark mark(vyx::FirstStartMark::DefaultPath());
+    vyx::SetFirstStartMark(&mark);
+
+    vyx::Main();
+    return QApplication::exec();
+}

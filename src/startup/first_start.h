@@ -1,0 +1,23 @@
+#pragma once
+// The mark of the first start: a small file in the user's configuration folder, kept apart from
+// the settings file so that a program folder shared by several users greets each of them once.
+
+#include <QString>
+
+namespace vyx {
+
+class FirstStartMark {
+public:
+    explicit FirstStartMark(QString path) : path_(std::move(path)) {}
+    // The user's configuration folder.
+    static QString DefaultPath();
+    bool IsFirstStart() const;
+    // Remembers that the program has started; a failure only means the welcome shows again.
+    void Remember() const;
+    const QString& Path() const { return path_; }
+
+private:
+    QString path_;
+};
+
+} // namespace vyx

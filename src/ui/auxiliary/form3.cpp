@@ -1,0 +1,73 @@
+#include "ui/auxiliary/form3.h"
+
+#include "platform/messagebox.h"
+#include "ui/auxiliary/links.h"
+#include "ui/common/artwork.h"
+#include "ui/forms.h"
+
+#include <QCloseEvent>
+
+namespace vyx::ui {
+
+Form3::Form3()
+    : Window(nullptr,
+             Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Download latest version"));
+    SetClientSizeTw(4770 - 90, 2775 - 405);
+    Image3 = new Picture(this, art::TitlePicture(QStringLiteral("Latest version"), 3060, 375));
+    PlaceTw(Image3, 840, 120, 3060, 375);
+    Label2 = new Label(this);
+    Label2->setWordWrap(true);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PlaceTw(Label2, 120, 600, 2655, 2055);
+    new Line(this, 2880, 600, 2880, 2640);
+    Image4 = new Picture(
+        this, art::LinkButton(links::kDownloadSiteName, QStringLiteral("download site"), 1650, 735));
+    Image4->setToolTip(links::kDownloadSiteName + QStringLiteral(" - ") + links::kDownloadSite);
+    PlaceTw(Image4, 3000, 615, 1650, 735);
+    Image5 =
+        new Picture(this, art::LinkButton(QStringLiteral("Vyx Qorb"), QStringLiteral("homepage"), 1650, 735));
+    Image5->setToolTip(QStringLiteral("Vyx Qorb Homepage - ") + links::kHomepageShort);
+    PlaceTw(Image5, 3000, 1440, 1650, 735);
+    Image2 = new Picture(this, art::Button(QStringLiteral("Close"), 1065, 315));
+    PlaceTw(Image2, 3600, 2400, 1065, 315);
+    for (Picture* p : {Image4, Image5, Image2}) {
+        p->setFocusPolicy(Qt::StrongFocus);
+        p->setAccessibleName(p->toolTip().isEmpty() ? QStringLiteral("Close") : p->toolTip());
+    }
+    Image2->onClick = [this] { Image2_Click(); };
+    Image4->onClick = [this] { Image4_Click(); };
+    Image5->onClick = [this] { Image5_Click(); };
+    QString shown = DownloadText();
+    Label2->setText(shown.replace(kCrLf, QStringLiteral("\n")));
+    CenterOnScreen();
+}
+
+QString Form3::DownloadText() {
+    return QStringLiteral(
+               "Vyx Unit Converter is under development all the time. You can always download the latest "
+               "version from ") +
+           links::kDownloadSiteName + QStringLiteral(" or from our homepage.") + kCrLf + kCrLf +
+           QStringLiteral("The unit database can only be updated from our homepage");
+}
+
+void Form3::Image2_Click() {
+    hide();
+}
+void Form3::Image4_Click() {
+    Desktop().OpenLink(links::kDownloadSite);
+    hide();
+}
+void Form3::Image5_Click() {
+    Desktop().OpenLink(links::kHomepage);
+    hide();
+}
+
+void Form3::closeEvent(QCloseEvent* event) {
+    event->accept();
+    hide();
+    DestroyForm3();
+}
+
+} // namespace vyx::ui

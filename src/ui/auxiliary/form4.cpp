@@ -1,0 +1,63 @@
+#include "ui/auxiliary/form4.h"
+
+#include "platform/messagebox.h"
+#include "ui/auxiliary/links.h"
+#include "ui/common/artwork.h"
+#include "ui/forms.h"
+
+#include <QCloseEvent>
+
+namespace vyx::ui {
+
+Form4::Form4()
+    : Window(nullptr,
+             Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("Information..."));
+    SetClientSizeTw(4680 - 90, 3180 - 405);
+    Label1 = new Label(this, QStringLiteral("Welcome!"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(24);
+    font.setBold(true);
+    font.setItalic(true);
+    Label1->setFont(font);
+    PlaceTw(Label1, 120, 120, 4455, 495);
+    Label2 = new Label(this);
+    Label2->setWordWrap(true);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PlaceTw(Label2, 240, 720, 4335, 1935);
+    Image1 = new Picture(this, art::Button(QStringLiteral("Close"), 1065, 315));
+    Image1->setAccessibleName(QStringLiteral("Close"));
+    Image1->setFocusPolicy(Qt::StrongFocus);
+    PlaceTw(Image1, 3480, 2760, 1065, 315);
+    Image1->onClick = [this] { Image1_Click(); };
+    // Creation handling.
+    QString shown = WelcomeText();
+    Label2->setText(shown.replace(kCrLf, QStringLiteral("\n")));
+    Label2->setAccessibleName(WelcomeText());
+    CenterOnScreen();
+}
+
+QString Form4::WelcomeText() {
+    return QStringLiteral("Welcome to Vyx Unit Converter 4!") + kCrLf + kCrLf +
+           QStringLiteral(
+               "This is the first time you're using Qorb, and I hope you will enjoy this program.") +
+           kCrLf +
+           QStringLiteral(
+               "If you need help, just click on \"Help\". If you have a question, just send us a mail.") +
+           kCrLf + QStringLiteral("Best wishes from ") + links::kAuthor + QStringLiteral(", ") +
+           links::kMaker;
+}
+
+void Form4::Image1_Click() {
+    hide();
+}
+
+void Form4::closeEvent(QCloseEvent* event) {
+    // The close box discards the window until its next showing.
+    event->accept();
+    hide();
+    DestroyForm4();
+}
+
+} // namespace vyx::ui

@@ -1,0 +1,48 @@
+#include "ui/auxiliary/form5.h"
+
+#include "platform/messagebox.h"
+#include "ui/auxiliary/links.h"
+#include "ui/common/artwork.h"
+#include "ui/forms.h"
+#include "ui/main/form1.h"
+
+namespace vyx::ui {
+
+Form5::Form5() : Window(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(QStringLiteral("About Vyx Unit Converter 4 "));
+    SetClientSizeTw(6000 - 90, 3195 - 405);
+    Image1 = new Picture(this, art::Banner(6000, 1185));
+    Image1->setAccessibleName(QStringLiteral("Vyx Unit Converter 4"));
+    PlaceTw(Image1, 0, 0, 6000, 1185);
+    Label1 = new Label(this);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+    PlaceTw(Label1, 120, 1200, 5775, 1455);
+    Image4 = new Picture(this, art::Button(QStringLiteral("OK"), 1065, 315));
+    Image4->setAccessibleName(QStringLiteral("OK"));
+    Image4->setFocusPolicy(Qt::StrongFocus);
+    PlaceTw(Image4, 2500, 2880, 1065, 315);
+    Image4->onClick = [this] { Image4_Click(); };
+    QString shown = Credits();
+    Label1->setText(shown.replace(kCrLf, QStringLiteral("\n")));
+    Label1->setAccessibleName(Credits());
+    CenterOnScreen();
+}
+
+QString Form5::Credits() {
+    return QStringLiteral("Credits:") + kCrLf +
+           QStringLiteral("Lead programmer, design and everything else: ") + links::kAuthor + kCrLf +
+           QStringLiteral("Beta tester: ") + links::kTesters + kCrLf + kCrLf + links::kMaker +
+           QStringLiteral(", ") + links::kYears;
+}
+
+void Form5::Image4_Click() {
+    Form1& main = GetForm1();
+    main.show();
+    main.raise();
+    main.activateWindow();
+    hide();
+}
+
+} // namespace vyx::ui

@@ -1,0 +1,20 @@
+#pragma once
+// The About window.
+
+#include "ui/common/widgets.h"
+
+namespace vyx::ui {
+
+class Form5 : public Window {
+    Q_OBJECT
+public:
+    Form5();
+    Picture* Image1; // banner
+    Label* Label1;   // credits
+    Picture* Image4; // OK
+
+    static QString Credits();
+    void Image4_Click();
+};
+
+} // namespace vyx::ui

@@ -1,0 +1,112 @@
+#include "ui/auxiliary/form8.h"
+
+#include "platform/errors.h"
+#include "platform/number.h"
+#include "ui/common/artwork.h"
+
+#include <QCloseEvent>
+
+namespace vyx::ui {
+namespace {
+
+Label* BoldHeading(QWidget* parent, const QString& text, int l, int t, int w, int h) {
+    auto* label = new Label(parent, text);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(12);
+    font.setBold(true);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    PlaceTw(label, l, t, w, h);
+    return label;
+}
+
+} // namespace
+
+Form8::Form8()
+    : Window(nullptr,
+             Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form8"));
+    setWindowTitle(QStringLiteral("Options"));
+    SetClientSizeTw(4905 - 90, 3015 - 405); // outer 4905 x 3015 with a dialog frame and title bar
+    Image3 = new Picture(this, art::TitlePicture(QStringLiteral("Options"), 1710, 465));
+    PlaceTw(Image3, 1560, 120, 1710, 465);
+    new Line(this, 120, 645, 4800, 645);
+    Label1 = BoldHeading(this, QStringLiteral("Result format:"), 0, 720, 2535, 255);
+    Label2 = BoldHeading(this, QStringLiteral("Decimals:"), 2400, 720, 2535, 255);
+    new Line(this, 2445, 720, 2445, 2400);
+    formatGroup_ = new QButtonGroup(this);
+    const char* formats[] = {"Normal", "Scientific", "Thousand separators"};
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new OptionButton(this);
+        button->setObjectName(QStringLiteral("Answerformat(%1)").arg(i));
+        button->setAccessibleName(QString::fromLatin1(formats[i]));
+        PlaceTw(button, 360, 1200 + 360 * i, 255, 255);
+        formatGroup_->addButton(button, i);
+        Answerformat.Add(i, button);
+        auto* label = new Label(this, QString::fromLatin1(formats[i]));
+        PlaceTw(label, 720, 1200 + 360 * i, 1575, 255);
+        Label4.Add(i, label);
+    }
+    Text1 = new TextBox(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setAccessibleName(QStringLiteral("Decimals"));
+    PlaceTw(Text1, 3360, 1080, 615, 285);
+    Text1->setText(QStringLiteral("1"));
+    Label3 = BoldHeading(this, QStringLiteral("Start in..."), 2400, 1440, 2535, 255);
+    Picture1 = new Panel(this);
+    PlaceTw(Picture1, 2640, 1680, 2175, 735);
+    styleGroup_ = new QButtonGroup(this);
+    const char* styles[] = {"Easy style", "Advanced style"};
+    for (int i = 0; i < 2; ++i) {
+        auto* button = new OptionButton(Picture1);
+        button->setObjectName(QStringLiteral("Startstyle(%1)").arg(i));
+        button->setAccessibleName(QString::fromLatin1(styles[i]));
+        PlaceTw(button, 240, 120 + 360 * i, 255, 255);
+        styleGroup_->addButton(button, i);
+        Startstyle.Add(i, button);
+        auto* label = new Label(Picture1, QString::fromLatin1(styles[i]));
+        PlaceTw(label, 600, 120 + 360 * i, 1575, 255);
+        Label4.Add(3 + i, label);
+    }
+    new Line(this, 120, 2520, 4800, 2520);
+    Image1 = new Picture(this, art::Button(QStringLiteral("OK"), 1065, 315));
+    Image1->setAccessibleName(QStringLiteral("OK"));
+    PlaceTw(Image1, 1320, 2640, 1065, 315);
+    Image2 = new Picture(this, art::Button(QStringLiteral("Cancel"), 1065, 315));
+    Image2->setAccessibleName(QStringLiteral("Cancel"));
+    PlaceTw(Image2, 2520, 2640, 1065, 315);
+
+    Text1->onChange = [this] { Text1_Change(); };
+    Text1->onKeyPress = [this](int& k) { Text1_KeyPress(k); };
+    Image1->onClick = [this] { Image1_Click(); };
+    Image2->onClick = [this] { Image2_Click(); };
+    CenterOnScreen();
+}
+
+void Form8::Text1_Change() {
+    ClearPendingError();
+    // Keeps the box within 1 to 15; setting the text raises this handler again, which then
+    // finds a value in range and changes nothing.
+    TryStep([&] {
+        double value = 0;
+        if (!TryParseNumber(Text1->text(), &value) || value > 15) Text1->setText(QStringLiteral("15"));
+    });
+    TryStep([&] {
+        double value = 0;
+        if (!TryParseNumber(Text1->text(), &value) || value < 1) Text1->setText(QStringLiteral("1"));
+    });
+}
+
+void Form8::Text1_KeyPress(int&) {}
+void Form8::Image1_Click() {}
+void Form8::Image2_Click() {
+    hide();
+}
+
+void Form8::closeEvent(QCloseEvent* event) {
+    // The close box only hides the dialog; its controls keep their state.
+    event->ignore();
+    Image2_Click();
+}
+
+} // namespace vyx::ui

@@ -1,0 +1,28 @@
+#pragma once
+// The unit list picker of the advanced style: a category box above a list of its units.
+
+#include "ui/common/widgets.h"
+
+#include <QListWidget>
+
+namespace vyx::ui {
+
+class Form10 : public Window {
+    Q_OBJECT
+public:
+    Form10();
+
+    Label* Label1;
+    ComboBox* Combo1;
+    Label* Label2;
+    QListWidget* List1;
+
+    void Combo1_Click();
+    void List1_DblClick();
+    void Form_Deactivate();
+};
+
+inline const QString kTemperatureRefusal = QStringLiteral(
+    "You can not use temperature in the advanced section. It will be fixed in the next version.");
+
+} // namespace vyx::ui

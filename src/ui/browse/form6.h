@@ -1,0 +1,32 @@
+#pragma once
+// The unit tree picker: the current category's units grouped into Metric, Foreign and Other.
+
+#include "ui/common/widgets.h"
+
+#include <QTreeWidget>
+
+namespace vyx::ui {
+
+class Form6 : public Window {
+    Q_OBJECT
+public:
+    Form6();
+
+    QTreeWidget* TreeView1;
+    Label* Label1;                // help line; its Tag holds PickTarget
+    ControlArray<Picture> Image1; // 0 info, 2 close
+
+    // Rebuilds the tree from a category's range of units: group nodes in order of first
+    // occurrence, unit nodes in table order, nothing expanded or selected.
+    void BuildTree(int firstUnit, int lastUnit);
+
+    void Form_Activate();
+    void Form_Deactivate();
+    void TreeView1_Click();
+    void TreeView1_DblClick();
+    void Image1_Click(int index);
+};
+
+inline const QString kPickMark = QStringLiteral("-1");
+
+} // namespace vyx::ui

@@ -1,0 +1,49 @@
+#include "ui/browse/form9.h"
+
+#include "ui/common/artwork.h"
+#include "ui/forms.h"
+
+#include <QCloseEvent>
+
+namespace vyx::ui {
+
+Form9::Form9()
+    : Window(nullptr,
+             Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form9"));
+    setWindowTitle(QStringLiteral("Encyclopedia"));
+    SetClientSizeTw(5370 - 90, 3480 - 405);
+    Image1 = new Picture(this, art::Books(1020, 900));
+    Image1->setToolTip(QStringLiteral("Books"));
+    PlaceTw(Image1, 120, 120, 1020, 900);
+    Image3 = new Picture(this, art::TitlePicture(QStringLiteral("Encyclopedia"), 2910, 465));
+    PlaceTw(Image3, 1680, 240, 2910, 465);
+    Label1 = new Label(this, QStringLiteral(" - - - - - Vyx Unit Converter 4.0 - - - - -"));
+    Label1->setAlignment(Qt::AlignCenter);
+    PlaceTw(Label1, 1200, 720, 3855, 255);
+    Image2 = new Picture(this, art::Button(QStringLiteral("Close"), 1065, 315));
+    Image2->setAccessibleName(QStringLiteral("Close"));
+    Image2->setFocusPolicy(Qt::StrongFocus);
+    PlaceTw(Image2, 4200, 960, 1065, 315);
+    Titel = new Label(this, QStringLiteral("Label4"));
+    PlaceTw(Titel, 600, 1080, 3615, 255);
+    new Line(this, 120, 1365, 5280, 1365);
+    Beskrivning = new MultiLineText(this);
+    Beskrivning->setAccessibleName(QStringLiteral("Description"));
+    Beskrivning->SetText(QStringLiteral("Text1"));
+    PlaceTw(Beskrivning, 120, 1440, 5175, 1935);
+    Image2->onClick = [this] { Image2_Click(); };
+    CenterOnScreen();
+}
+
+void Form9::Image2_Click() {
+    hide();
+}
+
+void Form9::closeEvent(QCloseEvent* event) {
+    event->accept();
+    hide();
+    DestroyForm9();
+}
+
+} // namespace vyx::ui

@@ -1,0 +1,374 @@
+#include "ui/common/artwork.h"
+
+#include "ui/common/widgets.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRandomGenerator>
+
+namespace vyx::ui::art {
+namespace {
+
+qreal Ratio() {
+    const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    return app ? std::max<qreal>(1.0, app->devicePixelRatio()) : 1.0;
+}
+
+// A transparent pixmap of a twip size, painted at the screen's pixel ratio.
+QPixmap Canvas(int widthTw, int heightTw) {
+    const qreal ratio = Ratio();
+    QPixmap pixmap(QSize(std::max(1, Px(widthTw)), std::max(1, Px(heightTw))) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+QFont Lettering(int pixelSize, bool bold = true, bool italic = false) {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setPixelSize(std::max(6, pixelSize));
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void Bevel(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom, qreal radius) {
+    QLinearGradient gradient(r.topLeft(), r.bottomLeft());
+    gradient.setColorAt(0, top);
+    gradient.setColorAt(1, bottom);
+    p.setPen(QPen(QColor(255, 255, 255, 150), 1));
+    p.setBrush(gradient);
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+}
+
+} // namespace
+
+const QPixmap& Texture() {
+    static const QPixmap tile = [] {
+        QPixmap pixmap(24, 24);
+        pixmap.fill(kBackColor);
+        QPainter p(&pixmap);
+        QRandomGenerator random(1446); // fixed: the same texture on every run
+        for (int i = 0; i < 90; ++i) {
+            const int shade = static_cast<int>(random.bounded(22)) - 11;
+            p.setPen(QColor(14 + shade / 2, 75 + shade, 146 + shade));
+            p.drawPoint(static_cast<int>(random.bounded(24)), static_cast<int>(random.bounded(24)));
+        }
+        return pixmap;
+    }();
+    return tile;
+}
+
+QPixmap Button(const QString& caption, int widthTw, int heightTw) {
+    QPixmap pixmap = Canvas(widthTw, heightTw);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(0, 0, Px(widthTw), Px(heightTw));
+    Bevel(p, r, QColor(96, 150, 220), QColor(20, 60, 130), 4);
+    p.setPen(Qt::white);
+    p.setFont(Lettering(static_cast<int>(r.height() * 0.55)));
+    p.drawText(r, Qt::AlignCenter, caption);
+    return pixmap;
+}
+
+QPixmap InfoButton(int widthTw, int heightTw) {
+    QPixmap pixmap = Canvas(widthTw, heightTw);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(0, 0, Px(widthTw), Px(heightTw));
+    Bevel(p, r, QColor(60, 110, 200), QColor(10, 40, 110), 3);
+    p.setPen(Qt::white);
+    p.setFont(Lettering(static_cast<int>(r.height() * 0.75), true, true));
+    p.drawText(r, Qt::AlignCenter, QStringLiteral("i"));
+    return pixmap;
+}
+
+QPixmap DownArrow(int widthTw, int heightTw) {
+    QPixmap pixmap = Canvas(widthTw, heightTw);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(0, 0, Px(widthTw), Px(heightTw));
+    Bevel(p, r, QColor(60, 110, 200), QColor(10, 40, 110), 3);
+    QPainterPath arrow;
+    const qreal cx = r.center().x(), cy = r.center().y();
+    const qreal s = std::min(r.width(), r.height()) * 0.28;
+    arrow.moveTo(cx - s, cy - s * 0.6);
+    arrow.lineTo(cx + s, cy - s * 0.6);
+    arrow.lineTo(cx, cy + s * 0.8);
+    arrow.closeSubpath();
+    p.fillPath(arrow, Qt::white);
+    return pixmap;
+}
+
+QPixmap CloseTriangle(int widthTw, int heightTw) {
+    QPixmap pixmap = Canvas(widthTw, heightTw);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(0, 0, Px(widthTw), Px(heightTw));
+    Bevel(p, r, QColor(60, 110, 200), QColor(10, 40, 110), 3);
+    QPainterPath arrow;
+    const qreal cx = r.center().x(), cy = r.center().y();
+    const qreal s = std::min(r.width(), r.height()) * 0.3;
+    arrow.moveTo(cx - s, cy + s * 0.6);
+    arrow.lineTo(cx + s, cy + s * 0.6);
+    arrow.lineTo(cx, cy - s * 0.8);
+    arrow.closeSubpath();
+    p.fillPath(arrow, QColor(255, 220, 40));
+    return pixmap;
+}
+
+QPixmap PictureLabel(const QString& text, int widthTw, int heightTw) {
+    QPixmap pixmap = Canvas(widthTw, heightTw);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF r(0, 0, Px(widthTw), Px(heightTw));
+    p.setFont(Lettering(static_cast<int>(r.height() * 0.85), true, true));
+    p.setPen(QColor(0, 0, 40, 160));
+    p.drawText(r.translated(1, 1), Qt::AlignCenter, text);
+    p.setPen(QColor(255, 230, 120));
+    p.drawText(r, Qt::AlignCenter, text);
+    return pixmap;
+}
+
+QPixmap TitlePicture(const QString& text, int widthTw, int heightTw) {
+    QPixmap pixmap = Canvas(widthTw, heightTw);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF r(0, 0, Px(widthTw), Px(heightTw));
+    p.setFont(Lettering(static_cast<int>(r.height() * 0.8), true, true));
+    p.setPen(QColor(0, 0, 40, 160));
+    p.drawText(r.translated(2, 2), Qt::AlignCenter, text);
+    p.setPen(Qt::white);
+    p.drawText(r, Qt::AlignCenter, text);
+    return pixmap;
+}
+
+QPixmap TitleBand(int widthTw, int heightTw) {
+    QPixmap pixmap = Canvas(widthTw, heightTw);
+    QPainter p(&pixmap);
+    const QRectF r(0, 0, Px(widthTw), Px(heightTw));
+    QLinearGradient gradient(r.topLeft(), r.bottomLeft());
+    gradient.setColorAt(0, QColor(40, 100, 190));
+    gradient.setColorAt(1, QColor(8, 45, 110));
+    p.fillRect(r, gradient);
+    p.setPen(QColor(255, 255, 255, 120));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(Lettering(static_cast<int>(r.height() * 0.5), true, true));
+    p.setPen(Qt::white);
+    // Right-aligned to end just left of the category box at 2400 twips.
+    p.drawText(QRectF(0, 0, Px(2300), r.height()), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("Category:"));
+    return pixmap;
+}
+
+QPixmap BottomBar(int widthTw, int heightTw) {
+    QPixmap pixmap = Canvas(widthTw, heightTw);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal h = Px(heightTw);
+    auto zone = [&](int fromTw, int toTw, QColor top, QColor bottom) {
+        const QRectF r(Px(fromTw), 0, Px(toTw) - Px(fromTw), h);
+        Bevel(p, r, top, bottom, 3);
+        return r;
+    };
+    const QRectF exitZone = zone(0, 1065, QColor(230, 70, 60), QColor(140, 20, 20));
+    zone(1065, 4905, QColor(40, 100, 190), QColor(8, 45, 110));
+    const QRectF helpZone = zone(4910, 5985, QColor(170, 110, 60), QColor(100, 55, 20));
+    const QRectF menuZone = zone(5985, widthTw, QColor(70, 170, 80), QColor(20, 95, 30));
+    p.setFont(Lettering(static_cast<int>(h * 0.55)));
+    p.setPen(Qt::white);
+    // Exit: a cross and the word.
+    const qreal s = h * 0.25;
+    const QPointF c(exitZone.left() + h * 0.55, exitZone.center().y());
+    p.setPen(QPen(Qt::white, 2));
+    p.drawLine(c + QPointF(-s, -s), c + QPointF(s, s));
+    p.drawLine(c + QPointF(-s, s), c + QPointF(s, -s));
+    p.drawText(exitZone.adjusted(h, 0, 0, 0), Qt::AlignCenter, QStringLiteral("Exit"));
+    p.drawText(helpZone.adjusted(h * 0.9, 0, 0, 0), Qt::AlignCenter, QStringLiteral("Help"));
+    p.drawText(QRectF(helpZone.left() + h * 0.2, 0, h * 0.7, h), Qt::AlignCenter, QStringLiteral("?"));
+    p.drawText(menuZone.adjusted(h * 0.9, 0, 0, 0), Qt::AlignCenter, QStringLiteral("Menu"));
+    QPainterPath up;
+    const QPointF m(menuZone.left() + h * 0.6, menuZone.center().y());
+    up.moveTo(m + QPointF(-s, s * 0.7));
+    up.lineTo(m + QPointF(s, s * 0.7));
+    up.lineTo(m + QPointF(0, -s * 0.9));
+    up.closeSubpath();
+    p.fillPath(up, Qt::white);
+    return pixmap;
+}
+
+QPixmap SideMenu(int widthTw, int heightTw) {
+    QPixmap pixmap = Canvas(widthTw, heightTw);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = Px(widthTw);
+    const QRectF all(0, 0, w, Px(heightTw));
+    Bevel(p, all, QColor(40, 100, 190), QColor(8, 45, 110), 4);
+    p.setFont(Lettering(Px(200)));
+    auto item = [&](int fromTw, int toTw, const QString& text, bool arrow) {
+        const QRectF r(Px(60), Px(fromTw), w - Px(120), Px(toTw) - Px(fromTw));
+        p.setPen(Qt::white);
+        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, text);
+        if (arrow) {
+            QPainterPath path;
+            const QPointF c(r.right() - Px(40), r.center().y());
+            const qreal s = Px(60);
+            path.moveTo(c + QPointF(-s * 0.5, -s));
+            path.lineTo(c + QPointF(s * 0.7, 0));
+            path.lineTo(c + QPointF(-s * 0.5, s));
+            path.closeSubpath();
+            p.fillPath(path, Qt::white);
+        }
+    };
+    item(0, 315, QStringLiteral("Calculator"), false);
+    item(706, 1080, QStringLiteral("Style"), true);
+    item(1081, 1440, QStringLiteral("Internet"), true);
+    item(1441, 1755, QStringLiteral("Options"), false);
+    item(1800, heightTw, QStringLiteral("About"), false);
+    p.setPen(QPen(QColor(255, 255, 255, 170), 1));
+    p.drawLine(QPointF(Px(60), Px(510)), QPointF(w - Px(60), Px(510)));
+    p.drawLine(QPointF(Px(60), Px(1778)), QPointF(w - Px(60), Px(1778)));
+    return pixmap;
+}
+
+QPixmap Banner(int widthTw, int heightTw) {
+    QPixmap pixmap = Canvas(widthTw, heightTw);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(0, 0, Px(widthTw), Px(heightTw));
+    QLinearGradient gradient(r.topLeft(), r.bottomRight());
+    gradient.setColorAt(0, QColor(8, 40, 100));
+    gradient.setColorAt(1, QColor(40, 110, 200));
+    p.fillRect(r, gradient);
+    p.setFont(Lettering(static_cast<int>(r.height() * 0.32), true, true));
+    p.setPen(Qt::white);
+    p.drawText(r.adjusted(0, 0, 0, -r.height() * 0.25), Qt::AlignCenter,
+               QStringLiteral("Vyx Unit Converter 4"));
+    p.setFont(Lettering(static_cast<int>(r.height() * 0.14), false, true));
+    p.setPen(QColor(255, 230, 120));
+    p.drawText(r.adjusted(0, r.height() * 0.45, 0, 0), Qt::AlignCenter,
+               QStringLiteral("units, measured exactly"));
+    return pixmap;
+}
+
+QPixmap Books(int widthTw, int heightTw) {
+    QPixmap pixmap = Canvas(widthTw, heightTw);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = Px(widthTw), h = Px(heightTw);
+    const QColor colours[] = {QColor(170, 40, 40), QColor(40, 130, 60), QColor(200, 160, 40),
+                              QColor(60, 80, 170)};
+    for (int i = 0; i < 4; ++i) {
+        const QRectF spine(w * (0.1 + i * 0.2), h * (0.15 + (i % 2) * 0.08), w * 0.17,
+                           h * (0.75 - (i % 2) * 0.08));
+        p.setPen(QPen(QColor(0, 0, 0, 120), 1));
+        p.setBrush(colours[i]);
+        p.drawRoundedRect(spine, 2, 2);
+        p.setPen(QPen(QColor(255, 255, 255, 160), 1));
+        p.drawLine(QPointF(spine.left() + 2, spine.top() + h * 0.15),
+                   QPointF(spine.right() - 2, spine.top() + h * 0.15));
+    }
+    return pixmap;
+}
+
+QPixmap LinkButton(const QString& caption, const QString& subtitle, int widthTw, int heightTw) {
+    QPixmap pixmap = Canvas(widthTw, heightTw);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(0, 0, Px(widthTw), Px(heightTw));
+    Bevel(p, r, QColor(245, 245, 250), QColor(190, 200, 220), 5);
+    p.setPen(QColor(10, 40, 110));
+    p.setFont(Lettering(static_cast<int>(r.height() * 0.26)));
+    p.drawText(r.adjusted(2, 2, -2, -r.height() * 0.4), Qt::AlignCenter, caption);
+    p.setFont(Lettering(static_cast<int>(r.height() * 0.17), false));
+    p.drawText(r.adjusted(2, r.height() * 0.5, -2, -2), Qt::AlignCenter, subtitle);
+    return pixmap;
+}
+
+QPixmap TreeIcon(int number) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::white);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    auto triangle = [&](QColor colour, bool down) {
+        QPainterPath path;
+        if (down) {
+            path.moveTo(3, 5);
+            path.lineTo(13, 5);
+            path.lineTo(8, 12);
+        } else {
+            path.moveTo(5, 3);
+            path.lineTo(12, 8);
+            path.lineTo(5, 13);
+        }
+        path.closeSubpath();
+        p.fillPath(path, colour);
+    };
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    p.setFont(font);
+    switch (number) {
+    case 1:
+        triangle(QColor(210, 30, 30), true);
+        break;
+    case 2:
+        triangle(QColor(30, 60, 200), false);
+        break;
+    case 3:
+        p.setPen(QColor(210, 30, 30));
+        p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("#"));
+        break;
+    case 4:
+        p.setPen(QColor(30, 60, 200));
+        font.setPixelSize(10);
+        p.setFont(font);
+        p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("Si"));
+        break;
+    case 5: {
+        p.setPen(QPen(QColor(30, 120, 60), 1.5));
+        for (int row : {6, 10}) {
+            QPainterPath wave;
+            wave.moveTo(2, row);
+            wave.cubicTo(5, row - 3, 8, row + 3, 14, row - 1);
+            p.drawPath(wave);
+        }
+        break;
+    }
+    case 6:
+        triangle(QColor(30, 120, 220), false);
+        break;
+    case 7:
+        p.setPen(QColor(210, 30, 30));
+        font.setPixelSize(9);
+        p.setFont(font);
+        p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("#?"));
+        break;
+    default:
+        break;
+    }
+    return pixmap;
+}
+
+QPixmap AppIcon(int sizePx) {
+    QPixmap pixmap(sizePx, sizePx);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(0, 0, sizePx, sizePx);
+    p.setBrush(kBackColor);
+    p.setPen(QPen(Qt::white, sizePx / 24.0));
+    p.drawRoundedRect(r.adjusted(1, 1, -1, -1), sizePx / 6.0, sizePx / 6.0);
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setPixelSize(sizePx / 2);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(QColor(255, 230, 120));
+    p.drawText(r, Qt::AlignCenter, QStringLiteral("V"));
+    return pixmap;
+}
+
+} // namespace vyx::ui::art

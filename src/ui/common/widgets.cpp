@@ -1,0 +1,443 @@
+#include "ui/common/widgets.h"
+
+#include "ui/common/artwork.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QVariant>
+
+namespace vyx::ui {
+
+void PlaceTw(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(TwRect(left, top, width, height));
+}
+
+QString Tag(const QObject* control) {
+    return control->property("vyxTag").toString();
+}
+void SetTag(QObject* control, const QString& tag) {
+    control->setProperty("vyxTag", tag);
+}
+
+int KeyAsciiOf(const QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) return 3;
+    if (event->matches(QKeySequence::Paste)) return 22;
+    if (event->matches(QKeySequence::Cut)) return 24;
+    if (event->matches(QKeySequence::Undo)) return 26;
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return -1;
+    default:
+        break;
+    }
+    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return -1;
+    const QString text = event->text();
+    if (text.size() == 1 && text.at(0).unicode() >= 32 && text.at(0).unicode() != 127)
+        return text.at(0).unicode();
+    return -1;
+}
+
+int KeyCodeOf(const QKeyEvent* event) {
+    const int key = event->key();
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return key;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+        return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Alt:
+        return 18;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_Delete:
+        return 46;
+    case Qt::Key_Plus:
+        return 187;
+    case Qt::Key_Comma:
+        return 188;
+    case Qt::Key_Minus:
+        return 189;
+    case Qt::Key_Period:
+        return 190;
+    default:
+        return key & 0xFFFF;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    setFrame(true);
+    setMouseTracking(true);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (onChange) onChange();
+    });
+}
+
+int TextBox::SelStart() const {
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+int TextBox::SelLength() const {
+    return static_cast<int>(selectedText().size());
+}
+void TextBox::SetSelStart(int start) {
+    setCursorPosition(start);
+}
+void TextBox::SetSelLength(int length) {
+    const int start = SelStart();
+    if (length <= 0)
+        setCursorPosition(start);
+    else
+        setSelection(start, length);
+}
+void TextBox::SelectAllText() {
+    setCursorPosition(0);
+    SetSelLength(static_cast<int>(text().size()));
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat()) pressed_.insert(event->key());
+    const int original = KeyAsciiOf(event);
+    if (original < 0 || !onKeyPress) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    int code = original;
+    onKeyPress(code);
+    if (code == original) {
+        QLineEdit::keyPressEvent(event);
+    } else if (code == 0) {
+        event->accept();
+    } else {
+        event->accept();
+        if (code >= 32 && !isReadOnly())
+            insert(QString(QChar(code)));
+        else if (code == 8)
+            backspace();
+    }
+}
+
+void TextBox::keyReleaseEvent(QKeyEvent* event) {
+    QLineEdit::keyReleaseEvent(event);
+    if (event->isAutoRepeat()) return;
+    if (!pressed_.remove(event->key())) return;
+    if (onKeyUp) onKeyUp(KeyCodeOf(event));
+}
+
+void TextBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    selectOnClick_ = event->reason() == Qt::MouseFocusReason;
+    if (onGotFocus) onGotFocus();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+    pressed_.clear();
+    QLineEdit::focusOutEvent(event);
+}
+
+void TextBox::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    // A click that gave the focus would place the caret over the selection made on focus.
+    if (selectOnClick_ && onGotFocus) onGotFocus();
+    selectOnClick_ = false;
+}
+
+void TextBox::mouseMoveEvent(QMouseEvent* event) {
+    QLineEdit::mouseMoveEvent(event);
+    if (onMouseMove) onMouseMove();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+MultiLineText::MultiLineText(QWidget* parent) : QTextEdit(parent) {
+    setAcceptRichText(false);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+}
+
+void MultiLineText::SetText(const QString& text) {
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    setPlainText(plain);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setMouseTracking(true);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    setPalette(p);
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+    pressedInside_ = true;
+    if (onMouseDown)
+        onMouseDown(event->button(), Tw(event->position().toPoint().x()),
+                    Tw(event->position().toPoint().y()));
+    event->accept();
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click =
+        pressedInside_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressedInside_ = false;
+    if (click && onClick) onClick();
+    event->accept();
+}
+
+void Label::mouseMoveEvent(QMouseEvent* event) {
+    if (onMouseMove) onMouseMove(Tw(event->position().toPoint().x()), Tw(event->position().toPoint().y()));
+    event->accept();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Picture::Picture(QWidget* parent, const QPixmap& pixmap) : QWidget(parent), pixmap_(pixmap) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void Picture::SetPicture(const QPixmap& pixmap) {
+    pixmap_ = pixmap;
+    update();
+}
+
+void Picture::LoadPicture(const QString& path) {
+    if (!QFileInfo(path).isFile()) Raise(kErrFileNotFound);
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull()) Raise(kErrInvalidPicture);
+    SetPicture(QPixmap::fromImage(image));
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+    if (pixmap_.isNull()) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!isEnabled()) painter.setOpacity(0.45);
+    painter.drawPixmap(rect(), pixmap_);
+    if (hasFocus()) {
+        painter.setOpacity(1);
+        QPen pen(Qt::white, 1, Qt::DotLine);
+        painter.setPen(pen);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void Picture::mousePressEvent(QMouseEvent* event) {
+    pressedInside_ = true;
+    if (onMouseDown)
+        onMouseDown(event->button(), Tw(event->position().toPoint().x()),
+                    Tw(event->position().toPoint().y()));
+    event->accept();
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click =
+        pressedInside_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressedInside_ = false;
+    if (click && onClick) onClick();
+    event->accept();
+}
+
+void Picture::mouseMoveEvent(QMouseEvent* event) {
+    if (onMouseMove) onMouseMove(Tw(event->position().toPoint().x()), Tw(event->position().toPoint().y()));
+    event->accept();
+}
+
+void Picture::keyPressEvent(QKeyEvent* event) {
+    // A picture button that has the keyboard focus acts on Space and Enter like a click.
+    if (onClick &&
+        (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        onClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Picture::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange) update();
+    QWidget::changeEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(false);
+    connect(this, qOverload<int>(&QComboBox::activated), this, [this](int) {
+        if (!settingFromCode_ && onClick) onClick();
+    });
+}
+
+void ComboBox::SetListIndex(int index) {
+    if (index < -1 || index >= count()) Raise(kErrInvalidProperty);
+    settingFromCode_ = true;
+    setCurrentIndex(index);
+    settingFromCode_ = false;
+    if (onClick) onClick();
+}
+
+OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {}
+
+// ---------------------------------------------------------------------------------------------
+
+Line::Line(QWidget* parent, int x1, int y1, int x2, int y2) : QWidget(parent) {
+    const int left = std::min(x1, x2), top = std::min(y1, y2);
+    setGeometry(Px(left), Px(top), std::max(1, Px(std::abs(x2 - x1))) + 1,
+                std::max(1, Px(std::abs(y2 - y1))) + 1);
+    line_ = QLine(Px(x1 - left), Px(y1 - top), Px(x2 - left), Px(y2 - top));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Line::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawLine(line_);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Timer::Timer(QObject* parent) : QObject(parent) {
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (onTick) onTick();
+    });
+}
+
+void Timer::SetInterval(int ms) {
+    timer_.setInterval(ms);
+}
+
+void Timer::SetEnabled(bool on) {
+    enabled_ = on;
+    if (on)
+        timer_.start();
+    else
+        timer_.stop();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Window::Window(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags | Qt::Window) {
+    setAutoFillBackground(false);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, kBackColor);
+    p.setColor(QPalette::WindowText, Qt::white);
+    setPalette(p);
+}
+
+void Window::MoveTw(int left, int top) {
+    move(Px(left), Px(top));
+}
+
+void Window::SetClientSizeTw(int width, int height) {
+    setFixedSize(Px(width), Px(height));
+}
+
+void Window::CenterOnScreen() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+void Window::ShowModal() {
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    if (isVisible()) loop.exec(); // ends when the window is hidden
+    modalLoop_ = nullptr;
+    setWindowModality(Qt::NonModal);
+}
+
+void Window::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (modalLoop_) modalLoop_->quit();
+}
+
+void Window::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange) {
+        const bool active = isActiveWindow();
+        if (active && !wasActive_) {
+            wasActive_ = true;
+            if (onActivate) onActivate();
+        } else if (!active && wasActive_) {
+            wasActive_ = false;
+            if (onDeactivate) onDeactivate();
+        }
+    }
+    QWidget::changeEvent(event);
+}
+
+void Window::paintEvent(QPaintEvent* event) {
+    PaintBackground(this, event);
+}
+
+Panel::Panel(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+}
+
+void Panel::paintEvent(QPaintEvent* event) {
+    PaintBackground(this, event);
+}
+
+void Panel::mouseMoveEvent(QMouseEvent* event) {
+    if (onMouseMove) onMouseMove(Tw(event->position().toPoint().x()), Tw(event->position().toPoint().y()));
+    event->accept();
+}
+
+void PaintBackground(QWidget* widget, QPaintEvent*) {
+    QPainter painter(widget);
+    // The texture is tiled from the window's origin, so panels line up with the window below.
+    const QPoint origin = widget->mapTo(widget->window(), QPoint(0, 0));
+    painter.drawTiledPixmap(widget->rect(), art::Texture(), origin);
+}
+
+} // namespace vyx::ui

@@ -1,0 +1,258 @@
+#pragma once
+// The controls the windows are built from: thin layers over Qt widgets that deliver the events
+// the windows' handlers expect (key press with a replaceable character code, key release with a
+// key code, change, click, mouse down and move in twips) and keep each control's free-text Tag.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QSet>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <map>
+
+#include "platform/errors.h"
+
+class QEventLoop;
+class QKeyEvent;
+
+namespace vyx::ui {
+
+// Twips (1440 to the inch) to pixels at 96 dpi: 15 twips to a pixel.
+constexpr int Px(int twips) {
+    return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15);
+}
+constexpr int Tw(int pixels) {
+    return pixels * 15;
+}
+inline QRect TwRect(int left, int top, int width, int height) {
+    return QRect(Px(left), Px(top), Px(width), Px(height));
+}
+// Places a control at a position and size in twips.
+void PlaceTw(QWidget* w, int left, int top, int width, int height);
+
+// The free-text Tag of any control.
+QString Tag(const QObject* control);
+void SetTag(QObject* control, const QString& tag);
+
+// An indexed group of like controls; an index it does not hold raises 340.
+template <class T> class ControlArray {
+public:
+    void Add(int index, T* control) { items_[index] = control; }
+    T& operator()(int index) const {
+        const auto it = items_.find(index);
+        if (it == items_.end()) Raise(kErrNoSuchControl);
+        return *it->second;
+    }
+    T* At(int index) const {
+        const auto it = items_.find(index);
+        return it == items_.end() ? nullptr : it->second;
+    }
+    bool Has(int index) const { return items_.count(index) != 0; }
+    const std::map<int, T*>& Items() const { return items_; }
+
+private:
+    std::map<int, T*> items_;
+};
+
+// The character code a key press delivers: the typed character, 8 Backspace, 13 Enter, 3/22/24/26
+// copy/paste/cut/undo; -1 for keys that type nothing (arrows, Delete, Shift).
+int KeyAsciiOf(const QKeyEvent* event);
+// The key code a key release delivers (8 Backspace, 13 Enter, 46 Delete, 65..90 letters, ...).
+int KeyCodeOf(const QKeyEvent* event);
+
+// Single-line text box.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent);
+    // Sees the character code before it reaches the box: 0 drops it, another code replaces it.
+    std::function<void(int& keyAscii)> onKeyPress;
+    // Only for a key that was also pressed in this box, so that a key whose press closed a
+    // message box or picker never counts here.
+    std::function<void(int keyCode)> onKeyUp;
+    std::function<void()> onChange; // every change of the text, typed or set from code
+    std::function<void()> onGotFocus;
+    std::function<void()> onMouseMove;
+
+    int SelStart() const;
+    int SelLength() const;
+    void SetSelStart(int start);
+    void SetSelLength(int length);
+    void SelectAllText(); // selection from 0, as long as the text
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QSet<int> pressed_;
+    bool selectOnClick_ = false;
+};
+
+// Multi-line text box with a vertical scroll bar.
+class MultiLineText : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit MultiLineText(QWidget* parent);
+    QString Text() const { return toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")); }
+    void SetText(const QString& text);
+};
+
+// A label: transparent, white text by default; mouse events in twips.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent, const QString& caption = QString());
+    std::function<void(Qt::MouseButton button, int xTw, int yTw)> onMouseDown;
+    std::function<void(int xTw, int yTw)> onMouseMove;
+    std::function<void()> onClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    bool pressedInside_ = false;
+};
+
+// An image control: a picture scaled to the control, mouse events in twips, click.
+class Picture : public QWidget {
+    Q_OBJECT
+public:
+    explicit Picture(QWidget* parent, const QPixmap& pixmap = QPixmap());
+    void SetPicture(const QPixmap& pixmap);
+    const QPixmap& GetPicture() const { return pixmap_; }
+    // Loads a picture file: 53 when missing, 481 when it holds no picture; on failure the
+    // control keeps its picture.
+    void LoadPicture(const QString& path);
+    std::function<void(Qt::MouseButton button, int xTw, int yTw)> onMouseDown;
+    std::function<void(int xTw, int yTw)> onMouseMove;
+    std::function<void()> onClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QPixmap pixmap_;
+    bool pressedInside_ = false;
+};
+
+// A drop-down list without typing. A user's choice and a selection set from code both raise
+// onClick.
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent);
+    std::function<void()> onClick;
+    int ListIndex() const { return currentIndex(); }
+    // Selects an entry and raises onClick; 380 for an entry the box does not hold.
+    void SetListIndex(int index);
+    void AddItem(const QString& text) { addItem(text); }
+    int ListCount() const { return count(); }
+    QString List(int index) const { return itemText(index); }
+    QString Text() const { return currentText(); }
+    void Clear() { clear(); }
+
+private:
+    bool settingFromCode_ = false;
+};
+
+// An option button without caption.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit OptionButton(QWidget* parent);
+    bool Value() const { return isChecked(); }
+    void SetValue(bool on) { setChecked(on); }
+};
+
+// A white line between two points in twips.
+class Line : public QWidget {
+    Q_OBJECT
+public:
+    Line(QWidget* parent, int x1, int y1, int x2, int y2);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLine line_;
+};
+
+// A timer with an interval in milliseconds, on and off, and a Tag.
+class Timer : public QObject {
+    Q_OBJECT
+public:
+    explicit Timer(QObject* parent);
+    std::function<void()> onTick;
+    int Interval() const { return timer_.interval(); }
+    void SetInterval(int ms);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+
+private:
+    QTimer timer_;
+    bool enabled_ = false;
+};
+
+// A top-level window with the program's background and the platform's window operations in
+// screen twips (outer frame included).
+class Window : public QWidget {
+    Q_OBJECT
+public:
+    explicit Window(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+    int LeftTw() const { return Tw(frameGeometry().x()); }
+    int TopTw() const { return Tw(frameGeometry().y()); }
+    int WidthTw() const { return Tw(frameGeometry().width()); }
+    int HeightTw() const { return Tw(frameGeometry().height()); }
+    void MoveTw(int left, int top);
+    // The client area in twips.
+    void SetClientSizeTw(int width, int height);
+    void CenterOnScreen();
+    void ShowModal();
+
+    std::function<void()> onActivate;
+    std::function<void()> onDeactivate;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    bool wasActive_ = false;
+    QEventLoop* modalLoop_ = nullptr;
+};
+
+// A borderless panel with the windows' background.
+class Panel : public QWidget {
+    Q_OBJECT
+public:
+    explicit Panel(QWidget* parent);
+    std::function<void(int xTw, int yTw)> onMouseMove;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+// The common background: RGB (14, 75, 146) under a small tiled texture.
+void PaintBackground(QWidget* widget, QPaintEvent* event);
+inline const QColor kBackColor(14, 75, 146);
+
+} // namespace vyx::ui

@@ -1,0 +1,55 @@
+#include "ui/main/form2.h"
+
+#include "ui/common/artwork.h"
+#include "ui/forms.h"
+#include "ui/main/form1.h"
+
+namespace vyx::ui {
+
+Form2::Form2() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("Form2"));
+    SetClientSizeTw(1275, 2160);
+    Image1 = new Picture(this, art::SideMenu(1260, 2145));
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("Calculator, Style, Internet, Options, About"));
+    PlaceTw(Image1, 0, 0, 1260, 2145);
+
+    Style = new QMenu(QStringLiteral("Style"), this);
+    for (int i : {0, 1}) {
+        QAction* item =
+            Style->addAction(i == 0 ? QStringLiteral("Easy style") : QStringLiteral("Advanced style"));
+        item->setCheckable(true);
+        item->setChecked(i == 0);
+        mnuStyle.Add(i, item);
+        connect(item, &QAction::triggered, this, [this, i] { mnuStyle_Click(i); });
+    }
+    Internet = new QMenu(QStringLiteral("Internet"), this);
+    mnuHomepage = Internet->addAction(QStringLiteral("Homepage"));
+    mnuFeedback = Internet->addAction(QStringLiteral("Feedback"));
+    mnuMailUs = Internet->addAction(QStringLiteral("Mail us"));
+    mnuDownload = Internet->addAction(QStringLiteral("Download latest version..."));
+    connect(mnuHomepage, &QAction::triggered, this, [this] { mnuHomepage_Click(); });
+    connect(mnuFeedback, &QAction::triggered, this, [this] { mnuFeedback_Click(); });
+    connect(mnuMailUs, &QAction::triggered, this, [this] { mnuMailUs_Click(); });
+    connect(mnuDownload, &QAction::triggered, this, [this] { mnuDownload_Click(); });
+
+    popupMenu = [this](QMenu* menu, int xTw, int yTw) { menu->exec(mapToGlobal(QPoint(Px(xTw), Px(yTw)))); };
+    Image1->onMouseDown = [this](Qt::MouseButton b, int x, int y) { Image1_MouseDown(b, x, y); };
+    onDeactivate = [this] { Form_Deactivate(); };
+}
+
+void Form2::Image1_MouseDown(Qt::MouseButton, int, int) {}
+
+void Form2::mnuStyle_Click(int index) {
+    GetForm1().SwitchStyle(index);
+}
+void Form2::mnuHomepage_Click() {}
+void Form2::mnuFeedback_Click() {}
+void Form2::mnuMailUs_Click() {}
+void Form2::mnuDownload_Click() {}
+
+void Form2::Form_Deactivate() {
+    hide();
+}
+
+} // namespace vyx::ui

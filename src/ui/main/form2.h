@@ -1,0 +1,37 @@
+#pragma once
+// The side menu: Calculator, Style, Internet, Options and About, with two popup menus.
+
+#include "ui/common/widgets.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace vyx::ui {
+
+class Form2 : public Window {
+    Q_OBJECT
+public:
+    Form2();
+
+    Picture* Image1;
+    QMenu* Style;
+    QMenu* Internet;
+    ControlArray<QAction> mnuStyle; // 0 "Easy style", 1 "Advanced style"
+    QAction* mnuHomepage;
+    QAction* mnuFeedback;
+    QAction* mnuMailUs;
+    QAction* mnuDownload;
+
+    void Image1_MouseDown(Qt::MouseButton button, int xTw, int yTw);
+    void mnuStyle_Click(int index);
+    void mnuHomepage_Click();
+    void mnuFeedback_Click();
+    void mnuMailUs_Click();
+    void mnuDownload_Click();
+    void Form_Deactivate();
+
+    // Pops a menu up at a point of this window in twips (tests replace it to choose an item).
+    std::function<void(QMenu* menu, int xTw, int yTw)> popupMenu;
+};
+
+} // namespace vyx::ui

@@ -1,0 +1,254 @@
+#include "database/database.h"
+#include "settings/settings.h"
+#include "startup/startup.h"
+#include "support/ui_fixture.h"
+#include "ui/auxiliary/form4.h"
+#include "ui/auxiliary/form5.h"
+#include "ui/auxiliary/form8.h"
+#include "ui/browse/form10.h"
+#include "ui/browse/form6.h"
+#include "ui/forms.h"
+#include "ui/main/form1.h"
+#include "ui/main/form2.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+
+namespace vyx::test {
+namespace {
+
+using namespace vyx::ui;
+
+class StartupTest : public UiTest {};
+
+TEST_F(StartupTest, NoSettingsFileStartsWithTheDefaults) {
+    WriteSampleDatabase();
+    RunMain();
+    EXPECT_TRUE(boxes.shown.isEmpty());
+    EXPECT_EQ(ProgramVersion, QStringLiteral("4.25"));
+    EXPECT_EQ(AppFolder, folder.Path());
+    EXPECT_FALSE(AppFolder.endsWith(QStringLiteral("//")));
+    EXPECT_EQ(SettingsPath, folder.Path() + QStringLiteral("Qorb4.ini"));
+    EXPECT_EQ(Decimals, 2);
+    EXPECT_EQ(ResultType, 0);
+    EXPECT_EQ(DecimalPattern, QStringLiteral("#"));
+    Form1& main = GetForm1();
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Vyx Unit Converter 4.25"));
+    EXPECT_TRUE(main.Picture1->isHidden());
+    EXPECT_TRUE(main.Combo1->isEnabled());
+    EXPECT_EQ(main.Combo1->ListCount(), 5);
+    EXPECT_EQ(main.Combo1->ListIndex(), 0);
+    EXPECT_EQ(main.Result->text(), QStringLiteral("0"));
+    EXPECT_EQ(GetForm6().TreeView1->topLevelItemCount(), 3) << "Metric, Other, Foreign of Length";
+    Form8& options = GetForm8();
+    EXPECT_EQ(options.Text1->text(), QStringLiteral("2"));
+    EXPECT_TRUE(options.Answerformat(0).Value());
+    EXPECT_TRUE(options.Startstyle(0).Value());
+    EXPECT_FALSE(options.isVisible());
+    EXPECT_TRUE(GetForm2().mnuStyle(0).isChecked());
+    EXPECT_FALSE(GetForm2().mnuStyle(1).isChecked());
+    Form10& picker = GetForm10();
+    EXPECT_EQ(picker.Combo1->ListCount(), 5);
+    EXPECT_EQ(picker.Combo1->ListIndex(), 0);
+    EXPECT_EQ(picker.List1->count(), 6);
+    EXPECT_FALSE(picker.isVisible());
+    EXPECT_EQ(main.Timer1->Interval(), 4000);
+    EXPECT_TRUE(main.Timer1->Enabled());
+    EXPECT_FALSE(folder.Exists(QStringLiteral("Qorb4.ini"))) << "starting writes no settings";
+}
+
+TEST_F(StartupTest, DecimalSeparatorProbe) {
+    WriteSampleDatabase();
+    UseSeparator('.');
+    RunMain();
+    EXPECT_TRUE(PointDecimal);
+    DestroyForms();
+    ResetTables();
+    ResetSettings();
+    UseSeparator(',');
+    RunMain();
+    EXPECT_FALSE(PointDecimal);
+}
+
+TEST_F(StartupTest, StartStyleIsExactlyOne) {
+    const struct {
+        const char* value;
+        bool advanced;
+    } cases[] = {{"1", true}, {"yes", false}, {"01", false}, {"2", false}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        DestroyForms();
+        ResetTables();
+        ResetSettings();
+        WriteSampleDatabase();
+        folder.Write(QStringLiteral("Qorb4.ini"), QByteArray("[main]\r\nstartadvanced=") + c.value + "\r\n");
+        RunMain();
+        Form1& main = GetForm1();
+        EXPECT_EQ(!main.Picture1->isHidden(), c.advanced);
+        EXPECT_EQ(main.Combo1->isEnabled(), !c.advanced);
+        EXPECT_EQ(GetForm2().mnuStyle(1).isChecked(), c.advanced);
+        EXPECT_EQ(GetForm2().mnuStyle(0).isChecked(), !c.advanced);
+        EXPECT_EQ(GetForm8().Startstyle(1).Value(), c.advanced);
+        EXPECT_EQ(GetForm8().Startstyle(0).Value(), !c.advanced);
+    }
+}
+
+TEST_F(StartupTest, DecimalsAndResultTypeFromTheSettingsFile) {
+    const struct {
+        const char* file;
+        char separator;
+        int decimals;
+        int resultType;
+        const char* pattern;
+        const char* box;
+        QStringList reports;
+    } cases[] = {
+        {"decimals=0", ',', 0, 0, "", "1", {}},
+        {"decimals=2.5", '.', 2, 0, "#", "2", {}},
+        {"decimals=40", ',', 40, 0, "#######################################", "15", {}},
+        {"decimals=abc", ',', 0, 0, "", "1", {}},
+        {"decimals=", ',', 0, 0, "", "1", {}},
+        {"resulttype=2", ',', 2, 2, "#", "2", {}},
+        {"resulttype=5",
+         ',',
+         2,
+         5,
+         "#",
+         "2",
+         {"Error in section 1-4, error 340 - Control array element does not exist"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        DestroyForms();
+        ResetTables();
+        ResetSettings();
+        boxes.Clear();
+        boxes.AllowAny();
+        UseSeparator(c.separator);
+        WriteSampleDatabase();
+        folder.Write(QStringLiteral("Qorb4.ini"), QByteArray("[main]\r\n") + c.file + "\r\n");
+        RunMain();
+        EXPECT_EQ(Decimals, c.decimals);
+        EXPECT_EQ(ResultType, c.resultType);
+        EXPECT_EQ(DecimalPattern, QString::fromLatin1(c.pattern));
+        EXPECT_EQ(GetForm8().Text1->text(), QString::fromLatin1(c.box));
+        EXPECT_EQ(boxes.Texts(), c.reports);
+        if (c.resultType > 2) {
+            for (int i = 0; i < 3; ++i)
+                EXPECT_FALSE(GetForm8().Answerformat(i).Value());
+        }
+    }
+}
+
+QByteArray Png(QColor colour) {
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+TEST_F(StartupTest, HighColourPictures) {
+    const QString names[] = {QStringLiteral("high/title.vyx"), QStringLiteral("high/menu.vyx"),
+                             QStringLiteral("high/menupan.vyx"), QStringLiteral("high/category.vyx")};
+    const struct {
+        const char* name;
+        bool present[4];
+        bool junkMenu;
+        QStringList reports;
+        bool replaced[4]; // About title, side menu, bottom bar, title band
+    } cases[] = {
+        {"all present", {true, true, true, true}, false, {}, {true, true, true, true}},
+        {"menu missing",
+         {true, false, true, true},
+         false,
+         {"Error in section 1-5, error 53 - File not found"},
+         {true, false, true, true}},
+        {"menu holds no picture",
+         {true, true, true, true},
+         true,
+         {"Error in section 1-5, error 481 - Invalid picture"},
+         {true, false, true, true}},
+        {"only the menu", {false, true, false, false}, false, {}, {false, false, false, false}},
+        {"none", {false, false, false, false}, false, {}, {false, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DestroyForms();
+        ResetTables();
+        ResetSettings();
+        boxes.Clear();
+        boxes.AllowAny();
+        QDir(folder.Path() + QStringLiteral("high")).removeRecursively();
+        WriteSampleDatabase();
+        for (int i = 0; i < 4; ++i)
+            if (c.present[i])
+                folder.Write(names[i], i == 1 && c.junkMenu ? QByteArray("not a picture") : Png(Qt::red));
+        RunMain();
+        EXPECT_EQ(boxes.Texts(), c.reports);
+        const QPixmap pictures[] = {GetForm5().Image1->GetPicture(), GetForm2().Image1->GetPicture(),
+                                    GetForm1().Image1->GetPicture(), GetForm1().Image14->GetPicture()};
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(pictures[i].width() == 8, c.replaced[i]);
+        }
+    }
+}
+
+TEST_F(StartupTest, FirstStartShowsTheWelcomeBeforeTheDatabaseLoads) {
+    WriteSampleDatabase();
+    bool welcomeWasModal = false;
+    int unitsAtWelcome = -1;
+    bool mainVisibleAtWelcome = true;
+    WhenModal([&] {
+        Form4& welcome = GetForm4();
+        welcomeWasModal = welcome.isVisible() && welcome.isModal();
+        unitsAtWelcome = UnitCount;
+        mainVisibleAtWelcome = Form1Exists() && GetForm1().isVisible();
+        EXPECT_TRUE(welcome.Label2->accessibleName().startsWith(
+            QStringLiteral("Welcome to Vyx Unit Converter 4!\r\n\r\nThis")));
+        welcome.Image1_Click();
+    });
+    RunMain(true);
+    EXPECT_TRUE(welcomeWasModal);
+    EXPECT_EQ(unitsAtWelcome, 0);
+    EXPECT_FALSE(mainVisibleAtWelcome);
+    EXPECT_TRUE(GetForm1().isVisible());
+    EXPECT_TRUE(QFile::exists(markPath));
+
+    // A later start greets no more.
+    DestroyForms();
+    ResetTables();
+    ResetSettings();
+    Main();
+    EXPECT_FALSE(Form4Exists());
+}
+
+TEST_F(StartupTest, FirstCategoryTemperatureIsRefusedByTheListPickerBeforeTheWindowShows) {
+    folder.Write(QStringLiteral("file1.dat"), SampleUnits());
+    folder.Write(QStringLiteral("file2.dat"), CrLfLines({"Temperature|6|8||", "Length|0|5||"}));
+    boxes.Expect(MsgResult::Ok);
+    RunMain();
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].text, kTemperatureRefusal);
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Vyx Unit Converter"));
+    EXPECT_TRUE(GetForm1().isVisible());
+}
+
+TEST_F(StartupTest, MissingDatabaseStillShowsTheWindow) {
+    boxes.AllowAny();
+    RunMain();
+    EXPECT_EQ(boxes.Texts(), (QStringList{"Error in section 2-1, error 53 - File not found",
+                                          "Error in section 3-1, error 380 - Invalid property value",
+                                          "Error in section 1-7, error 380 - Invalid property value"}));
+    EXPECT_EQ(UnitCount, -1);
+    EXPECT_EQ(CategoryCount, -1);
+    EXPECT_TRUE(GetForm1().isVisible());
+}
+
+} // namespace
+} // namespace vyx::test
