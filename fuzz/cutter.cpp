@@ -7,7 +7,7 @@
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString line = vyx::DecodeCp1252(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QByteArrayView line(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     vyx::LineCutter cutter;
     cutter.Scan(line);
     for (int n = 1; n <= 5; ++n) {
