@@ -125,9 +125,9 @@ QString ScientificText(double rounded, int places, char separator) {
     return out.Text();
 }
 
-// Six groups of three each side of the separator; integer digits beyond the eighteenth stand
-// ungrouped in front. The pattern's spare spaces at both ends are trimmed, and a whole number
-// loses its separator and zero under either separator.
+// Groups of three each side of the separator, six at most: integer digits beyond the eighteenth
+// stand ungrouped in front of the first group. Only significant decimals are written, so a whole
+// number ends without separator and zero under either separator.
 QString ThousandsText(double rounded, char separator) {
     constexpr int kFractionPlaces = 18;
     constexpr int kGroupedIntegerDigits = 18;

@@ -240,6 +240,15 @@ TEST_P(EvalTest, PostfixTokens) {
     EXPECT_EQ(ErrorOf([] { CEvalInternals::EvaluatePostfix(QStringLiteral("(-) ")); }), kErrPopEmpty);
 }
 
+TEST_P(EvalTest, PositionsAreSixteenBit) {
+    // The longest text whose end, one past its last character, still has a position.
+    const QString longest = QString(32764, QLatin1Char(' ')) + QStringLiteral("1+");
+    QString postfix;
+    EXPECT_EQ(CEvalInternals::InfixToPostfix(eval, longest, postfix), 32767);
+    EXPECT_EQ(eval.ErrorText, QStringLiteral("Operand expected"));
+    EXPECT_EQ(ErrorOf([&] { eval.Evaluate(longest + QStringLiteral("1")); }), 6);
+}
+
 TEST_P(EvalTest, AFortyTokenExpression) {
     const char* expression = "1+2*3-4/2+(5-3)^2*2-6/3+7*(8-6)-9+10/5*3-(2+1)*2+4^2/8";
     EXPECT_EQ(Value(expression), 1 + 6 - 2 + 8 - 2 + 14 - 9 + 6 - 6 + 2);
