@@ -3,6 +3,7 @@
 #include "ui/common/widgets.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -31,6 +32,14 @@ QFont Lettering(int pixelSize, bool bold = true, bool italic = false) {
     font.setPixelSize(std::max(6, pixelSize));
     font.setBold(bold);
     font.setItalic(italic);
+    return font;
+}
+
+// The lettering at the largest size up to pixelSize at which text fits the width.
+QFont FittedLettering(const QString& text, qreal width, int pixelSize, bool bold = true, bool italic = false) {
+    QFont font = Lettering(pixelSize, bold, italic);
+    while (font.pixelSize() > 6 && QFontMetricsF(font).horizontalAdvance(text) + 3 > width)
+        font.setPixelSize(font.pixelSize() - 1);
     return font;
 }
 
@@ -124,7 +133,7 @@ QPixmap PictureLabel(const QString& text, int widthTw, int heightTw) {
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::TextAntialiasing);
     const QRectF r(0, 0, Px(widthTw), Px(heightTw));
-    p.setFont(Lettering(static_cast<int>(r.height() * 0.85), true, true));
+    p.setFont(FittedLettering(text, r.width(), static_cast<int>(r.height() * 0.85), true, true));
     p.setPen(QColor(0, 0, 40, 160));
     p.drawText(r.translated(1, 1), Qt::AlignCenter, text);
     p.setPen(QColor(255, 230, 120));
@@ -137,7 +146,7 @@ QPixmap TitlePicture(const QString& text, int widthTw, int heightTw) {
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::TextAntialiasing);
     const QRectF r(0, 0, Px(widthTw), Px(heightTw));
-    p.setFont(Lettering(static_cast<int>(r.height() * 0.8), true, true));
+    p.setFont(FittedLettering(text, r.width(), static_cast<int>(r.height() * 0.8), true, true));
     p.setPen(QColor(0, 0, 40, 160));
     p.drawText(r.translated(2, 2), Qt::AlignCenter, text);
     p.setPen(Qt::white);
