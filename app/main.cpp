@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -47,5 +48,10 @@ int main(int argc, char** argv) {
     vyx::SetFirstStartMark(&mark);
 
     vyx::Main();
+#ifdef VYX_QUIT_WHEN_SHOWN
+    // The start-up benchmark's build: leave as soon as the shown window has had its first pass
+    // of events.
+    QTimer::singleShot(0, &app, &QApplication::quit);
+#endif
     return QApplication::exec();
 }
