@@ -3,6 +3,7 @@
 #include "platform/number.h"
 #include "settings/settings.h"
 #include "support/fakes.h"
+#include "support/list_model.h"
 
 #include <QFile>
 #include <cmath>
@@ -11,17 +12,7 @@
 namespace vyx {
 namespace {
 
-class ListModel final : public ListControl {
-public:
-    void AddItem(const QString& text) override { items.append(text); }
-    int ListCount() const override { return static_cast<int>(items.size()); }
-    void SetListIndex(int index) override {
-        if (index < 0 || index >= items.size()) Raise(kErrInvalidProperty);
-        listIndex = index;
-    }
-    QStringList items;
-    int listIndex = -1;
-};
+using test::ListModel;
 
 class LoaderTest : public ::testing::Test {
 protected:

@@ -1,0 +1,56 @@
+// Loading a full unit table: 1501 units and 51 categories.
+
+#include "database/database.h"
+#include "platform/number.h"
+#include "settings/settings.h"
+#include "support/list_model.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace vyx {
+namespace {
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes);
+}
+
+// Lines of realistic length: a name, an abbreviation, a sentence, a factor with a decimal comma.
+void WriteFullTables(const QString& folder) {
+    QByteArray units = "Version 1\r\n";
+    for (int i = 0; i < kUnitTableSize; ++i) {
+        units += "Unit number " + QByteArray::number(i) + "|u" + QByteArray::number(i) +
+                 "|A made-up unit that stands in for a real one of its category.|" +
+                 QByteArray::number(1 + i % 97) + ",0254E" + QByteArray::number(i % 7 - 3) +
+                 (i % 5 == 0 ? "|O-E-/\r\n" : "|MS-1-\r\n");
+    }
+    Write(folder + QStringLiteral("file1.dat"), units);
+    QByteArray categories;
+    for (int c = 0; c < kCategoryTableSize; ++c) {
+        const int first = c * 29;
+        categories += "Category " + QByteArray::number(c) + "|" + QByteArray::number(first) + "|" +
+                      QByteArray::number(first + 28) + "|What the category measures.|-\r\n";
+    }
+    Write(folder + QStringLiteral("file2.dat"), categories);
+}
+
+void BM_LoadUnits(benchmark::State& state) {
+    QTemporaryDir dir;
+    AppFolder = dir.path() + QLatin1Char('/');
+    SetDecimalSeparator(QLatin1Char(','));
+    PointDecimal = false;
+    WriteFullTables(AppFolder);
+    for (auto _ : state) {
+        test::ListModel box;
+        LoadUnits(box);
+        benchmark::DoNotOptimize(box.items.size());
+    }
+    if (UnitCount != kUnitTableSize - 1 || CategoryCount != kCategoryTableSize - 1)
+        state.SkipWithError("the synthetic tables did not load in full");
+}
+BENCHMARK(BM_LoadUnits)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace vyx
