@@ -3,6 +3,7 @@
 #include "ui/common/widgets.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -31,6 +32,18 @@ QFont Lettering(int pixelSize, bool bold = true, bool italic = false) {
     font.setPixelSize(std::max(6, pixelSize));
     font.setBold(bold);
     font.setItalic(italic);
+    return font;
+}
+
+// The lettering at most maxPixelSize high, made smaller until the text fits the width; a
+// pixel is kept free on each side for the slant of italics and the shadow.
+QFont FittedLettering(const QString& text, qreal width, int maxPixelSize, bool bold, bool italic) {
+    QFont font = Lettering(maxPixelSize, bold, italic);
+    for (int size = maxPixelSize; size > 6; --size) {
+        font.setPixelSize(size);
+        const QFontMetricsF metrics(font);
+        if (metrics.boundingRect(text).width() + 3 <= width) break;
+    }
     return font;
 }
 
@@ -124,7 +137,7 @@ QPixmap PictureLabel(const QString& text, int widthTw, int heightTw) {
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::TextAntialiasing);
     const QRectF r(0, 0, Px(widthTw), Px(heightTw));
-    p.setFont(Lettering(static_cast<int>(r.height() * 0.85), true, true));
+    p.setFont(FittedLettering(text, r.width(), static_cast<int>(r.height() * 0.85), true, true));
     p.setPen(QColor(0, 0, 40, 160));
     p.drawText(r.translated(1, 1), Qt::AlignCenter, text);
     p.setPen(QColor(255, 230, 120));

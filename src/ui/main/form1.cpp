@@ -95,8 +95,8 @@ void Form1::BuildEasyFields() {
     auto* unit1 = Named(new TextBox(this), QStringLiteral("Unitlist(1)"), kUnit1Tip);
     PlaceTw(unit1, 3240, 960, 2895, 310);
     Unitlist.Add(1, unit1);
-    auto* down3 = Named(new Picture(this, art::DownArrow(300, 315)), QStringLiteral("listdown(3)"),
-                        QStringLiteral("Choose the unit to convert from"));
+    auto* down3 = Named(new Picture(this, art::DownArrow(300, 315)), QStringLiteral("listdown(3)"));
+    down3->setAccessibleName(QStringLiteral("Choose the unit to convert from"));
     PlaceTw(down3, 6180, 960, 300, 315);
     listdown.Add(3, down3);
     Image3 = PictureLabelAt(this, QStringLiteral("Image3"), QStringLiteral("... is equal to ..."), 2160, 1440,
@@ -112,8 +112,8 @@ void Form1::BuildEasyFields() {
     auto* unit2 = Named(new TextBox(this), QStringLiteral("Unitlist(2)"), kUnit2Tip);
     PlaceTw(unit2, 3240, 2040, 2895, 310);
     Unitlist.Add(2, unit2);
-    auto* down4 = Named(new Picture(this), QStringLiteral("listdown(4)"),
-                        QStringLiteral("Choose the unit to convert to"));
+    auto* down4 = Named(new Picture(this), QStringLiteral("listdown(4)"));
+    down4->setAccessibleName(QStringLiteral("Choose the unit to convert to"));
     PlaceTw(down4, 6180, 2040, 300, 315);
     listdown.Add(4, down4);
     for (Picture* p : {down3, down4})
@@ -174,6 +174,10 @@ void Form1::BuildPanel() {
                                QString::fromLatin1(sign.text), sign.left, sign.top, 0, 0);
         Label1.Add(sign.index, label);
     }
+    QFont equals = Label1(12).font();
+    equals.setPointSizeF(9.75);
+    Label1(12).setFont(equals);
+    Label1(12).adjustSize();
     Line1.Add(0, new Line(Picture1, 960, 870, 3000, 870));
     Line1.Add(1, new Line(Picture1, 4680, 870, 6720, 870));
     Text2 =
