@@ -6,6 +6,8 @@
 #include "settings/settings.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <string>
 
 namespace vyx {
 
@@ -22,17 +24,17 @@ void ProcessPendingEvents() {
 }
 
 // 1-based position of the first "|" at or after start, 0 when there is none.
-int FindBar(const QString& line, int start) {
+int FindBar(QByteArrayView line, int start) {
     if (start > line.size()) return 0;
-    const qsizetype found = line.indexOf(QLatin1Char('|'), start - 1);
+    const qsizetype found = line.indexOf('|', start - 1);
     return found < 0 ? 0 : static_cast<int>(found) + 1;
 }
 
-// Mid$: start is 1-based; a start beyond the end gives "", a length past the end stops there.
-QString Mid(const QString& line, int start, int length) {
-    if (length < 0 || start < 1) Raise(kErrInvalidCall);
-    if (start > line.size()) return QString();
-    return line.mid(start - 1, length);
+QLatin1String Latin1(QByteArrayView bytes) {
+    return QLatin1String(bytes.data(), bytes.size());
+}
+QLatin1String Latin1(const std::string& text) {
+    return QLatin1String(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
@@ -55,7 +57,7 @@ void ResetTables() {
     DatabaseVersion.clear();
 }
 
-void LineCutter::Scan(const QString& line) {
+void LineCutter::Scan(QByteArrayView line) {
     line_ = line;
     TryStep([&] { p_[0] = Store16(FindBar(line_, 1)); });
     for (int k = 1; k < 4; ++k)
@@ -63,10 +65,19 @@ void LineCutter::Scan(const QString& line) {
     TryStep([&] { p_[4] = Store16(static_cast<long long>(line_.size()) + 1); });
 }
 
-QString LineCutter::Field(int n) const {
+QByteArrayView LineCutter::FieldBytes(int n) const {
+    // Mid$: start 1-based; a start beyond the end gives "", a length past the end stops there.
     const int before = n == 1 ? 0 : p_[n - 2];
     const int start = Store16(before + 1);
-    return Mid(line_, start, p_[n - 1] - before - 1);
+    const int length = p_[n - 1] - before - 1;
+    if (length < 0) Raise(kErrInvalidCall);
+    if (start > line_.size()) return {};
+    return line_.sliced(start - 1, std::min<qsizetype>(length, line_.size() - (start - 1)));
+}
+
+QString LineCutter::Field(int n) const {
+    const QByteArrayView bytes = FieldBytes(n);
+    return DecodeCp1252(bytes.data(), bytes.size());
 }
 
 void LoadUnits(ListControl& categoryBox) {
@@ -75,12 +86,12 @@ void LoadUnits(ListControl& categoryBox) {
     std::int16_t index = -1;
     LineReader file;
     LineCutter cutter;
-    QString factorText; // kept across lines: a line whose factor cannot be cut reuses the last one
+    std::string factorText; // kept across lines: a line whose factor cannot be cut reuses the last one
     if (TryStep([&] { file.Open(AppPath(QStringLiteral("file1.dat"))); })) {
         TryStep([&] { DatabaseVersion = file.ReadLine(); });
         while (!file.AtEnd()) {
-            QString line;
-            TryStep([&] { line = file.ReadLine(); });
+            QByteArrayView line;
+            TryStep([&] { line = file.ReadLineBytes(); });
             TryStep([&] { index = Store16(index + 1); });
             cutter.Scan(line);
             TryStep([&] {
@@ -99,19 +110,22 @@ void LoadUnits(ListControl& categoryBox) {
                 QString field = cutter.Field(5);
                 UnitAt(index).Flags = std::move(field);
             });
-            TryStep([&] { factorText = cutter.Field(4); });
+            TryStep([&] {
+                const QByteArrayView field = cutter.FieldBytes(4);
+                factorText.assign(field.data(), static_cast<size_t>(field.size()));
+            });
             if (PointDecimal) {
-                const qsizetype comma = factorText.indexOf(QLatin1Char(','));
-                if (comma >= 0) factorText[comma] = QLatin1Char('.');
+                const size_t comma = factorText.find(',');
+                if (comma != std::string::npos) factorText[comma] = '.';
             }
             TryStep([&] {
                 UnitRecord& unit = UnitAt(index);
                 if (FlagAt(unit.Flags, 5) == u'/') {
-                    const double read = ParseNumber(factorText);
+                    const double read = ParseNumber(Latin1(factorText));
                     unit.Factor = 1.0 / read; // infinite for 0, and reported as a division by zero
                     if (read == 0) Raise(kErrDivisionByZero);
                 } else {
-                    unit.Factor = ParseNumber(factorText);
+                    unit.Factor = ParseNumber(Latin1(factorText));
                 }
             });
         }
@@ -134,8 +148,8 @@ void LoadCategories(ListControl& categoryBox) {
     if (TryStep([&] { file.Open(AppPath(QStringLiteral("file2.dat"))); })) {
         while (!file.AtEnd()) {
             ProcessPendingEvents();
-            QString line;
-            TryStep([&] { line = file.ReadLine(); });
+            QByteArrayView line;
+            TryStep([&] { line = file.ReadLineBytes(); });
             TryStep([&] { index = Store16(index + 1); });
             cutter.Scan(line);
             TryStep([&] {
@@ -143,11 +157,11 @@ void LoadCategories(ListControl& categoryBox) {
                 CategoryAt(index).Name = std::move(field);
             });
             TryStep([&] {
-                const std::int16_t first = ParseWholeNumber(cutter.Field(2));
+                const std::int16_t first = RoundToInt16(ParseNumber(Latin1(cutter.FieldBytes(2))));
                 CategoryAt(index).FirstUnit = first;
             });
             TryStep([&] {
-                const std::int16_t last = ParseWholeNumber(cutter.Field(3));
+                const std::int16_t last = RoundToInt16(ParseNumber(Latin1(cutter.FieldBytes(3))));
                 CategoryAt(index).LastUnit = last;
             });
             TryStep([&] {

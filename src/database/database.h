@@ -1,6 +1,7 @@
 #pragma once
 // The unit and category tables, filled once at start-up from file1.dat and file2.dat.
 
+#include <QByteArrayView>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -61,16 +62,19 @@ void LoadUnits(ListControl& categoryBox);
 // and reports section 3-1.
 void LoadCategories(ListControl& categoryBox);
 
-// Cuts a line into its five "|"-separated fields by 16-bit positions; positions persist from
-// one line to the next, as the loaders' working variables do.
+// Cuts a line of the data files (Windows-1252 bytes, one character each) into its five
+// "|"-separated fields by 16-bit positions; positions persist from one line to the next, as the
+// loaders' working variables do. The line must outlive the fields' use.
 class LineCutter {
 public:
-    void Scan(const QString& line);
-    // Field 1 to 5; raises 5 when its computed length is negative.
+    void Scan(QByteArrayView line);
+    // Field 1 to 5, decoded; raises 5 when its computed length is negative.
     QString Field(int n) const;
+    // The same field's bytes, undecoded.
+    QByteArrayView FieldBytes(int n) const;
 
 private:
-    QString line_;
+    QByteArrayView line_;
     std::int16_t p_[5] = {0, 0, 0, 0, 0}; // p1..p4 and e
 };
 

@@ -22,10 +22,9 @@ bool IsDigit(char16_t c) {
 
 enum class ParseStatus { Ok, NotANumber, Overflow };
 
-ParseStatus Parse(const QString& text, double* value) {
-    const char16_t* s = reinterpret_cast<const char16_t*>(text.constData());
+template <class Char> ParseStatus ParseChars(const Char* s, qsizetype size, double* value) {
     qsizetype begin = 0;
-    qsizetype end = text.size();
+    qsizetype end = size;
     while (begin < end && IsBlank(s[begin]))
         ++begin;
     while (end > begin && IsBlank(s[end - 1]))
@@ -43,22 +42,22 @@ ParseStatus Parse(const QString& text, double* value) {
     qsizetype n = 0;
     qsizetype i = begin;
     bool negative = false;
-    if (i < end && (s[i] == u'+' || s[i] == u'-')) {
-        negative = s[i] == u'-';
+    if (i < end && (s[i] == Char('+') || s[i] == Char('-'))) {
+        negative = s[i] == Char('-');
         ++i;
     }
-    const char16_t sep = separator.unicode();
+    const auto sep = static_cast<Char>(separator.unicode());
     int mantissaDigits = 0;
     bool seenSignificant = false;
     bool seenSeparator = false;
     long long integerDigits = 0;
     long long leadingFractionZeros = 0;
     for (; i < end; ++i) {
-        const char16_t c = s[i];
+        const Char c = s[i];
         if (IsDigit(c)) {
             ++mantissaDigits;
             if (!seenSeparator) ++integerDigits;
-            if (c != u'0') seenSignificant = true;
+            if (c != Char('0')) seenSignificant = true;
             if (!seenSignificant && seenSeparator) ++leadingFractionZeros;
             if (!seenSignificant && !seenSeparator) --integerDigits; // leading zeros do not count
             out[n++] = static_cast<char>(c);
@@ -71,12 +70,12 @@ ParseStatus Parse(const QString& text, double* value) {
     }
     if (mantissaDigits == 0) return ParseStatus::NotANumber;
     long long exponent = 0;
-    if (i < end && (s[i] == u'e' || s[i] == u'E')) {
+    if (i < end && (s[i] == Char('e') || s[i] == Char('E'))) {
         out[n++] = 'e';
         ++i;
         bool expNegative = false;
-        if (i < end && (s[i] == u'+' || s[i] == u'-')) {
-            expNegative = s[i] == u'-';
+        if (i < end && (s[i] == Char('+') || s[i] == Char('-'))) {
+            expNegative = s[i] == Char('-');
             out[n++] = static_cast<char>(s[i]);
             ++i;
         }
@@ -84,7 +83,7 @@ ParseStatus Parse(const QString& text, double* value) {
         for (; i < end && IsDigit(s[i]); ++i) {
             ++expDigits;
             out[n++] = static_cast<char>(s[i]);
-            if (exponent < 1000000000LL) exponent = exponent * 10 + (s[i] - u'0');
+            if (exponent < 1000000000LL) exponent = exponent * 10 + (static_cast<int>(s[i]) - '0');
         }
         if (expDigits == 0) return ParseStatus::NotANumber;
         if (expNegative) exponent = -exponent;
@@ -109,6 +108,10 @@ ParseStatus Parse(const QString& text, double* value) {
     if (!std::isfinite(result)) return ParseStatus::Overflow;
     *value = negative ? -result : result;
     return ParseStatus::Ok;
+}
+
+ParseStatus Parse(const QString& text, double* value) {
+    return ParseChars(reinterpret_cast<const char16_t*>(text.constData()), text.size(), value);
 }
 
 } // namespace
@@ -141,6 +144,16 @@ double ParseNumber(const QString& text) {
 
 bool TryParseNumber(const QString& text, double* value) {
     return Parse(text, value) == ParseStatus::Ok;
+}
+
+double ParseNumber(QLatin1String text) {
+    double value = 0;
+    switch (ParseChars(reinterpret_cast<const unsigned char*>(text.data()), text.size(), &value)) {
+    case ParseStatus::Ok: return value;
+    case ParseStatus::Overflow: Raise(kErrOverflow);
+    case ParseStatus::NotANumber: break;
+    }
+    Raise(kErrTypeMismatch);
 }
 
 std::int16_t RoundToInt16(double value) {

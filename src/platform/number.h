@@ -3,6 +3,7 @@
 // separator. The separator is a value of this layer: read from the locale at start, injected in
 // tests.
 
+#include <QLatin1String>
 #include <QString>
 #include <cstdint>
 
@@ -17,6 +18,8 @@ QChar LocaleDecimalSeparator();
 // Text to double: blanks around, an optional sign, digits with at most one decimal separator,
 // an optional exponent. Raises 13 for any other text, 6 beyond the range of a double.
 double ParseNumber(const QString& text);
+// The same over Latin-1 text, as the data files' fields are read.
+double ParseNumber(QLatin1String text);
 // The same without raising; false where ParseNumber would raise.
 bool TryParseNumber(const QString& text, double* value);
 // Numeric: ParseNumber accepts the whole text (the empty text is not numeric).

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace vyx {
 namespace {
@@ -19,12 +22,26 @@ constexpr char16_t kHigh[32] = {
 } // namespace
 
 QString DecodeCp1252(const char* data, qsizetype size) {
-    QString text(size, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    for (qsizetype i = 0; i < size; ++i) {
-        const auto b = static_cast<unsigned char>(data[i]);
-        out[i] = (b >= 0x80 && b < 0xA0) ? kHigh[b - 0x80] : char16_t(b);
+    // Windows-1252 is Latin-1 but for 0x80..0x9F: take Qt's fast Latin-1 decoding, then mend the
+    // few characters of that range. Plain ASCII, the usual case, is passed over eight bytes at a
+    // time.
+    QString text = QString::fromLatin1(data, size);
+    char16_t* out = nullptr;
+    const auto mend = [&](qsizetype from, qsizetype to) {
+        for (qsizetype k = from; k < to; ++k) {
+            const auto b = static_cast<unsigned char>(data[k]);
+            if (b < 0x80 || b >= 0xA0) continue;
+            if (!out) out = reinterpret_cast<char16_t*>(text.data());
+            out[k] = kHigh[b - 0x80];
+        }
+    };
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, sizeof word);
+        if (word & 0x8080808080808080ULL) mend(i, i + 8);
     }
+    mend(i, size);
     return text;
 }
 
@@ -58,26 +75,34 @@ void LineReader::Open(const QString& path) {
     }
     data_ = file.readAll();
     pos_ = 0;
+    nextCr_ = nextLf_ = -1;
     open_ = true;
 }
 
-QString LineReader::ReadLine() {
+QByteArrayView LineReader::ReadLineBytes() {
     if (!open_) Raise(52);
     if (AtEnd()) Raise(kErrPastEndOfFile);
     const char* d = data_.constData();
     const qsizetype size = data_.size();
-    qsizetype end = pos_;
-    while (end < size && d[end] != '\r' && d[end] != '\n')
-        ++end;
-    QString line = DecodeCp1252(d + pos_, end - pos_);
+    // The next CR and LF are found with memchr and kept until the reading passes them, so every
+    // byte is scanned once whichever line end the file uses.
+    auto next = [&](char c, qsizetype& cached) {
+        if (cached < pos_) {
+            const void* hit = std::memchr(d + pos_, c, static_cast<size_t>(size - pos_));
+            cached = hit ? static_cast<const char*>(hit) - d : size;
+        }
+        return cached;
+    };
+    const qsizetype end = std::min(next('\r', nextCr_), next('\n', nextLf_));
+    const QByteArrayView line(d + pos_, end - pos_);
     pos_ = end;
-    if (pos_ < size) {
-        if (d[pos_] == '\r' && pos_ + 1 < size && d[pos_ + 1] == '\n')
-            pos_ += 2;
-        else
-            ++pos_;
-    }
+    if (pos_ < size) pos_ += (d[pos_] == '\r' && pos_ + 1 < size && d[pos_ + 1] == '\n') ? 2 : 1;
     return line;
+}
+
+QString LineReader::ReadLine() {
+    const QByteArrayView line = ReadLineBytes();
+    return DecodeCp1252(line.data(), line.size());
 }
 
 void LineReader::Close() {

@@ -2,6 +2,7 @@
 // Windows-1252 text and the line-by-line reading of the data files.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace vyx {
@@ -23,11 +24,15 @@ public:
     bool AtEnd() const { return pos_ >= data_.size(); }
     // Raises 62 at the end of the file, 52 when no file is open.
     QString ReadLine();
+    // The next line's bytes, valid until the file is closed; raises as ReadLine.
+    QByteArrayView ReadLineBytes();
     void Close();
 
 private:
     QByteArray data_;
     qsizetype pos_ = 0;
+    qsizetype nextCr_ = -1; // position of the next CR at or after pos_, or the size
+    qsizetype nextLf_ = -1;
     bool open_ = false;
 };
 

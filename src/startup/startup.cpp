@@ -1,6 +1,7 @@
 #include "startup/startup.h"
 
 #include "database/database.h"
+#include "engine/convert.h"
 #include "platform/errors.h"
 #include "platform/number.h"
 #include "settings/settings.h"
@@ -114,6 +115,8 @@ void Main() {
     for (int i = 0; i <= CategoryCount; ++i)
         TryStep([i] { GetForm10().Combo1->AddItem(CategoryAt(i).Name); });
     TryStep([] { GetForm10().Combo1->SetListIndex(0); });
+
+    ResetSlotUnits();
 
     TryStep([] { GetForm1().show(); });
     ReportPendingError(QStringLiteral("Error in section 1-7, error "));

@@ -51,7 +51,8 @@ TEST(LineCutter, CutsByPositions) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         LineCutter cutter;
-        cutter.Scan(QString::fromLatin1(c.line));
+        const QByteArray line(c.line);
+        cutter.Scan(line);
         for (int n = 1; n <= 5; ++n) {
             SCOPED_TRACE(n);
             if (QByteArray(c.fields[n - 1]) == "#") {

@@ -65,6 +65,10 @@ TEST(Cp1252, DecodesAndEncodesTheHighHalf) {
     EXPECT_EQ(text, QString::fromUtf16(u"\u20AC\u0160\u0178\u00B5\u00E5\u00FF\u0081"));
     EXPECT_EQ(EncodeCp1252(text), bytes);
     EXPECT_EQ(EncodeCp1252(QString::fromUtf16(u"\u03A9")), QByteArray("?"));
+    // Long texts are scanned eight bytes at a time: high bytes anywhere are still mended.
+    const QByteArray longer("plain ascii \x80 and more plain text then \x9f", 40);
+    EXPECT_EQ(DecodeCp1252(longer),
+              QString::fromUtf16(u"plain ascii \u20AC and more plain text then \u0178"));
 }
 
 } // namespace

@@ -35,15 +35,11 @@ QFont Lettering(int pixelSize, bool bold = true, bool italic = false) {
     return font;
 }
 
-// The lettering at most maxPixelSize high, made smaller until the text fits the width; a
-// pixel is kept free on each side for the slant of italics and the shadow.
-QFont FittedLettering(const QString& text, qreal width, int maxPixelSize, bool bold, bool italic) {
-    QFont font = Lettering(maxPixelSize, bold, italic);
-    for (int size = maxPixelSize; size > 6; --size) {
-        font.setPixelSize(size);
-        const QFontMetricsF metrics(font);
-        if (metrics.boundingRect(text).width() + 3 <= width) break;
-    }
+// The lettering at the largest size up to pixelSize at which text fits the width.
+QFont FittedLettering(const QString& text, qreal width, int pixelSize, bool bold = true, bool italic = false) {
+    QFont font = Lettering(pixelSize, bold, italic);
+    while (font.pixelSize() > 6 && QFontMetricsF(font).horizontalAdvance(text) + 3 > width)
+        font.setPixelSize(font.pixelSize() - 1);
     return font;
 }
 
@@ -150,7 +146,7 @@ QPixmap TitlePicture(const QString& text, int widthTw, int heightTw) {
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::TextAntialiasing);
     const QRectF r(0, 0, Px(widthTw), Px(heightTw));
-    p.setFont(Lettering(static_cast<int>(r.height() * 0.8), true, true));
+    p.setFont(FittedLettering(text, r.width(), static_cast<int>(r.height() * 0.8), true, true));
     p.setPen(QColor(0, 0, 40, 160));
     p.drawText(r.translated(2, 2), Qt::AlignCenter, text);
     p.setPen(Qt::white);
