@@ -129,6 +129,12 @@ TEST_F(WindowTest, TextsTooltipsAndStartState) {
         << "the program's folder is the current directory";
     EXPECT_TRUE(w.Timer1->Enabled());
     EXPECT_EQ(Tag(w.Timer1), QString());
+
+    // The longest hint of the easy style is drawn whole on the status band.
+    w.SetStatus(w.Unitlist(1).toolTip());
+    const QFont drawn = w.Paneltext->PaintFont();
+    EXPECT_LE(QFontMetrics(drawn).horizontalAdvance(w.Paneltext->text()), w.Paneltext->width());
+    EXPECT_GE(QFontInfo(drawn).pixelSize(), 9) << "and still readable";
 }
 
 TEST_F(WindowTest, TheStyleSwitchInvertsThePanelAndTheCategoryBoxOnly) {
@@ -197,7 +203,7 @@ TEST_F(WindowTest, PictureOfTheWindow) {
     ASSERT_EQ(ResultText(), QStringLiteral("472,44"));
     const QImage picker = Picker().grab().toImage();
     Activate(Main());
-    Main().Paneltext->setText(QStringLiteral("Vyx Unit Converter 4.25"));
+    Main().SetStatus(Unit(1).toolTip());
     const QImage window = Main().grab().toImage();
     const QDir out(QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts"));
     ASSERT_TRUE(out.mkpath(QStringLiteral(".")));

@@ -89,6 +89,7 @@ Form6::Form6() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     QFont small = Label1->font();
     small.setPointSizeF(8); // the help line is one line across the window
     Label1->setFont(small);
+    Label1->SetFitToWidth(true);
     PlaceInClient(Label1, 0, 2520, 3135, 255);
     auto* info = new Picture(this, art::InfoButton(300, 315));
     info->setObjectName(QStringLiteral("Image1(0)"));

@@ -50,9 +50,11 @@ Label* LabelAt(QWidget* parent, const QString& name, const QString& caption, int
 
 } // namespace
 
+// A fixed frame with the close box alone; an ordinary window rather than a dialog, so that the
+// program's only working window keeps its task-bar entry.
 Form1::Form1()
     : Window(nullptr,
-             Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+             Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form1"));
     SetClientSizeTw(7050, 3075);
     setMouseTracking(true);
@@ -135,6 +137,7 @@ void Form1::BuildBottomBar() {
     Paneltext = LabelAt(this, QStringLiteral("Paneltext"), QString(), 1125, 2800, 3735, 255);
     Paneltext->setToolTip(QStringLiteral("About Vyx Unit Converter 4"));
     Paneltext->setAccessibleName(QStringLiteral("Status"));
+    Paneltext->SetFitToWidth(true); // a long hint stays readable on the band
     Timer1 = new Timer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->SetInterval(4000);
