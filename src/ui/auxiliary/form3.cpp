@@ -2,6 +2,7 @@
 
 #include "platform/messagebox.h"
 #include "ui/auxiliary/links.h"
+#include "ui/auxiliary/openlink.h"
 #include "ui/common/artwork.h"
 #include "ui/forms.h"
 
@@ -56,11 +57,11 @@ void Form3::Image2_Click() {
     hide();
 }
 void Form3::Image4_Click() {
-    Desktop().OpenLink(links::kDownloadSite);
+    OpenLink(links::kDownloadSite);
     hide();
 }
 void Form3::Image5_Click() {
-    Desktop().OpenLink(links::kHomepage);
+    OpenLink(links::kHomepage);
     hide();
 }
 

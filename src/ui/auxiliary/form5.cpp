@@ -37,6 +37,14 @@ QString Form5::Credits() {
            QStringLiteral(", ") + links::kYears;
 }
 
+void Form5::ShowOverMain() {
+    Form1& main = GetForm1();
+    if (parentWidget() != &main) setParent(&main, windowFlags());
+    show();
+    raise();
+    activateWindow();
+}
+
 void Form5::Image4_Click() {
     Form1& main = GetForm1();
     main.show();

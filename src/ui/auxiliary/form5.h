@@ -15,6 +15,9 @@ public:
 
     static QString Credits();
     void Image4_Click();
+
+    // Shows the window, not modal, owned by the main window so that it stays in front of it.
+    void ShowOverMain();
 };
 
 } // namespace vyx::ui

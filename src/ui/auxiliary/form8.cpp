@@ -1,10 +1,13 @@
 #include "ui/auxiliary/form8.h"
 
 #include "platform/errors.h"
+#include "platform/messagebox.h"
 #include "platform/number.h"
+#include "settings/settings.h"
 #include "ui/common/artwork.h"
 
 #include <QCloseEvent>
+#include <QDir>
 
 namespace vyx::ui {
 namespace {
@@ -97,8 +100,42 @@ void Form8::Text1_Change() {
     });
 }
 
-void Form8::Text1_KeyPress(int&) {}
-void Form8::Image1_Click() {}
+void Form8::Text1_KeyPress(int& keyAscii) {
+    if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == 8) return;
+    if (keyAscii == 13) {
+        Image1_Click(); // the single-line box inserts nothing for Enter
+        return;
+    }
+    keyAscii = 0;
+    Desktop().Beep();
+}
+
+void Form8::Image1_Click() {
+    ClearPendingError();
+    for (int k = 0; k <= 2; ++k)
+        TryStep([&] {
+            if (Answerformat(k).Value()) ResultType = static_cast<std::int16_t>(k);
+        });
+    TryStep([&] { Decimals = ParseWholeNumber(Text1->text()); });
+    const int startStyle = Startstyle(0).Value() ? 0 : 1;
+    // Each write replaces the file as a whole; once one fails, the others are not tried.
+    const bool saved = WriteSetting(QStringLiteral("decimals"), QString::number(Decimals)) &&
+                       WriteSetting(QStringLiteral("startadvanced"), QString::number(startStyle)) &&
+                       WriteSetting(QStringLiteral("resulttype"), QString::number(ResultType));
+    DecimalPattern = MakeDecimalPattern(Decimals);
+    hide();
+    if (saved)
+        MessageBox(
+            QStringLiteral("If you have made any changes, they will be used in the next conversion. If "
+                           "you have changed the startup-value, it will be used next time you start "
+                           "Unit Converter."));
+    else
+        MessageBox(QStringLiteral("If you have made any changes, they will be used in the next conversion. "
+                                  "They could not be saved, however: the settings file ") +
+                   QDir::toNativeSeparators(SettingsPath) +
+                   QStringLiteral(" cannot be written, so Unit Converter will start with its old settings "
+                                  "next time."));
+}
 void Form8::Image2_Click() {
     hide();
 }

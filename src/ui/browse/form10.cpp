@@ -1,7 +1,11 @@
 #include "ui/browse/form10.h"
 
 #include "database/database.h"
+#include "engine/convert.h"
 #include "platform/messagebox.h"
+#include "platform/number.h"
+#include "ui/forms.h"
+#include "ui/main/form1.h"
 
 namespace vyx::ui {
 namespace {
@@ -14,6 +18,11 @@ Label* BoldLabel(QWidget* parent, const QString& text, int l, int t, int w, int 
     label->setAlignment(Qt::AlignCenter);
     PlaceTw(label, l, t, w, h);
     return label;
+}
+
+// The picker recomputes the advanced result itself; an unreadable amount leaves it standing.
+void RecomputeResult(Form1& main) {
+    TryStep([&] { main.Text2->setText(ConvertAndFormat(ParseNumber(main.Text1->text()), SlotUnits)); });
 }
 
 } // namespace
@@ -36,24 +45,81 @@ Form10::Form10() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     onDeactivate = [this] { Form_Deactivate(); };
 }
 
+// Choosing, from code or by hand, the category a filled input place already has is no new
+// choice: the list is filled again, but the place and its counterpart keep their units. The opener
+// selects a place's own category on every opening, so opening a filled place to look, or to
+// change its unit within its category, must not throw its units away. Whether the box showed that
+// entry before plays no part: the box serves all eight places in turn.
 void Form10::Combo1_Click() {
+    ClearPendingError();
+    const int index = Combo1->ListIndex();
+    const int place = Place();
     if (Combo1->Text() == QStringLiteral("Temperature")) {
         MessageBox(kTemperatureRefusal);
+        // The box goes back to the category the list holds, so a pick never comes from a
+        // category other than the one shown and no temperature unit reaches the fraction.
+        // When the opener itself asked for the refused category (an empty input place starts on
+        // the first category), the place has no category the list could serve: nothing is offered.
+        const int owner = place < 0 ? -1 : place % 4;
+        if (owner >= 0 && Tag(&GetForm1().AUnit(owner)) == QString::number(index)) FillList(-1);
+        Combo1->setCurrentIndex(listed_);
         return;
     }
-    List1->clear();
-    const int index = Combo1->ListIndex();
-    if (index < 0 || index >= kCategoryTableSize) return;
-    const CategoryRecord& category = Categories[static_cast<size_t>(index)];
-    if (category.FirstUnit < 0 || category.LastUnit >= kUnitTableSize) return;
-    for (int i = category.FirstUnit; i <= category.LastUnit; ++i)
-        List1->addItem(Units[static_cast<size_t>(i)].Name);
+    FillList(index);
+    if (place < 0 || place > 3) return;
+    Form1& main = GetForm1();
+    Label& unit = main.AUnit(place);
+    Label& counterpart = main.AUnit(place + 4);
+    const QString category = QString::number(index);
+    if (unit.text() != kUnusedCaption && Tag(&unit) == category) return;
+    SetTag(&unit, category);
+    SlotUnits.at(static_cast<size_t>(place)) = UNUSED_UNIT;
+    SlotUnits.at(static_cast<size_t>(place + 4)) = UNUSED_UNIT;
+    unit.setText(kUnusedCaption);
+    SetTag(&counterpart, category);
+    counterpart.setText(kUnusedCaption);
+    RecomputeResult(main);
 }
 
-void Form10::List1_DblClick() {}
+void Form10::List1_DblClick() {
+    ClearPendingError();
+    const QListWidgetItem* item = List1->currentItem();
+    const int place = Place();
+    if (!item || !item->isSelected() || place < 0 || listed_ < 0) return;
+    Form1& main = GetForm1();
+    TryStep([&] {
+        const int unit = Categories.at(static_cast<size_t>(listed_)).FirstUnit + List1->row(item);
+        const UnitRecord& record = UnitAt(unit);
+        const QString caption = record.Abbreviation.isEmpty() ? item->text() : record.Abbreviation;
+        main.AUnit(place).setText(caption);
+        SlotUnits.at(static_cast<size_t>(place)) = static_cast<std::int16_t>(unit);
+        if (place <= 3 && main.AUnit(place + 4).text() == kUnusedCaption) {
+            main.AUnit(place + 4).setText(caption);
+            SlotUnits.at(static_cast<size_t>(place + 4)) = static_cast<std::int16_t>(unit);
+        }
+    });
+    RecomputeResult(main);
+}
 
 void Form10::Form_Deactivate() {
     hide();
+}
+
+void Form10::FillList(int category) {
+    List1->clear();
+    listed_ = category >= 0 && category < kCategoryTableSize ? category : -1;
+    if (listed_ < 0) return;
+    const CategoryRecord& record = Categories[static_cast<size_t>(listed_)];
+    // A range reaching outside the table lists nothing, so every entry maps to a unit.
+    if (record.FirstUnit < 0 || record.LastUnit >= kUnitTableSize) return;
+    for (int i = record.FirstUnit; i <= record.LastUnit; ++i)
+        List1->addItem(Units[static_cast<size_t>(i)].Name);
+}
+
+int Form10::Place() const {
+    const QString tag = Tag(this);
+    if (tag.size() != 1 || tag.at(0) < QLatin1Char('0') || tag.at(0) > QLatin1Char('7')) return -1;
+    return tag.at(0).unicode() - u'0';
 }
 
 } // namespace vyx::ui

@@ -20,6 +20,13 @@ public:
     void Combo1_Click();
     void List1_DblClick();
     void Form_Deactivate();
+
+private:
+    void FillList(int category);
+    // The place the picker serves, from its tag; -1 when the tag names none.
+    int Place() const;
+
+    int listed_ = -1; // the category whose units List1 holds; -1 for none
 };
 
 inline const QString kTemperatureRefusal = QStringLiteral(

@@ -1,6 +1,7 @@
 #include "ui/browse/form6.h"
 
 #include "database/database.h"
+#include "ui/browse/form9.h"
 #include "ui/common/artwork.h"
 #include "ui/forms.h"
 #include "ui/main/form1.h"
@@ -186,6 +187,10 @@ void Form6::TreeView1_DblClick() {
 }
 
 void Form6::Image1_Click(int index) {
+    if (index == 0) {
+        const QList<QTreeWidgetItem*> selected = TreeView1->selectedItems();
+        if (!selected.isEmpty()) ShowUnitInformation(selected.front()->text(0));
+    }
     if (index == 2) hide();
 }
 

@@ -1,7 +1,10 @@
 #include "ui/browse/form9.h"
 
+#include "database/information.h"
+#include "platform/errors.h"
 #include "ui/common/artwork.h"
 #include "ui/forms.h"
+#include "ui/main/form1.h"
 
 #include <QCloseEvent>
 
@@ -38,6 +41,27 @@ Form9::Form9()
 
 void Form9::Image2_Click() {
     hide();
+}
+
+void Form9::ShowTopic(const QString& name, const QString& text) {
+    Titel->setText(QStringLiteral("Topic: ") + name);
+    Beskrivning->SetText(text);
+    show();
+    raise();
+    activateWindow();
+}
+
+void ShowUnitInformation(const QString& nodeText) {
+    ClearPendingError();
+    int found = -1;
+    TryStep([&] {
+        const CategoryRecord& category = CategoryAt(GetForm1().Combo1->ListIndex());
+        for (int i = category.FirstUnit; i <= category.LastUnit; ++i)
+            if (UnitAt(i).Name == nodeText) found = i;
+    });
+    if (IsGroupNodeText(nodeText) || found < 0) return;
+    const UnitRecord& unit = Units[static_cast<size_t>(found)];
+    GetForm9().ShowTopic(unit.Name, UnitInformation(unit));
 }
 
 void Form9::closeEvent(QCloseEvent* event) {

@@ -19,8 +19,15 @@ public:
 
     void Image2_Click();
 
+    // Shows a topic and its text, not modal; an open window keeps its place.
+    void ShowTopic(const QString& name, const QString& text);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 };
+
+// The unit information for a node of the tree picker: the unit of that name in the main window's
+// category (the last one when several share it); a group node has none.
+void ShowUnitInformation(const QString& nodeText);
 
 } // namespace vyx::ui

@@ -14,6 +14,9 @@ class CEval;
 
 namespace vyx::ui {
 
+// The caption of an empty place of the advanced fraction.
+inline const QString kUnusedCaption = QStringLiteral("unused");
+
 class Form1 : public Window {
     Q_OBJECT
 public:

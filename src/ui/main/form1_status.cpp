@@ -1,16 +1,112 @@
 // The status line, the hints, the bottom bar and the category information of the main window.
 
+#include "database/database.h"
+#include "database/information.h"
+#include "platform/errors.h"
+#include "platform/messagebox.h"
+#include "settings/settings.h"
+#include "ui/auxiliary/form5.h"
+#include "ui/auxiliary/openlink.h"
+#include "ui/browse/form9.h"
+#include "ui/forms.h"
 #include "ui/main/form1.h"
+#include "ui/main/form2.h"
+
+#include <QApplication>
+#include <QFileInfo>
 
 namespace vyx::ui {
+namespace {
 
-void Form1::Form_MouseMove(int, int) {}
-void Form1::Image1_MouseDown(Qt::MouseButton, int, int) {}
-void Form1::Image1_MouseMove(int, int) {}
-void Form1::Paneltext_Click() {}
-void Form1::Paneltext_MouseMove() {}
-void Form1::categoryinfo_Click() {}
-void Form1::categoryinfo_MouseMove() {}
-void Form1::Timer1_Timer() {}
+// Zones of the bottom bar, in twips from its left edge.
+constexpr int kExitEnd = 1065;  // Exit below
+constexpr int kAboutEnd = 4905; // About up to and including
+constexpr int kHelpStart = 4910;
+constexpr int kHelpEnd = 5985; // Menu above
+
+const QString kHelpFile = QStringLiteral("qorb4.hlp");
+
+} // namespace
+
+void Form1::Form_MouseMove(int, int) {
+    SetStatus(QStringLiteral("Vyx Unit Converter ") + ProgramVersion);
+}
+
+void Form1::Image1_MouseMove(int xTw, int) {
+    if (xTw < kExitEnd)
+        SetStatus(QStringLiteral("<-- You are one click away from the boring world"));
+    else if (xTw <= kAboutEnd)
+        SetStatus(QStringLiteral("About Vyx Unit Converter 4"));
+    else if (xTw < kHelpStart)
+        SetStatus(QString());
+    else if (xTw <= kHelpEnd)
+        SetStatus(QStringLiteral("The magic book with the answers to your questions"));
+    else
+        SetStatus(QStringLiteral("Click to open the menu"));
+}
+
+void Form1::Image1_MouseDown(Qt::MouseButton, int xTw, int) {
+    if (xTw < kExitEnd) {
+        if (MessageBox(QStringLiteral("Do you really want to quit?"), MsgButtons::YesNo, MsgIcon::Question) ==
+            MsgResult::Yes)
+            QApplication::quit();
+    } else if (xTw > kHelpEnd) {
+        Form2& menu = GetForm2();
+        menu.MoveTw(LeftTw() + 7140 - menu.WidthTw() - 50,
+                    TopTw() + 3450 - Tw(Image1->height()) - menu.HeightTw() - 50);
+        menu.show();
+        menu.raise();
+        menu.activateWindow();
+    } else if (xTw >= kHelpStart) {
+        const QString help = AppFolder + kHelpFile;
+        if (QFileInfo::exists(help))
+            OpenLink(help);
+        else
+            MessageBox(QStringLiteral("Help is not available yet.") + kCrLf + kCrLf +
+                       QStringLiteral("You can soon download the helpfile from our homepage"));
+    }
+}
+
+void Form1::Paneltext_Click() {
+    GetForm5().ShowOverMain();
+}
+
+void Form1::Paneltext_MouseMove() {
+    SetStatus(Paneltext->toolTip());
+}
+
+void Form1::categoryinfo_Click() {
+    ClearPendingError();
+    TryStep([this] {
+        const CategoryRecord& category = CategoryAt(Combo1->ListIndex());
+        GetForm9().ShowTopic(category.Name, CategoryInformation(category));
+    });
+}
+
+void Form1::categoryinfo_MouseMove() {
+    SetStatus(categoryinfo->toolTip());
+}
+
+void Form1::Timer1_Timer() {
+    // The start-up report: one step a tick, its step kept in the timer's Tag.
+    const QString step = Tag(Timer1);
+    if (step.isEmpty()) {
+        SetStatus(QStringLiteral("Startup results..."));
+        SetTag(Timer1, QStringLiteral("1"));
+    } else if (step == QStringLiteral("1")) {
+        SetStatus(QStringLiteral("Units supported: ") + QString::number(UnitCount + 1));
+        SetTag(Timer1, QStringLiteral("2"));
+    } else if (step == QStringLiteral("2")) {
+        SetStatus(QStringLiteral("Categories: ") + QString::number(CategoryCount + 1));
+        SetTag(Timer1, QStringLiteral("3"));
+    } else if (step == QStringLiteral("3")) {
+        SetStatus(QStringLiteral("Database version: ") + DatabaseVersion);
+        SetTag(Timer1, QStringLiteral("4"));
+        Timer1->SetInterval(10000);
+    } else if (step == QStringLiteral("4")) {
+        SetStatus(QStringLiteral("Have a nice day!"));
+        Timer1->SetEnabled(false);
+    }
+}
 
 } // namespace vyx::ui

@@ -1,5 +1,11 @@
 #include "ui/main/form2.h"
 
+#include "platform/messagebox.h"
+#include "ui/auxiliary/form3.h"
+#include "ui/auxiliary/form5.h"
+#include "ui/auxiliary/form8.h"
+#include "ui/auxiliary/links.h"
+#include "ui/auxiliary/openlink.h"
 #include "ui/common/artwork.h"
 #include "ui/forms.h"
 #include "ui/main/form1.h"
@@ -21,7 +27,11 @@ Form2::Form2() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
         item->setCheckable(true);
         item->setChecked(i == 0);
         mnuStyle.Add(i, item);
-        connect(item, &QAction::triggered, this, [this, i] { mnuStyle_Click(i); });
+        // A menu item has no toggle of its own: the style switch sets the check marks.
+        connect(item, &QAction::triggered, this, [this, i, item](bool checked) {
+            item->setChecked(!checked);
+            mnuStyle_Click(i);
+        });
     }
     Internet = new QMenu(QStringLiteral("Internet"), this);
     mnuHomepage = Internet->addAction(QStringLiteral("Homepage"));
@@ -38,15 +48,55 @@ Form2::Form2() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     onDeactivate = [this] { Form_Deactivate(); };
 }
 
-void Form2::Image1_MouseDown(Qt::MouseButton, int, int) {}
+void Form2::Image1_MouseDown(Qt::MouseButton, int, int yTw) {
+    if (yTw >= 0 && yTw <= 315) {
+        if (!StartCalculator())
+            GetForm1().SetStatus(QStringLiteral("No calculator program could be started."));
+        hide();
+    } else if (yTw >= 706 && yTw <= 1080) {
+        popupMenu(Style, 1215, 800);
+    } else if (yTw >= 1081 && yTw <= 1440) {
+        popupMenu(Internet, 1215, 1125);
+    } else if (yTw >= 1441 && yTw <= 1755) {
+        Form8& options = GetForm8();
+        options.show();
+        options.raise();
+        options.activateWindow();
+        hide();
+    } else if (yTw > 1800) {
+        GetForm5().ShowOverMain();
+        hide();
+    }
+}
+
+bool Form2::StartCalculator() {
+    for (const QString& program : kCalculators)
+        if (Desktop().StartProgram(program)) return true;
+    return false;
+}
 
 void Form2::mnuStyle_Click(int index) {
     GetForm1().SwitchStyle(index);
 }
-void Form2::mnuHomepage_Click() {}
-void Form2::mnuFeedback_Click() {}
-void Form2::mnuMailUs_Click() {}
-void Form2::mnuDownload_Click() {}
+void Form2::mnuHomepage_Click() {
+    OpenLink(links::kHomepageShort);
+    hide();
+}
+void Form2::mnuFeedback_Click() {
+    OpenLink(links::kSupportPage);
+    hide();
+}
+void Form2::mnuMailUs_Click() {
+    OpenLink(QStringLiteral("mailto:") + links::kMailAddress);
+    hide();
+}
+void Form2::mnuDownload_Click() {
+    Form3& download = GetForm3();
+    download.show();
+    download.raise();
+    download.activateWindow();
+    hide();
+}
 
 void Form2::Form_Deactivate() {
     hide();

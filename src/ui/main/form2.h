@@ -30,6 +30,14 @@ public:
     void mnuDownload_Click();
     void Form_Deactivate();
 
+    // Starts the first desktop calculator that can be started; false when none could.
+    static bool StartCalculator();
+    // Tried in this order, by program name through the search path.
+    static inline const QStringList kCalculators = {
+        QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),         QStringLiteral("galculator"),
+        QStringLiteral("mate-calc"),        QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc"),
+        QStringLiteral("calc.exe")};
+
     // Pops a menu up at a point of this window in twips (tests replace it to choose an item).
     std::function<void(QMenu* menu, int xTw, int yTw)> popupMenu;
 };

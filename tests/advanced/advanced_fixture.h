@@ -1,0 +1,46 @@
+#pragma once
+// The advanced style driven as a user drives it: clicks on the unit labels, choices and double
+// clicks in the list picker, keys in the amount.
+
+#include "support/checks.h"
+#include "support/ui_fixture.h"
+#include "ui/browse/form10.h"
+#include "ui/main/form1.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace vyx::test {
+
+// Length with a unit that has no abbreviation, Temperature, Time, Mass, and a category whose
+// range reaches beyond the unit table.
+QByteArray AdvancedUnits();
+QByteArray AdvancedCategories();
+
+class AdvancedTest : public UiTest {
+protected:
+    // Starts the program afresh in the advanced style with the given separator and categories.
+    void Start(char separator = ',', const QByteArray& categories = AdvancedCategories());
+
+    ui::Label& Place(int i) const { return main->AUnit(i); }
+    void Click(int place, Qt::MouseButton button = Qt::LeftButton) const;
+    // A user's choice in the picker's category box.
+    void ChooseCategory(const QString& name) const;
+    void DoubleClickUnit(const QString& name) const;
+    // Opens the picker on a place and double-clicks a unit, after choosing a category if given.
+    void Pick(int place, const QString& unit, const QString& category = QString()) const;
+    // Replaces the amount by typing.
+    void TypeAmount(const QString& keys) const;
+    void HoverOver(int place) const;
+
+    QStringList Captions() const;
+    QStringList Tags() const;
+    std::array<int, 8> Slots() const;
+
+    ui::Form1* main = nullptr;
+    ui::Form10* picker = nullptr;
+};
+
+} // namespace vyx::test

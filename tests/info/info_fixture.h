@@ -1,0 +1,29 @@
+#pragma once
+// A started program whose main window is the active one, as after a user's first click.
+
+#include "support/ui_fixture.h"
+#include "ui/forms.h"
+#include "ui/main/form1.h"
+
+#include <QApplication>
+
+namespace vyx::test {
+
+class InfoTest : public UiTest {
+protected:
+    // Starts from the sample database unless the test wrote its own.
+    void StartActive() {
+        if (!folder.Exists(QStringLiteral("file1.dat"))) WriteSampleDatabase();
+        RunMain();
+        Activate(ui::GetForm1());
+    }
+    // Makes a window the active one; the offscreen platform delivers activation as events.
+    static void Activate(QWidget& window) {
+        window.show();
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        Pump();
+    }
+};
+
+} // namespace vyx::test

@@ -1,0 +1,263 @@
+// The side menu, its popup menus and the small windows it opens.
+
+#include "info/info_fixture.h"
+#include "ui/auxiliary/form3.h"
+#include "ui/auxiliary/form4.h"
+#include "ui/auxiliary/form5.h"
+#include "ui/auxiliary/form8.h"
+#include "ui/auxiliary/links.h"
+#include "ui/forms.h"
+#include "ui/main/form1.h"
+#include "ui/main/form2.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace vyx::test {
+namespace {
+
+using namespace vyx::ui;
+
+class MenuTest : public InfoTest {
+protected:
+    struct Popup {
+        QMenu* menu;
+        int x, y;
+    };
+
+    void SetUp() override {
+        StartActive();
+        // Popup menus are recorded, and the test's chosen item, if any, is triggered.
+        GetForm2().popupMenu = [this](QMenu* menu, int x, int y) {
+            popups.append(Popup{menu, x, y});
+            if (choose) choose(menu);
+        };
+    }
+
+    // Opens the side menu through the bottom bar's Menu field.
+    Form2& OpenSideMenu() {
+        GetForm1().Image1_MouseDown(Qt::LeftButton, 6000, 0);
+        Pump();
+        Form2& menu = GetForm2();
+        EXPECT_TRUE(menu.isVisible());
+        return menu;
+    }
+
+    QList<Popup> popups;
+    std::function<void(QMenu*)> choose;
+};
+
+TEST_F(MenuTest, ZonesAndGaps) {
+    enum Outcome { Calculator, StylePopup, InternetPopup, Options, About, Nothing };
+    const struct {
+        int y;
+        Outcome outcome;
+    } cases[] = {
+        {0, Calculator},    {315, Calculator},     {316, Nothing},        {705, Nothing},  {706, StylePopup},
+        {1080, StylePopup}, {1081, InternetPopup}, {1440, InternetPopup}, {1441, Options}, {1755, Options},
+        {1756, Nothing},    {1800, Nothing},       {1801, About},         {2144, About},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.y);
+        GetForm8().hide();
+        GetForm5().hide();
+        desktop.programs.clear();
+        Form2& menu = OpenSideMenu();
+        menu.Image1_MouseDown(Qt::LeftButton, 0, c.y);
+        Pump();
+        const bool stays = c.outcome == StylePopup || c.outcome == InternetPopup || c.outcome == Nothing;
+        EXPECT_EQ(menu.isVisible(), stays);
+        EXPECT_EQ(desktop.programs.size(), c.outcome == Calculator ? 1 : 0);
+        EXPECT_EQ(GetForm8().isVisible(), c.outcome == Options);
+        EXPECT_EQ(GetForm5().isVisible(), c.outcome == About);
+        ASSERT_EQ(popups.size(), c.outcome == StylePopup || c.outcome == InternetPopup ? 1 : 0);
+        if (c.outcome == StylePopup) {
+            EXPECT_EQ(popups[0].menu, menu.Style);
+            EXPECT_EQ(popups[0].x, 1215);
+            EXPECT_EQ(popups[0].y, 800);
+        } else if (c.outcome == InternetPopup) {
+            EXPECT_EQ(popups[0].menu, menu.Internet);
+            EXPECT_EQ(popups[0].x, 1215);
+            EXPECT_EQ(popups[0].y, 1125);
+        }
+        popups.clear();
+    }
+}
+
+TEST_F(MenuTest, RealClicksReachTheZones) {
+    Form2& menu = OpenSideMenu();
+    // Pixel rows 21 (315 twips) and 22 (330 twips) lie on either side of the calculator's end.
+    QTest::mouseClick(menu.Image1, Qt::LeftButton, {}, QPoint(10, 22));
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_TRUE(desktop.programs.isEmpty());
+    QTest::mouseClick(menu.Image1, Qt::RightButton, {}, QPoint(10, 21));
+    EXPECT_FALSE(menu.isVisible()) << "any button";
+    EXPECT_EQ(desktop.programs.size(), 1);
+
+    OpenSideMenu();
+    QTest::mouseClick(menu.Image1, Qt::LeftButton, {}, QPoint(10, 121)); // 1815 twips
+    EXPECT_TRUE(GetForm5().isVisible());
+    EXPECT_EQ(GetForm5().parentWidget(), &GetForm1()) << "About is owned by the main window";
+    EXPECT_FALSE(menu.isVisible());
+}
+
+TEST_F(MenuTest, OptionsOpensWithoutBeingModal) {
+    Form2& menu = OpenSideMenu();
+    menu.Image1_MouseDown(Qt::LeftButton, 0, 1500);
+    Pump();
+    Form8& options = GetForm8();
+    EXPECT_TRUE(options.isVisible());
+    EXPECT_FALSE(options.isModal());
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(options.Text1->text(), QStringLiteral("2")) << "nothing is refreshed on opening";
+}
+
+TEST_F(MenuTest, StyleItems) {
+    Form1& main = GetForm1();
+    Form2& menu = OpenSideMenu();
+    // The active style: nothing changes and the side menu stays up.
+    choose = [&](QMenu*) { menu.mnuStyle(0).trigger(); };
+    menu.Image1_MouseDown(Qt::LeftButton, 0, 800);
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_TRUE(menu.mnuStyle(0).isChecked());
+    EXPECT_FALSE(menu.mnuStyle(1).isChecked());
+    EXPECT_TRUE(main.Picture1->isHidden());
+
+    // The other style switches and hides the side menu.
+    choose = [&](QMenu*) { menu.mnuStyle(1).trigger(); };
+    menu.Image1_MouseDown(Qt::LeftButton, 0, 800);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_FALSE(menu.mnuStyle(0).isChecked());
+    EXPECT_TRUE(menu.mnuStyle(1).isChecked());
+    EXPECT_FALSE(main.Picture1->isHidden());
+    EXPECT_FALSE(main.Combo1->isEnabled());
+
+    OpenSideMenu();
+    menu.Image1_MouseDown(Qt::LeftButton, 0, 800);
+    EXPECT_TRUE(menu.isVisible()) << "advanced chosen again while advanced";
+    EXPECT_TRUE(menu.mnuStyle(1).isChecked());
+
+    choose = [&](QMenu*) { menu.mnuStyle(0).trigger(); };
+    menu.Image1_MouseDown(Qt::LeftButton, 0, 800);
+    EXPECT_TRUE(menu.mnuStyle(0).isChecked());
+    EXPECT_FALSE(menu.mnuStyle(1).isChecked());
+    EXPECT_TRUE(main.Picture1->isHidden());
+    EXPECT_TRUE(main.Combo1->isEnabled());
+
+    // A popup dismissed without a choice changes nothing.
+    OpenSideMenu();
+    choose = nullptr;
+    menu.Image1_MouseDown(Qt::LeftButton, 0, 800);
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_TRUE(menu.mnuStyle(0).isChecked());
+}
+
+TEST_F(MenuTest, InternetItems) {
+    Form2& menu = OpenSideMenu();
+    const struct {
+        QAction* item;
+        QString link;
+    } cases[] = {
+        {menu.mnuHomepage, links::kHomepageShort},
+        {menu.mnuFeedback, links::kSupportPage},
+        {menu.mnuMailUs, QStringLiteral("mailto:") + links::kMailAddress},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item->text().toStdString());
+        OpenSideMenu();
+        desktop.links.clear();
+        choose = [&](QMenu*) { c.item->trigger(); };
+        menu.Image1_MouseDown(Qt::LeftButton, 0, 1200);
+        EXPECT_EQ(desktop.links, QStringList{c.link});
+        EXPECT_FALSE(menu.isVisible());
+    }
+    EXPECT_EQ(menu.Internet->actions(),
+              (QList<QAction*>{menu.mnuHomepage, menu.mnuFeedback, menu.mnuMailUs, menu.mnuDownload}));
+
+    OpenSideMenu();
+    desktop.links.clear();
+    choose = [&](QMenu*) { menu.mnuDownload->trigger(); };
+    menu.Image1_MouseDown(Qt::LeftButton, 0, 1200);
+    EXPECT_TRUE(GetForm3().isVisible());
+    EXPECT_FALSE(GetForm3().isModal());
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_TRUE(desktop.links.isEmpty());
+}
+
+TEST_F(MenuTest, CalculatorIsTriedByNameUntilOneStarts) {
+    Form2& menu = OpenSideMenu();
+    menu.Image1_MouseDown(Qt::LeftButton, 0, 100);
+    EXPECT_EQ(desktop.programs, QStringList{QStringLiteral("gnome-calculator")});
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(GetForm1().Paneltext->text(), QString());
+
+    // None can start: every name is tried in order, the program goes on and says so.
+    desktop.programs.clear();
+    desktop.startSucceeds = false;
+    OpenSideMenu();
+    menu.Image1_MouseDown(Qt::LeftButton, 0, 100);
+    EXPECT_EQ(desktop.programs, (QStringList{"gnome-calculator", "kcalc", "galculator", "mate-calc",
+                                             "qalculate-gtk", "xcalc", "calc.exe"}));
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_TRUE(GetForm1().isVisible());
+    EXPECT_EQ(GetForm1().Paneltext->text(), QStringLiteral("No calculator program could be started."));
+    EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+TEST_F(MenuTest, DownloadButtonsOpenTheirLinksAndClose) {
+    const struct {
+        const char* name;
+        Picture* Form3::*button;
+        QStringList links;
+    } cases[] = {
+        {"download site", &Form3::Image4, {links::kDownloadSite}},
+        {"homepage", &Form3::Image5, {links::kHomepage}},
+        {"close", &Form3::Image2, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        desktop.links.clear();
+        Form3& download = GetForm3();
+        download.show();
+        QTest::mouseClick(download.*c.button, Qt::LeftButton);
+        EXPECT_EQ(desktop.links, c.links);
+        EXPECT_FALSE(download.isVisible());
+    }
+    Form3& download = GetForm3();
+    EXPECT_EQ(download.Image4->toolTip(),
+              links::kDownloadSiteName + QStringLiteral(" - ") + links::kDownloadSite);
+    EXPECT_EQ(download.Image5->toolTip(), QStringLiteral("Vyx Qorb Homepage - ") + links::kHomepageShort);
+    EXPECT_EQ(download.Label2->text(),
+              QStringLiteral("Vyx Unit Converter is under development all the time. You can always download "
+                             "the latest version from ") +
+                  links::kDownloadSiteName +
+                  QStringLiteral(" or from our homepage.\n\nThe unit database can only be updated from our "
+                                 "homepage"));
+}
+
+TEST_F(MenuTest, WelcomeAndAboutTexts) {
+    const QStringList welcome = Form4::WelcomeText().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(welcome.size(), 5);
+    EXPECT_EQ(welcome[0], QStringLiteral("Welcome to Vyx Unit Converter 4!"));
+    EXPECT_EQ(welcome[1], QString());
+    EXPECT_EQ(
+        welcome[2],
+        QStringLiteral("This is the first time you're using Qorb, and I hope you will enjoy this program."));
+    EXPECT_EQ(welcome[3],
+              QStringLiteral("If you need help, just click on \"Help\". If you have a question, just "
+                             "send us a mail."));
+    EXPECT_FALSE(welcome[4].isEmpty()) << "the signature";
+    EXPECT_EQ(GetForm4().windowTitle(), QStringLiteral("Information..."));
+
+    const QStringList credits = Form5::Credits().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(credits.size(), 5);
+    EXPECT_EQ(credits[0], QStringLiteral("Credits:"));
+    EXPECT_TRUE(credits[1].startsWith(QStringLiteral("Lead programmer, design and everything else: ")));
+    EXPECT_TRUE(credits[2].startsWith(QStringLiteral("Beta tester: ")));
+    EXPECT_EQ(credits[3], QString());
+    EXPECT_EQ(GetForm5().windowTitle(), QStringLiteral("About Vyx Unit Converter 4 "));
+    EXPECT_FALSE(GetForm5().windowFlags() & Qt::WindowCloseButtonHint) << "OK is the only way out";
+}
+
+} // namespace
+} // namespace vyx::test

@@ -1,0 +1,240 @@
+// The Options dialog: the decimals box, OK, Cancel and the settings file.
+
+#include "database/database.h"
+#include "platform/profile.h"
+#include "settings/settings.h"
+#include "support/ui_fixture.h"
+#include "ui/auxiliary/form8.h"
+#include "ui/forms.h"
+#include "ui/main/form1.h"
+#include "ui/main/form2.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace vyx::test {
+namespace {
+
+using namespace vyx::ui;
+
+const QString kSavedMessage =
+    QStringLiteral("If you have made any changes, they will be used in the next conversion. If you have "
+                   "changed the startup-value, it will be used next time you start Unit Converter.");
+
+class OptionsTest : public UiTest {
+protected:
+    // Starts the program with a settings file, or none, and opens the dialog.
+    Form8& Start(const QByteArray& settings = QByteArray()) {
+        WriteSampleDatabase();
+        if (!settings.isNull()) folder.Write(QStringLiteral("Qorb4.ini"), settings);
+        RunMain();
+        Form8& options = GetForm8();
+        options.show();
+        return options;
+    }
+
+    static void Retype(TextBox* box, const char* text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(text));
+    }
+
+    // Clicks OK and expects the one message.
+    void ClickOk(Form8& options, const QString& message = kSavedMessage) {
+        boxes.Expect(MsgResult::Ok);
+        QTest::mouseClick(options.Image1, Qt::LeftButton);
+        ASSERT_EQ(boxes.shown.size(), 1);
+        EXPECT_EQ(boxes.shown[0].text, message);
+        EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::Ok);
+        EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Vyx Unit Converter"));
+        boxes.Clear();
+    }
+};
+
+TEST_F(OptionsTest, AnythingButDigitsAndBackspaceBeepsAndIsDropped) {
+    Form8& options = Start();
+    options.Text1->setFocus();
+    options.Text1->end(false);
+    QTest::keyClicks(options.Text1, QStringLiteral("a,.- Z"));
+    EXPECT_EQ(desktop.beeps, 6);
+    EXPECT_EQ(options.Text1->text(), QStringLiteral("2"));
+    QTest::keyClick(options.Text1, Qt::Key_Escape);
+    EXPECT_EQ(desktop.beeps, 7);
+    QTest::keyClick(options.Text1, Qt::Key_1);
+    EXPECT_EQ(options.Text1->text(), QStringLiteral("15")) << "21 is too many";
+    EXPECT_EQ(desktop.beeps, 7) << "digits pass without a beep";
+}
+
+TEST_F(OptionsTest, TheBoxKeepsWithinOneToFifteen) {
+    const struct {
+        const char* start;
+        const char* typed; // typed behind the text, or "<" for Backspace, "=x" to retype all
+        const char* expected;
+    } cases[] = {
+        {"2", "<", "15"},   // the last digit deleted
+        {"12", "<", "1"},   // 12 → 1 stays
+        {"7", "=0", "1"},   // the whole text replaced by 0
+        {"1", "2", "12"},   // 12 is kept
+        {"1", "6", "15"},   // 16 is too many
+        {"1", "5", "15"},   // 15 is the most
+        {"3", "=99", "15"}, // 9 then 99 → 15
+    };
+    Form8& options = Start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " + " + c.typed);
+        options.Text1->setText(QString::fromLatin1(c.start));
+        options.Text1->setFocus();
+        options.Text1->end(false);
+        if (c.typed[0] == '<')
+            QTest::keyClick(options.Text1, Qt::Key_Backspace);
+        else if (c.typed[0] == '=')
+            Retype(options.Text1, c.typed + 1);
+        else
+            QTest::keyClicks(options.Text1, QString::fromLatin1(c.typed));
+        EXPECT_EQ(options.Text1->text(), QString::fromLatin1(c.expected));
+    }
+    EXPECT_EQ(desktop.beeps, 0);
+    options.Text1->setText(QStringLiteral("01"));
+    EXPECT_EQ(options.Text1->text(), QStringLiteral("01")) << "leading zeros stay";
+    options.Text1->setText(QStringLiteral("40"));
+    EXPECT_EQ(options.Text1->text(), QStringLiteral("15"))
+        << "a text set by the program is kept in range too";
+}
+
+TEST_F(OptionsTest, ScientificFourAdvancedIsAppliedAndWrittenInOrder) {
+    Form8& options = Start(
+        CrLfLines({"; notes of the user", "[main]", "decimals=2", "colour=blue", "[other]", "resulttype=9"}));
+    QTest::mouseClick(&options.Answerformat(1), Qt::LeftButton);
+    Retype(options.Text1, "4");
+    QTest::mouseClick(&options.Startstyle(1), Qt::LeftButton);
+    EXPECT_TRUE(options.Answerformat(1).Value()) << "the two groups choose independently";
+    EXPECT_FALSE(options.Answerformat(0).Value());
+    EXPECT_FALSE(options.Startstyle(0).Value());
+
+    ClickOk(options);
+    EXPECT_FALSE(options.isVisible());
+    EXPECT_EQ(ResultType, 1);
+    EXPECT_EQ(Decimals, 4);
+    EXPECT_EQ(DecimalPattern, QStringLiteral("###"));
+    EXPECT_EQ(folder.Read(QStringLiteral("Qorb4.ini")),
+              CrLfLines({"; notes of the user", "[main]", "decimals=4", "colour=blue", "startadvanced=1",
+                         "resulttype=1", "[other]", "resulttype=9"}));
+    Form1& main = GetForm1();
+    EXPECT_TRUE(main.Picture1->isHidden()) << "the running program keeps its style";
+    EXPECT_TRUE(GetForm2().mnuStyle(0).isChecked());
+}
+
+TEST_F(OptionsTest, EnterConfirmsLikeOk) {
+    Form8& options = Start();
+    QTest::mouseClick(&options.Answerformat(2), Qt::LeftButton);
+    Retype(options.Text1, "7");
+    boxes.Expect(MsgResult::Ok);
+    QTest::keyClick(options.Text1, Qt::Key_Return);
+    EXPECT_EQ(boxes.Texts(), QStringList{kSavedMessage});
+    EXPECT_EQ(options.Text1->text(), QStringLiteral("7")) << "Enter inserts nothing";
+    EXPECT_FALSE(options.isVisible());
+    EXPECT_EQ(ResultType, 2);
+    EXPECT_EQ(Decimals, 7);
+    EXPECT_EQ(folder.Read(QStringLiteral("Qorb4.ini")),
+              QByteArray("[main]\ndecimals=7\nstartadvanced=0\nresulttype=2\n"));
+    EXPECT_EQ(desktop.beeps, 0);
+}
+
+TEST_F(OptionsTest, CancelAndTheCloseBoxOnlyHide) {
+    Form8& options = Start();
+    QTest::mouseClick(&options.Answerformat(1), Qt::LeftButton);
+    Retype(options.Text1, "9");
+    QTest::mouseClick(&options.Startstyle(1), Qt::LeftButton);
+    QTest::mouseClick(options.Image2, Qt::LeftButton);
+    EXPECT_FALSE(options.isVisible());
+    EXPECT_EQ(ResultType, 0);
+    EXPECT_EQ(Decimals, 2);
+    EXPECT_EQ(DecimalPattern, QStringLiteral("#"));
+    EXPECT_FALSE(folder.Exists(QStringLiteral("Qorb4.ini")));
+
+    options.show();
+    EXPECT_TRUE(options.Answerformat(1).Value()) << "the next opening shows the changed choices";
+    EXPECT_EQ(options.Text1->text(), QStringLiteral("9"));
+    EXPECT_TRUE(options.Startstyle(1).Value());
+    options.close();
+    EXPECT_FALSE(options.isVisible());
+    EXPECT_EQ(&GetForm8(), &options) << "the close box keeps the dialog";
+    EXPECT_TRUE(options.Answerformat(1).Value());
+    EXPECT_EQ(ResultType, 0);
+
+    options.show();
+    ClickOk(options);
+    EXPECT_EQ(ResultType, 1);
+    EXPECT_EQ(Decimals, 9);
+}
+
+TEST_F(OptionsTest, ValuesFromTheSettingsFileAreWrittenBack) {
+    const struct {
+        const char* settings;
+        int decimals, resultType;
+        const char* written;
+    } cases[] = {
+        // Decimals 0 shows as 1; OK makes it 1.
+        {"decimals=0", 1, 0, "decimals=1\r\nstartadvanced=0\r\nresulttype=0\r\n"},
+        // No format chosen: the odd result type is kept and written.
+        {"resulttype=7", 2, 7, "resulttype=7\r\ndecimals=2\r\nstartadvanced=0\r\n"},
+        // 40 shows as 15 and is confirmed as 15.
+        {"decimals=40\r\nstartadvanced=1", 15, 0, "decimals=15\r\nstartadvanced=1\r\nresulttype=0\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        DestroyForms();
+        ResetTables();
+        ResetSettings();
+        boxes.AllowAny();
+        Form8& options = Start(QByteArray("[main]\r\n") + c.settings + "\r\n");
+        boxes.Clear();
+        QTest::mouseClick(options.Image1, Qt::LeftButton);
+        EXPECT_EQ(boxes.Texts(), QStringList{kSavedMessage});
+        EXPECT_EQ(Decimals, c.decimals);
+        EXPECT_EQ(ResultType, c.resultType);
+        EXPECT_EQ(folder.Read(QStringLiteral("Qorb4.ini")), QByteArray("[main]\r\n") + c.written);
+    }
+}
+
+// A settings file that cannot be written: the choices apply for this run, the message says they
+// were not saved and where, and the old file is left as it was.
+TEST_F(OptionsTest, UnwritableSettingsFile) {
+    struct FaultGuard {
+        ~FaultGuard() { SetWriteFaultForTesting(nullptr); }
+    } guard;
+    const QByteArray old = CrLfLines({"[main]", "decimals=3", "resulttype=0"});
+    for (WriteStep failing :
+         {WriteStep::CreateTemporary, WriteStep::WriteData, WriteStep::Flush, WriteStep::Replace}) {
+        SCOPED_TRACE(static_cast<int>(failing));
+        DestroyForms();
+        ResetTables();
+        ResetSettings();
+        Form8& options = Start(old);
+        int attempts = 0;
+        SetWriteFaultForTesting([&](WriteStep step) {
+            if (step == WriteStep::CreateTemporary) ++attempts;
+            return step == failing;
+        });
+        QTest::mouseClick(&options.Answerformat(2), Qt::LeftButton);
+        Retype(options.Text1, "6");
+        ClickOk(options, QStringLiteral("If you have made any changes, they will be used in the next "
+                                        "conversion. They could not be saved, however: the settings file ") +
+                             SettingsPath +
+                             QStringLiteral(" cannot be written, so Unit Converter will start with its old "
+                                            "settings next time."));
+        SetWriteFaultForTesting(nullptr);
+        EXPECT_FALSE(options.isVisible());
+        EXPECT_EQ(ResultType, 2);
+        EXPECT_EQ(Decimals, 6);
+        EXPECT_EQ(DecimalPattern, QStringLiteral("#####"));
+        EXPECT_EQ(attempts, 1) << "no further write after the first failure";
+        EXPECT_EQ(folder.Read(QStringLiteral("Qorb4.ini")), old);
+        EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("Qorb4")),
+                  QStringList{QStringLiteral("Qorb4.ini")})
+            << "no temporary file is left behind";
+    }
+}
+
+} // namespace
+} // namespace vyx::test

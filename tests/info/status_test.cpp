@@ -1,0 +1,218 @@
+// The status line: the start-up report, the hints and the bottom bar.
+
+#include "database/database.h"
+#include "info/info_fixture.h"
+#include "settings/settings.h"
+#include "ui/auxiliary/form5.h"
+#include "ui/forms.h"
+#include "ui/main/form1.h"
+#include "ui/main/form2.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+namespace vyx::test {
+namespace {
+
+using namespace vyx::ui;
+
+const QString kExitHint = QStringLiteral("<-- You are one click away from the boring world");
+const QString kAboutHint = QStringLiteral("About Vyx Unit Converter 4");
+const QString kHelpHint = QStringLiteral("The magic book with the answers to your questions");
+const QString kMenuHint = QStringLiteral("Click to open the menu");
+
+class StatusTest : public InfoTest {
+protected:
+    void SetUp() override { StartActive(); }
+    static QString Status() { return GetForm1().Paneltext->text(); }
+    // A point of the bottom bar at x twips from its left edge, clear of the status label.
+    static QPoint BarPoint(int xTw) { return QPoint(Px(xTw), 1); }
+};
+
+TEST_F(StatusTest, StartupReportInFiveSteps) {
+    Form1& main = GetForm1();
+    EXPECT_EQ(Status(), QString());
+    EXPECT_TRUE(main.Timer1->Enabled());
+    EXPECT_EQ(main.Timer1->Interval(), 4000);
+    UnitCount = 249;
+    CategoryCount = 11;
+    const struct {
+        const char* status;
+        const char* tag;
+        int interval;
+        bool enabled;
+    } ticks[] = {
+        {"Startup results...", "1", 4000, true}, {"Units supported: 250", "2", 4000, true},
+        {"Categories: 12", "3", 4000, true},     {"Database version: Sample database 1", "4", 10000, true},
+        {"Have a nice day!", "4", 10000, false},
+    };
+    for (const auto& tick : ticks) {
+        SCOPED_TRACE(tick.status);
+        main.Timer1_Timer();
+        EXPECT_EQ(Status(), QString::fromLatin1(tick.status));
+        EXPECT_EQ(Tag(main.Timer1), QString::fromLatin1(tick.tag));
+        EXPECT_EQ(main.Timer1->Interval(), tick.interval);
+        EXPECT_EQ(main.Timer1->Enabled(), tick.enabled);
+        // A hint in between stays until the next tick.
+        main.Paneltext_MouseMove();
+        EXPECT_EQ(Status(), kAboutHint);
+    }
+}
+
+TEST_F(StatusTest, AStrayTickChangesNothing) {
+    Form1& main = GetForm1();
+    SetTag(main.Timer1, QStringLiteral("5"));
+    main.SetStatus(QStringLiteral("kept"));
+    main.Timer1_Timer();
+    EXPECT_EQ(Status(), QStringLiteral("kept"));
+    EXPECT_EQ(Tag(main.Timer1), QStringLiteral("5"));
+    EXPECT_TRUE(main.Timer1->Enabled());
+}
+
+TEST_F(StatusTest, BottomBarHintZonesAtTheirBounds) {
+    Form1& main = GetForm1();
+    const struct {
+        int x;
+        QString hint;
+    } cases[] = {
+        {0, kExitHint},    {1064, kExitHint}, {1065, kAboutHint}, {4905, kAboutHint}, {4906, QString()},
+        {4909, QString()}, {4910, kHelpHint}, {5985, kHelpHint},  {5986, kMenuHint},  {7049, kMenuHint},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        main.SetStatus(QStringLiteral("before"));
+        main.Image1_MouseMove(c.x, 0);
+        EXPECT_EQ(Status(), c.hint);
+    }
+}
+
+TEST_F(StatusTest, TheMouseOverTheWindowAndItsControls) {
+    Form1& main = GetForm1();
+    // The pixels around each bound of the bottom bar, as a real mouse reaches them.
+    const struct {
+        int x; // twips, a whole pixel
+        QString hint;
+    } bar[] = {{1050, kExitHint}, {1065, kAboutHint}, {4905, kAboutHint},
+               {4920, kHelpHint}, {5985, kHelpHint},  {6000, kMenuHint}};
+    for (const auto& c : bar) {
+        SCOPED_TRACE(c.x);
+        QTest::mouseMove(main.Image1, BarPoint(c.x));
+        EXPECT_EQ(Status(), c.hint);
+    }
+    // The bare window, then the bottom bar's left end.
+    QTest::mouseMove(&main, QPoint(Px(300), Px(600)));
+    EXPECT_EQ(Status(), QStringLiteral("Vyx Unit Converter 4.25"));
+    QTest::mouseMove(main.Image1, BarPoint(0));
+    EXPECT_EQ(Status(), kExitHint);
+
+    QTest::mouseMove(main.Paneltext, QPoint(5, 5));
+    EXPECT_EQ(Status(), QStringLiteral("About Vyx Unit Converter 4"));
+    QTest::mouseMove(main.categoryinfo, QPoint(5, 5));
+    EXPECT_EQ(Status(), QStringLiteral("Click for a short description of the category"));
+
+    // Controls that have no hint leave the status line alone.
+    main.SetStatus(QStringLiteral("kept"));
+    for (QWidget* control : std::initializer_list<QWidget*>{main.Combo1, main.From, main.Result,
+                                                            &main.listdown(3), main.Image3}) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        QTest::mouseMove(control, QPoint(5, 5));
+        EXPECT_EQ(Status(), QStringLiteral("kept"));
+    }
+}
+
+TEST_F(StatusTest, ExitNoLeavesEverythingAsItWas) {
+    Form1& main = GetForm1();
+    main.SetStatus(QStringLiteral("as it was"));
+    boxes.Expect(MsgResult::No);
+    QTest::mouseClick(main.Image1, Qt::RightButton, {}, BarPoint(1050));
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Do you really want to quit?"));
+    EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(boxes.shown[0].icon, MsgIcon::Question);
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Vyx Unit Converter"));
+    Pump();
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(Status(), QStringLiteral("as it was"));
+    EXPECT_TRUE(desktop.links.isEmpty());
+}
+
+TEST_F(StatusTest, ExitYesEndsTheProgram) {
+    Form1& main = GetForm1();
+    boxes.Expect(MsgResult::Yes);
+    QTimer::singleShot(0, &main, [&main] { main.Image1_MouseDown(Qt::LeftButton, 0, 0); });
+    QTimer failsafe; // ends the loop should the program not quit
+    failsafe.setSingleShot(true);
+    QObject::connect(&failsafe, &QTimer::timeout, [] { QApplication::exit(1); });
+    failsafe.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    failsafe.stop();
+    EXPECT_EQ(boxes.shown.size(), 1);
+}
+
+TEST_F(StatusTest, HelpWithAndWithoutTheHelpFile) {
+    Form1& main = GetForm1();
+    boxes.Expect(MsgResult::Ok);
+    QTest::mouseClick(main.Image1, Qt::LeftButton, {}, BarPoint(4920));
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Help is not available yet.\r\n\r\nYou can soon "
+                                                        "download the helpfile from our homepage")});
+    EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Vyx Unit Converter"));
+    EXPECT_TRUE(desktop.links.isEmpty());
+
+    boxes.Clear();
+    folder.Write(QStringLiteral("qorb4.hlp"), "help");
+    for (int x : {4910, 5985}) {
+        desktop.links.clear();
+        main.Image1_MouseDown(Qt::LeftButton, x, 0);
+        EXPECT_EQ(desktop.links, QStringList{AppFolder + QStringLiteral("qorb4.hlp")});
+    }
+    EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+TEST_F(StatusTest, TheMiddleBandDoesNothingButTheStatusLineOpensAbout) {
+    Form1& main = GetForm1();
+    for (int x : {1065, 1080, 4905, 4906, 4909}) {
+        SCOPED_TRACE(x);
+        main.Image1_MouseDown(Qt::LeftButton, x, 0);
+    }
+    QTest::mouseClick(main.Image1, Qt::LeftButton, {}, BarPoint(1080));
+    EXPECT_TRUE(boxes.shown.isEmpty());
+    EXPECT_FALSE(GetForm2().isVisible());
+    EXPECT_FALSE(GetForm5().isVisible());
+
+    QTest::mouseClick(main.Paneltext, Qt::LeftButton);
+    Form5& about = GetForm5();
+    EXPECT_TRUE(about.isVisible());
+    EXPECT_FALSE(about.isModal());
+    EXPECT_EQ(about.parentWidget(), &main) << "owned by the main window, so it stays in front of it";
+    EXPECT_TRUE(about.isWindow());
+
+    QTest::mouseClick(about.Image4, Qt::LeftButton);
+    Pump();
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_TRUE(main.isActiveWindow());
+}
+
+TEST_F(StatusTest, MenuPlacesTheSideMenuAboveTheBottomBar) {
+    Form1& main = GetForm1();
+    main.MoveTw(1500, 1200);
+    Pump();
+    QTest::mouseClick(main.Image1, Qt::LeftButton, {}, BarPoint(6000));
+    Pump();
+    Form2& menu = GetForm2();
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_FALSE(menu.isModal());
+    // Placed in twips, so to the nearest pixel.
+    EXPECT_EQ(menu.frameGeometry().x(), Px(main.LeftTw() + 7140 - menu.WidthTw() - 50));
+    EXPECT_EQ(menu.frameGeometry().y(), Px(main.TopTw() + 3450 - 315 - menu.HeightTw() - 50));
+    EXPECT_TRUE(menu.isActiveWindow());
+
+    // Clicking the main window takes the activation and hides the side menu.
+    QApplication::setActiveWindow(&main);
+    Pump();
+    EXPECT_FALSE(menu.isVisible());
+}
+
+} // namespace
+} // namespace vyx::test
