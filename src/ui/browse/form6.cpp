@@ -6,72 +6,155 @@
 #include "ui/forms.h"
 #include "ui/main/form1.h"
 
+#include <QKeyEvent>
+#include <QPainter>
+
 namespace vyx::ui {
+namespace {
+
+constexpr int kBorderPx = 1; // the fixed single border drawn round the client area
+constexpr int kPictureRole = Qt::UserRole;
+
+// Places a control in the client area, inside the border.
+void PlaceInClient(QWidget* w, int left, int top, int width, int height) {
+    PlaceTw(w, left, top, width, height);
+    w->move(w->pos() + QPoint(kBorderPx, kBorderPx));
+}
+
+bool IsGroupText(const QString& text) {
+    return text == QStringLiteral("Metric") || text == QStringLiteral("Foreign") ||
+           text == QStringLiteral("Other");
+}
+
+// The seven tree pictures; a node looks the same selected or not.
+const QIcon& TreeImage(int number) {
+    static const auto icons = [] {
+        std::array<QIcon, 8> all;
+        for (int i = 1; i <= 7; ++i) {
+            const QPixmap picture = art::TreeIcon(i);
+            all[static_cast<size_t>(i)].addPixmap(picture, QIcon::Normal);
+            all[static_cast<size_t>(i)].addPixmap(picture, QIcon::Selected);
+        }
+        return all;
+    }();
+    return icons[static_cast<size_t>(number)];
+}
+
+QTreeWidgetItem* NewNode(QTreeWidgetItem* node, const QString& text, int picture) {
+    node->setText(0, text);
+    node->setIcon(0, TreeImage(picture));
+    node->setData(0, kPictureRole, picture);
+    return node;
+}
+
+// The picture of a unit node, from the unit's flags.
+int UnitPicture(const QString& flags) {
+    switch (FlagAt(flags, 1)) {
+    case u'M':
+        return FlagAt(flags, 2) == u'S' ? 4 : 2;
+    case u'U':
+        return 6;
+    default:
+        switch (FlagAt(flags, 3)) {
+        case u'E':
+            return 3;
+        case u'W':
+            return 5;
+        case u'D':
+            return 7;
+        default:
+            return 2;
+        }
+    }
+}
+
+} // namespace
 
 Form6::Form6() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Form6"));
-    SetClientSizeTw(3210 - 30, 2775 - 30);
+    // No title bar: the outer size is the client area and its single border.
+    setFixedSize(Px(3210), Px(2775));
     TreeView1 = new QTreeWidget(this);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setHeaderHidden(true);
     TreeView1->setToolTip(QStringLiteral("Double-click on a unit to select it."));
     TreeView1->setAccessibleName(QStringLiteral("Units"));
     TreeView1->setIconSize(QSize(16, 16));
-    PlaceTw(TreeView1, 45, 0, 2775, 2415);
+    TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    TreeView1->setExpandsOnDoubleClick(false); // a group toggles on the click of the gesture alone
+    TreeView1->installEventFilter(this);
+    PlaceInClient(TreeView1, 45, 0, 2775, 2415);
     Label1 = new Label(this, QStringLiteral("help will be displayed here"));
+    Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
-    PlaceTw(Label1, 0, 2520, 3135, 255);
+    QFont small = Label1->font();
+    small.setPointSizeF(8); // the help line is one line across the window
+    Label1->setFont(small);
+    Label1->SetFitToWidth(true);
+    PlaceInClient(Label1, 0, 2520, 3135, 255);
     auto* info = new Picture(this, art::InfoButton(300, 315));
+    info->setObjectName(QStringLiteral("Image1(0)"));
     info->setToolTip(QStringLiteral("You can get info about the unit if this button is visible"));
     info->setAccessibleName(info->toolTip());
-    PlaceTw(info, 2880, 120, 300, 315);
+    PlaceInClient(info, 2880, 120, 300, 315);
     Image1.Add(0, info);
     auto* close = new Picture(this, art::CloseTriangle(300, 315));
+    close->setObjectName(QStringLiteral("Image1(2)"));
     close->setToolTip(QStringLiteral("Click here to close this window"));
     close->setAccessibleName(close->toolTip());
-    PlaceTw(close, 2880, 2160, 300, 315);
+    PlaceInClient(close, 2880, 2160, 300, 315);
     Image1.Add(2, close);
     for (int i : {0, 2})
         Image1(i).onClick = [this, i] { Image1_Click(i); };
+    connect(TreeView1, &QTreeWidget::itemClicked, this, [this] { TreeView1_Click(); });
+    connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, [this] { TreeView1_DblClick(); });
     onActivate = [this] { Form_Activate(); };
     onDeactivate = [this] { Form_Deactivate(); };
+    Form_Load();
+}
+
+void Form6::Form_Load() {
+    Image1(0).SetPicture(GetForm1().categoryinfo->GetPicture());
 }
 
 void Form6::BuildTree(int firstUnit, int lastUnit) {
     TreeView1->clear();
-    if (firstUnit < 0 || lastUnit >= kUnitTableSize) return; // a range outside the table lists nothing
-    static const QIcon icons[8] = {QIcon(),
-                                   QIcon(art::TreeIcon(1)),
-                                   QIcon(art::TreeIcon(2)),
-                                   QIcon(art::TreeIcon(3)),
-                                   QIcon(art::TreeIcon(4)),
-                                   QIcon(art::TreeIcon(5)),
-                                   QIcon(art::TreeIcon(6)),
-                                   QIcon(art::TreeIcon(7))};
-    QTreeWidgetItem* groups[3] = {nullptr, nullptr, nullptr}; // m, u, o
-    static const char* groupNames[3] = {"Metric", "Foreign", "Other"};
+    if (firstUnit < 0 || lastUnit >= kUnitTableSize) return;
+    struct Group {
+        const char* key;
+        const char* text;
+        QTreeWidgetItem* node;
+    } groups[] = {{"m", "Metric", nullptr}, {"u", "Foreign", nullptr}, {"o", "Other", nullptr}};
     for (int i = firstUnit; i <= lastUnit; ++i) {
         const UnitRecord& unit = Units[static_cast<size_t>(i)];
-        const char16_t cls = FlagAt(unit.Flags, 1);
-        const int group = cls == u'M' ? 0 : cls == u'U' ? 1 : 2;
-        if (!groups[group]) {
-            groups[group] =
-                new QTreeWidgetItem(TreeView1, QStringList(QString::fromLatin1(groupNames[group])));
-            groups[group]->setIcon(0, icons[1]);
+        const char16_t kind = FlagAt(unit.Flags, 1);
+        Group& group = groups[kind == u'M' ? 0 : kind == u'U' ? 1 : 2];
+        if (!group.node) {
+            group.node = NewNode(new QTreeWidgetItem(TreeView1), QString::fromLatin1(group.text), 1);
+            group.node->setData(0, Qt::UserRole + 1, QString::fromLatin1(group.key));
         }
-        int picture = 2;
-        if (group == 0)
-            picture = FlagAt(unit.Flags, 2) == u'S' ? 4 : 2;
-        else if (group == 1)
-            picture = 6;
-        else {
-            const char16_t mark = FlagAt(unit.Flags, 3);
-            picture = mark == u'E' ? 3 : mark == u'W' ? 5 : mark == u'D' ? 7 : 2;
-        }
-        auto* node = new QTreeWidgetItem(groups[group], QStringList(unit.Name));
-        node->setIcon(0, icons[picture]);
-        node->setData(0, Qt::UserRole, picture);
+        NewNode(new QTreeWidgetItem(group.node), unit.Name, UnitPicture(unit.Flags));
     }
+}
+
+int Form6::PictureOf(const QTreeWidgetItem* node) {
+    return node->data(0, kPictureRole).toInt();
+}
+
+QTreeWidgetItem* Form6::SelectedNode() const {
+    const QList<QTreeWidgetItem*> selected = TreeView1->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+bool Form6::Pick(const QTreeWidgetItem* node) {
+    const QString target = Tag(Label1);
+    const int field = target == QStringLiteral("from") ? 1 : target == QStringLiteral("to") ? 2 : 0;
+    if (field == 0) return false;
+    TextBox& unit = GetForm1().Unitlist(field);
+    // The mark makes the field's change convert.
+    SetTag(&unit, kPickMark);
+    unit.setText(node->text(0));
+    return true;
 }
 
 void Form6::Form_Activate() {
@@ -86,14 +169,53 @@ void Form6::Form_Deactivate() {
     main.listdown(4).setEnabled(true);
 }
 
-void Form6::TreeView1_Click() {}
-void Form6::TreeView1_DblClick() {}
+void Form6::TreeView1_Click() {
+    QTreeWidgetItem* node = SelectedNode();
+    if (!node) return;
+    // A node is taken for a group by its text alone, so a unit named like a group is not pickable.
+    if (IsGroupText(node->text(0)))
+        node->setExpanded(!node->isExpanded());
+    else
+        Pick(node);
+}
+
+void Form6::TreeView1_DblClick() {
+    const QTreeWidgetItem* node = SelectedNode();
+    if (!node || IsGroupText(node->text(0))) return;
+    Pick(node);
+    hide();
+}
+
 void Form6::Image1_Click(int index) {
     if (index == 0) {
         const QList<QTreeWidgetItem*> selected = TreeView1->selectedItems();
         if (!selected.isEmpty()) ShowUnitInformation(selected.front()->text(0));
     }
     if (index == 2) hide();
+}
+
+void Form6::paintEvent(QPaintEvent* event) {
+    Window::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, kBorderPx));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+bool Form6::eventFilter(QObject* watched, QEvent* event) {
+    // The keyboard's gestures: Enter picks as a double click does, Escape closes.
+    if (watched == TreeView1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            TreeView1_Click();
+            TreeView1_DblClick();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            Image1_Click(2);
+            return true;
+        }
+    }
+    return Window::eventFilter(watched, event);
 }
 
 } // namespace vyx::ui

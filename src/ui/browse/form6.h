@@ -17,14 +17,29 @@ public:
     ControlArray<Picture> Image1; // 0 info, 2 close
 
     // Rebuilds the tree from a category's range of units: group nodes in order of first
-    // occurrence, unit nodes in table order, nothing expanded or selected.
+    // occurrence, unit nodes in table order, nothing expanded or selected. A range outside the
+    // unit table gives an empty tree.
     void BuildTree(int firstUnit, int lastUnit);
 
+    // The picture number (1 to 7) a node shows.
+    static int PictureOf(const QTreeWidgetItem* node);
+
+    void Form_Load();
     void Form_Activate();
     void Form_Deactivate();
     void TreeView1_Click();
     void TreeView1_DblClick();
     void Image1_Click(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The selected node, or none.
+    QTreeWidgetItem* SelectedNode() const;
+    // Writes the selected unit into the field PickTarget names; false when it names none.
+    bool Pick(const QTreeWidgetItem* node);
 };
 
 inline const QString kPickMark = QStringLiteral("-1");

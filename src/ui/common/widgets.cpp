@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
@@ -232,6 +234,36 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
 void Label::mouseMoveEvent(QMouseEvent* event) {
     if (onMouseMove) onMouseMove(Tw(event->position().toPoint().x()), Tw(event->position().toPoint().y()));
     event->accept();
+}
+
+void Label::SetFitToWidth(bool on) {
+    fitToWidth_ = on;
+    update();
+}
+
+QFont Label::PaintFont() const {
+    QFont fitted = font();
+    const bool rich =
+        textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()));
+    if (!fitToWidth_ || wordWrap() || rich) return fitted;
+    const int width = contentsRect().width();
+    int size = QFontInfo(fitted).pixelSize();
+    while (size > 6 && QFontMetrics(fitted).horizontalAdvance(text()) > width)
+        fitted.setPixelSize(--size);
+    return fitted;
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    const QFont fitted = PaintFont();
+    if (fitted == font()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setFont(fitted);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(contentsRect(), static_cast<int>(alignment()), text());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -116,13 +116,20 @@ public:
     std::function<void(int xTw, int yTw)> onMouseMove;
     std::function<void()> onClick;
 
+    // Draws a caption too wide for the label in smaller letters instead of cutting it off.
+    void SetFitToWidth(bool on);
+    // The font the caption is drawn in.
+    QFont PaintFont() const;
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool pressedInside_ = false;
+    bool fitToWidth_ = false;
 };
 
 // An image control: a picture scaled to the control, mouse events in twips, click.

@@ -50,9 +50,11 @@ Label* LabelAt(QWidget* parent, const QString& name, const QString& caption, int
 
 } // namespace
 
+// A fixed frame with the close box alone; an ordinary window rather than a dialog, so that the
+// program's only working window keeps its task-bar entry.
 Form1::Form1()
     : Window(nullptr,
-             Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+             Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form1"));
     SetClientSizeTw(7050, 3075);
     setMouseTracking(true);
@@ -95,8 +97,8 @@ void Form1::BuildEasyFields() {
     auto* unit1 = Named(new TextBox(this), QStringLiteral("Unitlist(1)"), kUnit1Tip);
     PlaceTw(unit1, 3240, 960, 2895, 310);
     Unitlist.Add(1, unit1);
-    auto* down3 = Named(new Picture(this, art::DownArrow(300, 315)), QStringLiteral("listdown(3)"),
-                        QStringLiteral("Choose the unit to convert from"));
+    auto* down3 = Named(new Picture(this, art::DownArrow(300, 315)), QStringLiteral("listdown(3)"));
+    down3->setAccessibleName(QStringLiteral("Choose the unit to convert from"));
     PlaceTw(down3, 6180, 960, 300, 315);
     listdown.Add(3, down3);
     Image3 = PictureLabelAt(this, QStringLiteral("Image3"), QStringLiteral("... is equal to ..."), 2160, 1440,
@@ -112,8 +114,8 @@ void Form1::BuildEasyFields() {
     auto* unit2 = Named(new TextBox(this), QStringLiteral("Unitlist(2)"), kUnit2Tip);
     PlaceTw(unit2, 3240, 2040, 2895, 310);
     Unitlist.Add(2, unit2);
-    auto* down4 = Named(new Picture(this), QStringLiteral("listdown(4)"),
-                        QStringLiteral("Choose the unit to convert to"));
+    auto* down4 = Named(new Picture(this), QStringLiteral("listdown(4)"));
+    down4->setAccessibleName(QStringLiteral("Choose the unit to convert to"));
     PlaceTw(down4, 6180, 2040, 300, 315);
     listdown.Add(4, down4);
     for (Picture* p : {down3, down4})
@@ -135,6 +137,7 @@ void Form1::BuildBottomBar() {
     Paneltext = LabelAt(this, QStringLiteral("Paneltext"), QString(), 1125, 2800, 3735, 255);
     Paneltext->setToolTip(QStringLiteral("About Vyx Unit Converter 4"));
     Paneltext->setAccessibleName(QStringLiteral("Status"));
+    Paneltext->SetFitToWidth(true); // a long hint stays readable on the band
     Timer1 = new Timer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->SetInterval(4000);
@@ -174,6 +177,10 @@ void Form1::BuildPanel() {
                                QString::fromLatin1(sign.text), sign.left, sign.top, 0, 0);
         Label1.Add(sign.index, label);
     }
+    QFont equals = Label1(12).font();
+    equals.setPointSizeF(9.75);
+    Label1(12).setFont(equals);
+    Label1(12).adjustSize();
     Line1.Add(0, new Line(Picture1, 960, 870, 3000, 870));
     Line1.Add(1, new Line(Picture1, 4680, 870, 6720, 870));
     Text2 =

@@ -2,11 +2,37 @@
 // category box.
 
 #include "database/database.h"
+#include "engine/convert.h"
+#include "engine/eval.h"
+#include "platform/messagebox.h"
+#include "platform/number.h"
 #include "ui/browse/form6.h"
 #include "ui/forms.h"
 #include "ui/main/form1.h"
 
 namespace vyx::ui {
+namespace {
+
+const QString kEnterValidUnit = QStringLiteral("You must enter a valid unit in this field");
+const QString kNothingToType = QStringLiteral("You are not supposed to type anything here");
+const QString kErrorSolver = QStringLiteral("Error solver");
+
+constexpr int kKeyBackspace = 8;
+constexpr int kKeyEnter = 13;
+constexpr int kCopy = 3;
+
+// A unit field's tag is resolved when it holds a unit index: neither empty nor the pick mark.
+bool Resolved(const TextBox& field) {
+    const QString tag = Tag(&field);
+    return !tag.isEmpty() && tag != kPickMark;
+}
+
+} // namespace
+
+CEval& Form1::Evaluator() {
+    if (!evaluator_) evaluator_ = std::make_shared<CEval>();
+    return *evaluator_;
+}
 
 void Form1::Combo1_Click() {
     Form6& picker = GetForm6();
@@ -21,15 +47,134 @@ void Form1::Combo1_Click() {
     picker.BuildTree(category.FirstUnit, category.LastUnit);
 }
 
-void Form1::CalcEasy() {}
-void Form1::From_KeyPress(int&) {}
-void Form1::From_KeyUp(int) {}
-void Form1::Result_KeyPress(int&) {}
-void Form1::Unitlist_KeyPress(int, int&) {}
-void Form1::Unitlist_KeyUp(int, int) {}
-void Form1::Unitlist_Change(int) {}
-void Form1::Unitlist_GotFocus(int) {}
-void Form1::Unitlist_MouseMove(int) {}
-void Form1::listdown_Click(int) {}
+void Form1::CalcEasy() {
+    TextBox& fromUnit = Unitlist(1);
+    TextBox& toUnit = Unitlist(2);
+    try {
+        if (!(Resolved(toUnit) && Resolved(fromUnit) && !From->text().isEmpty())) {
+            if (fromUnit.text().isEmpty() || toUnit.text().isEmpty() || From->text().isEmpty()) return;
+            const CategoryRecord& category = CategoryAt(Combo1->ListIndex());
+            for (int i = category.FirstUnit; i <= category.LastUnit; ++i) {
+                // Every match overwrites, so of two units with one name the later one wins.
+                const QString& name = UnitAt(i).Name;
+                if (fromUnit.text() == name) SetTag(&fromUnit, QString::number(i));
+                if (toUnit.text() == name) SetTag(&toUnit, QString::number(i));
+            }
+            for (TextBox* field : {&fromUnit, &toUnit}) {
+                if (!Tag(field).isEmpty()) continue;
+                SetStatus(kEnterValidUnit);
+                field->setFocus();
+                field->SelectAllText();
+                return;
+            }
+        }
+        const std::int16_t to = ParseWholeNumber(Tag(&toUnit));
+        const std::int16_t from = ParseWholeNumber(Tag(&fromUnit));
+        const double amount = ParseNumber(From->text());
+        Result->setText(ConvertAndFormat(amount, from, UNUSED_UNIT, UNUSED_UNIT, UNUSED_UNIT, to, UNUSED_UNIT,
+                                         UNUSED_UNIT, UNUSED_UNIT));
+    } catch (const RuntimeError& e) {
+        const QString amount = From->text();
+        // An amount the user has only begun to type.
+        if (amount == QStringLiteral(",") || amount == QStringLiteral("-") || amount == QStringLiteral("-,"))
+            return;
+        MessageBox(e.Description() + QLatin1Char(' ') + QString::number(e.Number()));
+        if (e.Number() == kErrOverflow) {
+            if (MessageBox(QStringLiteral("Do you want to decrease your input to ONLY 200 figures?"),
+                           MsgButtons::YesNo, MsgIcon::None, kErrorSolver) == MsgResult::Yes)
+                From->setText(amount.left(200));
+        } else if (MessageBox(QStringLiteral("The error can be caused by your input. Do you want to clear "
+                                             "the input field?"),
+                              MsgButtons::YesNo, MsgIcon::None, kErrorSolver) == MsgResult::Yes) {
+            From->setText(QStringLiteral("0"));
+        }
+    }
+}
+
+void Form1::From_KeyPress(int& keyAscii) {
+    if (keyAscii == kKeyEnter) {
+        keyAscii = 0; // neither a beep nor a line break
+    } else if (keyAscii == ',' || keyAscii == '.') {
+        keyAscii = From->text().contains(QLatin1Char(',')) ? 0 : DecimalSeparator().unicode();
+    }
+}
+
+void Form1::From_KeyUp(int keyCode) {
+    const QString amount = From->text();
+    const bool numeric = IsNumeric(amount);
+    if (!numeric && keyCode != kKeyEnter) return;
+    if (amount.isEmpty()) {
+        Result->setText(QStringLiteral("0"));
+        return;
+    }
+    // The evaluator's refusal is not shown here: the conversion reports what it finds.
+    if (!numeric) TryStep([&] { From->setText(StandardText(Evaluator().Evaluate(amount))); });
+    CalcEasy();
+}
+
+void Form1::Result_KeyPress(int& keyAscii) {
+    // Copying is not typing: a result the user could not copy would have to be retyped.
+    if (keyAscii == kCopy) return;
+    keyAscii = 0;
+    SetStatus(kNothingToType);
+}
+
+void Form1::Unitlist_KeyPress(int, int& keyAscii) {
+    if (keyAscii == kKeyEnter)
+        keyAscii = 0;
+    else if ((keyAscii >= 65 && keyAscii <= 90) || (keyAscii >= 192 && keyAscii <= 222))
+        keyAscii += 32; // Latin-1 capitals to lower case
+}
+
+void Form1::Unitlist_KeyUp(int index, int keyCode) {
+    TextBox& field = Unitlist(index);
+    if (keyCode == kKeyBackspace) return;
+    if (keyCode == kKeyEnter) {
+        field.SetSelLength(0);
+        field.SetSelStart(static_cast<int>(field.text().size()));
+        CalcEasy();
+        return;
+    }
+    const qsizetype typed = field.text().size();
+    if (typed < 3) return;
+    TryStep([&] {
+        const CategoryRecord& category = CategoryAt(Combo1->ListIndex());
+        // After the first completion the text is longer than what was typed, so no later name
+        // matches: the lowest index wins.
+        for (int i = category.FirstUnit; i <= category.LastUnit; ++i) {
+            const QString& name = UnitAt(i).Name;
+            if (name.size() <= typed || QStringView(name).left(typed) != field.text()) continue;
+            const QString rest = name.right(name.size() - typed);
+            field.setText(field.text() + rest);
+            field.SetSelStart(static_cast<int>(typed));
+            field.SetSelLength(static_cast<int>(rest.size()));
+        }
+    });
+}
+
+void Form1::Unitlist_Change(int index) {
+    TextBox& field = Unitlist(index);
+    const bool picked = Tag(&field) == kPickMark;
+    SetTag(&field, QString());
+    if (picked) CalcEasy();
+}
+
+void Form1::Unitlist_GotFocus(int index) {
+    Unitlist(index).SelectAllText();
+}
+
+void Form1::Unitlist_MouseMove(int index) {
+    SetStatus(Unitlist(index).toolTip());
+}
+
+void Form1::listdown_Click(int index) {
+    Form6& picker = GetForm6();
+    const bool from = index == 3;
+    SetTag(picker.Label1, from ? QStringLiteral("from") : QStringLiteral("to"));
+    picker.MoveTw(LeftTw() + 3300, TopTw() + (from ? 1620 : 2700));
+    picker.show();
+    picker.activateWindow();
+    listdown(index).setEnabled(false);
+}
 
 } // namespace vyx::ui

@@ -1,0 +1,228 @@
+// The unit tree picker: the tree of the current category, picking into a unit field, and its
+// ways of closing.
+
+#include "database/database.h"
+#include "easy_fixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace vyx::test {
+namespace {
+
+using namespace vyx::ui;
+
+class PickerTest : public EasyTest {};
+
+TEST_F(PickerTest, TreeGroupsUnitsInTableOrderUnderGroupsInOrderOfFirstOccurrence) {
+    Start();
+    EXPECT_EQ(Groups(), QStringList({"Metric", "Other", "Foreign"}));
+    EXPECT_EQ(Children("Metric"), QStringList({"metre", "kilometre"}));
+    EXPECT_EQ(Children("Other"), QStringList({"mile", "mil", "Metric", "league", "league", "inch"}));
+    EXPECT_EQ(Children("Foreign"), QStringList({"meter"}));
+    QTreeWidget& tree = *Picker().TreeView1;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i) {
+        EXPECT_FALSE(tree.topLevelItem(i)->isExpanded());
+        EXPECT_EQ(Form6::PictureOf(tree.topLevelItem(i)), 1);
+    }
+    EXPECT_TRUE(tree.selectedItems().isEmpty());
+
+    ChooseCategory(kMixed);
+    EXPECT_EQ(Groups(), QStringList({"Foreign", "Metric", "Other"}));
+    ChooseCategory(kMass);
+    EXPECT_EQ(Groups(), QStringList({"Metric", "Other"}));
+}
+
+TEST_F(PickerTest, PicturesFollowTheFlags) {
+    Start();
+    const struct {
+        const char* flags;
+        int picture;
+    } cases[] = {{"MS-1-", 4}, {"M--1-", 2}, {"MX", 2},    {"U----", 6}, {"UWEDS", 6}, {"O-E--", 3},
+                 {"O-W--", 5}, {"O-D--", 7}, {"O----", 2}, {"", 2},      {"xxe", 2},   {"m-E", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flags);
+        Units[20] = UnitRecord{QStringLiteral("probe"), {}, {}, 1, QString::fromLatin1(c.flags)};
+        Picker().BuildTree(20, 20);
+        ASSERT_TRUE(Node(QStringLiteral("probe")));
+        EXPECT_EQ(Form6::PictureOf(Node(QStringLiteral("probe"))), c.picture);
+    }
+}
+
+TEST_F(PickerTest, UnusableRangesGiveAnEmptyTree) {
+    Start();
+    for (int category : {kInverted, kBeyond}) {
+        ChooseCategory(category);
+        EXPECT_EQ(Picker().TreeView1->topLevelItemCount(), 0);
+    }
+    const struct {
+        int first, last;
+    } ranges[] = {{-1, 3}, {0, 1501}, {1501, 1600}, {-5, -1}, {32767, -32768}, {1500, 1500}};
+    for (const auto& r : ranges) {
+        SCOPED_TRACE(testing::Message() << r.first << ".." << r.last);
+        Picker().BuildTree(r.first, r.last);
+        EXPECT_EQ(Picker().TreeView1->topLevelItemCount(), r.first == 1500 ? 1 : 0);
+    }
+}
+
+TEST_F(PickerTest, CategoryChangeEmptiesTheFieldsAndRebuildsTheTree) {
+    Start();
+    Type(From(), QStringLiteral("12"));
+    Unit(1).setText(QStringLiteral("metre"));
+    Unit(2).setText(QStringLiteral("inch"));
+    Key(Unit(2), Qt::Key_Return);
+    ASSERT_EQ(ResultText(), QStringLiteral("472,44"));
+    ChooseCategory(kMass);
+    EXPECT_EQ(Main().Combo1->Text(), QStringLiteral("Mass"));
+    EXPECT_EQ(From().text(), QString());
+    EXPECT_EQ(Unit(1).text(), QString());
+    EXPECT_EQ(Unit(2).text(), QString());
+    EXPECT_EQ(Tag(&Unit(1)), QString());
+    EXPECT_EQ(Tag(&Unit(2)), QString());
+    EXPECT_EQ(ResultText(), QStringLiteral("0"));
+    EXPECT_EQ(Children("Metric"), QStringList({"kilogram"}));
+    EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+TEST_F(PickerTest, DownArrowsOpenThePickerAtTheirOffsetsAndGreyThemselves) {
+    Start();
+    Main().MoveTw(1500, 1200);
+    const struct {
+        int button;
+        int top;
+        const char* target;
+    } cases[] = {{3, 1620, "from"}, {4, 2700, "to"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        OpenPicker(c.button);
+        EXPECT_TRUE(Picker().isVisible());
+        EXPECT_EQ(Tag(Picker().Label1), QString::fromLatin1(c.target));
+        EXPECT_EQ(Picker().Label1->text(),
+                  QStringLiteral("Select the unit you want to convert %1.").arg(QLatin1String(c.target)));
+        EXPECT_EQ(Picker().LeftTw(), Main().LeftTw() + 3300);
+        EXPECT_EQ(Picker().TopTw(), Main().TopTw() + c.top);
+        EXPECT_FALSE(Main().listdown(c.button).isEnabled());
+        EXPECT_TRUE(Main().listdown(7 - c.button).isEnabled());
+        // A click on the main window takes the activation away: the picker hides and both
+        // buttons come back.
+        Activate(Main());
+        EXPECT_FALSE(Picker().isVisible());
+        EXPECT_TRUE(Main().listdown(3).isEnabled());
+        EXPECT_TRUE(Main().listdown(4).isEnabled());
+    }
+}
+
+TEST_F(PickerTest, SingleClickFillsAndStaysOpenDoubleClickFillsAndCloses) {
+    Start();
+    Type(From(), QStringLiteral("12"));
+    OpenPicker(3);
+    ClickNode(QStringLiteral("Metric"));
+    ClickNode(QStringLiteral("metre"));
+    EXPECT_EQ(Unit(1).text(), QStringLiteral("metre"));
+    EXPECT_TRUE(Picker().isVisible());
+    EXPECT_EQ(ResultText(), QStringLiteral("0")) << "the other field is still empty";
+    Activate(Main());
+
+    OpenPicker(4);
+    EXPECT_EQ(Picker().Label1->text(), QStringLiteral("Select the unit you want to convert to."));
+    ClickNode(QStringLiteral("Other"));
+    DoubleClickNode(QStringLiteral("inch"));
+    Pump();
+    EXPECT_EQ(Unit(2).text(), QStringLiteral("inch"));
+    EXPECT_EQ(Unit(1).text(), QStringLiteral("metre"));
+    EXPECT_FALSE(Picker().isVisible());
+    EXPECT_TRUE(Main().listdown(4).isEnabled());
+    EXPECT_EQ(ResultText(), QStringLiteral("472,44")) << "a pick converts at once";
+    EXPECT_EQ(Tag(&Unit(2)), kPickMark) << "the double click wrote the same name again";
+}
+
+TEST_F(PickerTest, GroupNodesToggleAndAreNeverPicked) {
+    Start();
+    OpenPicker(4);
+    QTreeWidgetItem* other = Node(QStringLiteral("Other"));
+    ClickNode(QStringLiteral("Other"));
+    EXPECT_TRUE(other->isExpanded());
+    ClickNode(QStringLiteral("Other"));
+    EXPECT_FALSE(other->isExpanded());
+    ClickNode(QStringLiteral("Other"));
+    ASSERT_TRUE(other->isExpanded());
+
+    // A unit named like a group is taken for one: it toggles (it has no children) and fills nothing.
+    QTreeWidgetItem* unitNamedMetric = other->child(2);
+    ASSERT_EQ(unitNamedMetric->text(0), QStringLiteral("Metric"));
+    QTreeWidget& tree = *Picker().TreeView1;
+    const QPoint at = tree.visualItemRect(unitNamedMetric).center();
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(Unit(2).text(), QString());
+    EXPECT_TRUE(Picker().isVisible());
+
+    for (const char* group : {"Metric", "Other", "Foreign"}) {
+        SCOPED_TRACE(group);
+        DoubleClickNode(QString::fromLatin1(group));
+        EXPECT_EQ(Unit(1).text(), QString());
+        EXPECT_EQ(Unit(2).text(), QString());
+        EXPECT_TRUE(Picker().isVisible());
+    }
+}
+
+TEST_F(PickerTest, NothingSelectedOrNoTargetPicksNothing) {
+    Start();
+    OpenPicker(3);
+    Picker().TreeView1_Click();
+    Picker().TreeView1_DblClick();
+    EXPECT_TRUE(Picker().isVisible()) << "no node selected: the double click does nothing";
+
+    SetTag(Picker().Label1, QStringLiteral("From"));
+    ClickNode(QStringLiteral("Metric"));
+    ClickNode(QStringLiteral("metre"));
+    EXPECT_EQ(Unit(1).text(), QString());
+    EXPECT_TRUE(Picker().isVisible());
+    DoubleClickNode(QStringLiteral("metre"));
+    EXPECT_EQ(Unit(1).text(), QString());
+    EXPECT_FALSE(Picker().isVisible()) << "a double click on a unit closes even without a target";
+}
+
+TEST_F(PickerTest, CloseButtonAndEscapeCloseAndReenableTheButtons) {
+    Start();
+    OpenPicker(3);
+    QTest::mouseClick(&Picker().Image1(2), Qt::LeftButton);
+    Pump();
+    EXPECT_FALSE(Picker().isVisible());
+    EXPECT_TRUE(Main().listdown(3).isEnabled());
+
+    OpenPicker(4);
+    Picker().TreeView1->setFocus();
+    QTest::keyClick(Picker().TreeView1, Qt::Key_Escape);
+    Pump();
+    EXPECT_FALSE(Picker().isVisible());
+    EXPECT_TRUE(Main().listdown(4).isEnabled());
+}
+
+TEST_F(PickerTest, PickingTheNameAlreadyShownKeepsTheMarkForTheNextConversion) {
+    Start();
+    Type(From(), QStringLiteral("1"));
+    Unit(1).setText(QStringLiteral("kilometre"));
+    OpenPicker(4);
+    ClickNode(QStringLiteral("Metric"));
+    ClickNode(QStringLiteral("metre"));
+    EXPECT_EQ(ResultText(), QStringLiteral("1000"));
+    ClickNode(QStringLiteral("metre"));
+    EXPECT_EQ(Tag(&Unit(2)), kPickMark) << "the text did not change";
+    Type(From(), QStringLiteral("2"));
+    EXPECT_EQ(ResultText(), QStringLiteral("12000"));
+    EXPECT_EQ(Tag(&Unit(2)), QStringLiteral("0"));
+}
+
+TEST_F(PickerTest, InfoButtonShowsTheMainWindowsInfoPicture) {
+    Start();
+    EXPECT_EQ(Picker().Image1(0).GetPicture().cacheKey(), Main().categoryinfo->GetPicture().cacheKey());
+    EXPECT_EQ(Picker().Image1(0).toolTip(),
+              QStringLiteral("You can get info about the unit if this button is visible"));
+    EXPECT_EQ(Picker().TreeView1->toolTip(), QStringLiteral("Double-click on a unit to select it."));
+    EXPECT_EQ(Picker().Image1(2).toolTip(), QStringLiteral("Click here to close this window"));
+    EXPECT_EQ(Picker().frameGeometry().size(), QSize(214, 185));
+}
+
+} // namespace
+} // namespace vyx::test

@@ -1,0 +1,231 @@
+// The main window as laid out, its creation, the style switch, closing, and a picture of it.
+
+#include "easy_fixture.h"
+#include "ui/main/form2.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+
+namespace vyx::test {
+namespace {
+
+using namespace vyx::ui;
+
+class WindowTest : public EasyTest {};
+
+// 15 twips to a pixel at 96 dpi.
+QRect Pixels(int left, int top, int width, int height) {
+    const auto px = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+TEST_F(WindowTest, EveryControlStandsWhereDesigned) {
+    Start();
+    Form1& w = Main();
+    EXPECT_EQ(w.size(), QSize(470, 205)) << "client area 7050 x 3075";
+    EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "not resizable";
+    EXPECT_FALSE(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
+    if (const QScreen* screen = w.screen()) {
+        EXPECT_LE((w.frameGeometry().center() - screen->availableGeometry().center()).manhattanLength(), 3);
+    }
+
+    const struct {
+        QWidget* control;
+        int left, top, width, height;
+    } places[] = {
+        {w.Image14, 0, 0, 7050, 465},
+        {w.Combo1, 2400, 60, 2655, 315},
+        {w.categoryinfo, 5115, 60, 300, 315},
+        {w.Image2, 1320, 720, 540, 225},
+        {w.Image12, 4440, 720, 960, 225},
+        {w.From, 600, 960, 2000, 310},
+        {&w.Unitlist(1), 3240, 960, 2895, 310},
+        {&w.listdown(3), 6180, 960, 300, 315},
+        {w.Image3, 2160, 1440, 1620, 225},
+        {w.Image8, 1200, 1800, 735, 225},
+        {w.Image13, 4320, 1800, 1155, 225},
+        {w.Result, 600, 2040, 2000, 310},
+        {&w.Unitlist(2), 3240, 2040, 2895, 310},
+        {&w.listdown(4), 6180, 2040, 300, 315},
+        {w.Image1, 0, 2760, 7050, 315},
+        {w.Paneltext, 1125, 2800, 3735, 255},
+        {w.Picture1, 0, 720, 7095, 1935},
+        // Inside the panel.
+        {w.Label2, 0, 0, 6855, 255},
+        {w.Label3, 0, 240, 6855, 255},
+        {w.Text1, 120, 720, 735, 285},
+        {&w.AUnit(0), 960, 600, 855, 255},
+        {&w.AUnit(1), 2160, 600, 855, 255},
+        {&w.AUnit(2), 960, 960, 855, 255},
+        {&w.AUnit(3), 2160, 960, 855, 255},
+        {w.Text2, 3240, 720, 1335, 285},
+        {&w.AUnit(4), 4680, 600, 855, 255},
+        {&w.AUnit(5), 5880, 600, 855, 255},
+        {&w.AUnit(6), 4680, 960, 855, 255},
+        {&w.AUnit(7), 5880, 960, 855, 255},
+        {&w.Label4(0), 0, 1500, 6975, 255},
+    };
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.control->objectName().toStdString());
+        EXPECT_EQ(p.control->geometry(), Pixels(p.left, p.top, p.width, p.height));
+    }
+    const struct {
+        int index, left, top;
+        const char* text;
+    } signs[] = {{4, 1920, 600, "X"},
+                 {5, 1920, 960, "X"},
+                 {12, 3045, 750, "="},
+                 {6, 5640, 600, "X"},
+                 {7, 5640, 960, "X"}};
+    for (const auto& s : signs) {
+        SCOPED_TRACE(s.index);
+        EXPECT_EQ(w.Label1(s.index).pos(), Pixels(s.left, s.top, 0, 0).topLeft());
+        EXPECT_EQ(w.Label1(s.index).text(), QString::fromLatin1(s.text));
+    }
+    EXPECT_DOUBLE_EQ(w.Label1(12).font().pointSizeF(), 9.75);
+}
+
+TEST_F(WindowTest, TextsTooltipsAndStartState) {
+    Start();
+    Form1& w = Main();
+    const struct {
+        QWidget* control;
+        const char* tip;
+    } tips[] = {
+        {w.Combo1, "Click to choose a category."},
+        {w.categoryinfo, "Click for a short description of the category"},
+        {w.From, "Type the amount of the unit you want to convert from"},
+        {&w.Unitlist(1), "Type or choose the unit you want to convert from"},
+        {&w.Unitlist(2), "Type or choose the unit you want to convert to"},
+        {w.Result, "The result will be displayed here when you have made a conversion"},
+        {w.Paneltext, "About Vyx Unit Converter 4"},
+        {&w.listdown(3), ""},
+        {&w.listdown(4), ""},
+    };
+    for (const auto& t : tips)
+        EXPECT_EQ(t.control->toolTip(), QString::fromLatin1(t.tip)) << t.control->objectName().toStdString();
+    const struct {
+        QWidget* control;
+        const char* reads;
+    } pictures[] = {{w.Image2, "Input:"},  {w.Image12, "Input unit:"},  {w.Image3, "... is equal to ..."},
+                    {w.Image8, "Output:"}, {w.Image13, "Output unit:"}, {w.Image14, "Category:"}};
+    for (const auto& p : pictures)
+        EXPECT_EQ(p.control->accessibleName(), QString::fromLatin1(p.reads));
+    EXPECT_EQ(w.From->text(), QString());
+    EXPECT_EQ(w.Result->text(), QStringLiteral("0"));
+    EXPECT_TRUE(w.Result->isReadOnly());
+    EXPECT_EQ(w.Result->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(w.Paneltext->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(w.Paneltext->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_TRUE(w.Picture1->isHidden());
+    EXPECT_EQ(w.Picture1->y(), 48) << "moved to top 720 at creation";
+    EXPECT_EQ(w.listdown(4).GetPicture().cacheKey(), w.listdown(3).GetPicture().cacheKey());
+    EXPECT_EQ(QDir::current().absolutePath() + QLatin1Char('/'), folder.Path())
+        << "the program's folder is the current directory";
+    EXPECT_TRUE(w.Timer1->Enabled());
+    EXPECT_EQ(Tag(w.Timer1), QString());
+
+    // The longest hint of the easy style is drawn whole on the status band.
+    w.SetStatus(w.Unitlist(1).toolTip());
+    const QFont drawn = w.Paneltext->PaintFont();
+    EXPECT_LE(QFontMetrics(drawn).horizontalAdvance(w.Paneltext->text()), w.Paneltext->width());
+    EXPECT_GE(QFontInfo(drawn).pixelSize(), 9) << "and still readable";
+}
+
+TEST_F(WindowTest, TheStyleSwitchInvertsThePanelAndTheCategoryBoxOnly) {
+    Start();
+    Form1& w = Main();
+    Form2& menu = GetForm2();
+    Type(From(), QStringLiteral("12"));
+    Unit(1).setText(QStringLiteral("metre"));
+    Type(Unit(2), QStringLiteral("inch"));
+    Key(Unit(2), Qt::Key_Return);
+    ASSERT_EQ(ResultText(), QStringLiteral("472,44"));
+    ChooseCategory(kLength);
+
+    menu.show();
+    w.SwitchStyle(0);
+    EXPECT_TRUE(menu.isVisible()) << "the active style: nothing changes, the side menu stays";
+    EXPECT_TRUE(w.Picture1->isHidden());
+    EXPECT_TRUE(w.Combo1->isEnabled());
+
+    w.SwitchStyle(1);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_FALSE(w.Picture1->isHidden());
+    EXPECT_FALSE(w.Combo1->isEnabled());
+    EXPECT_TRUE(menu.mnuStyle(1).isChecked());
+    EXPECT_FALSE(menu.mnuStyle(0).isChecked());
+    // The panel covers every easy-style control.
+    for (QWidget* easy : std::initializer_list<QWidget*>{w.From, &w.Unitlist(1), &w.Unitlist(2), w.Result,
+                                                         &w.listdown(3), &w.listdown(4), w.Image3}) {
+        const QPoint centre = easy->geometry().center();
+        QWidget* top = w.childAt(centre);
+        EXPECT_TRUE(top == w.Picture1 || w.Picture1->isAncestorOf(top)) << easy->objectName().toStdString();
+    }
+    EXPECT_EQ(w.childAt(w.Combo1->geometry().center()), w.Combo1);
+
+    menu.show();
+    w.SwitchStyle(1);
+    EXPECT_TRUE(menu.isVisible());
+    w.SwitchStyle(0);
+    EXPECT_TRUE(w.Picture1->isHidden());
+    EXPECT_TRUE(w.Combo1->isEnabled());
+    EXPECT_EQ(w.Combo1->Text(), QStringLiteral("Length"));
+    EXPECT_EQ(From().text(), QStringLiteral("12"));
+    EXPECT_EQ(Unit(2).text(), QStringLiteral("inch"));
+    EXPECT_EQ(ResultText(), QStringLiteral("472,44"));
+    EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+TEST_F(WindowTest, ClosingEndsTheProgramWithoutAQuestionOrAWrite) {
+    Start();
+    QTimer::singleShot(0, &Main(), [this] { Main().close(); });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(boxes.shown.isEmpty());
+    EXPECT_FALSE(folder.Exists(QStringLiteral("Qorb4.ini")));
+}
+
+// Keeps a picture of the window beside the test executable for a person to look at.
+TEST_F(WindowTest, PictureOfTheWindow) {
+    Start();
+    Type(From(), QStringLiteral("12"));
+    Type(Unit(1), QStringLiteral("met"));
+    OpenPicker(4);
+    ClickNode(QStringLiteral("Metric"));
+    ClickNode(QStringLiteral("Other"));
+    ClickNode(QStringLiteral("inch"));
+    ASSERT_EQ(ResultText(), QStringLiteral("472,44"));
+    const QImage picker = Picker().grab().toImage();
+    Activate(Main());
+    Main().SetStatus(Unit(1).toolTip());
+    const QImage window = Main().grab().toImage();
+    const QDir out(QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts"));
+    ASSERT_TRUE(out.mkpath(QStringLiteral(".")));
+    EXPECT_TRUE(window.save(out.filePath(QStringLiteral("form1_easy.png"))));
+    EXPECT_TRUE(picker.save(out.filePath(QStringLiteral("form6_tree.png"))));
+
+    const auto near = [](QColor a, QColor b, int tolerance) {
+        return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+               std::abs(a.blue() - b.blue()) <= tolerance;
+    };
+    EXPECT_TRUE(near(window.pixelColor(10, 40), QColor(14, 75, 146), 12)) << "the textured background";
+    const QColor exitZone = window.pixelColor(3, 195);
+    EXPECT_GT(exitZone.red(), exitZone.blue()) << "the red Exit field";
+    const QColor menuZone = window.pixelColor(466, 195);
+    EXPECT_GT(menuZone.green(), menuZone.red()) << "the green Menu field";
+    // The result text is drawn: the result box is not one flat colour.
+    const QRect result = Main().Result->geometry();
+    QSet<QRgb> colours;
+    for (int x = result.left() + 2; x < result.right() - 2; ++x)
+        colours.insert(window.pixel(x, result.center().y()));
+    EXPECT_GT(colours.size(), 2);
+}
+
+} // namespace
+} // namespace vyx::test
