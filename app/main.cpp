@@ -6,6 +6,7 @@
 #include "startup/startup.h"
 #include "ui/common/artwork.h"
 #include "ui/common/qt_services.h"
+#include "ui/forms.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
     QApplication::setDesktopSettingsAware(false);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vyx Unit Converter"));
-    QApplication::setWindowIcon(QIcon(vyx::ui::art::AppIcon(64)));
+    QApplication::setWindowIcon(vyx::ui::art::LazyIcon([] { return vyx::ui::art::AppIcon(64); }));
 
     vyx::SetDecimalSeparator(vyx::LocaleDecimalSeparator());
     vyx::ui::QtMessageBoxes boxes;
@@ -53,5 +54,9 @@ int main(int argc, char** argv) {
     // of events.
     QTimer::singleShot(0, &app, &QApplication::quit);
 #endif
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The windows go while the application still stands; left to static destruction they would
+    // outlive it.
+    vyx::ui::DestroyForms();
+    return status;
 }

@@ -16,22 +16,25 @@ Form3::Form3()
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Download latest version"));
     SetClientSizeTw(4770 - 90, 2775 - 405);
-    Image3 = new Picture(this, art::TitlePicture(QStringLiteral("Latest version"), 3060, 375));
+    Image3 =
+        new Picture(this, [=] { return art::TitlePicture(QStringLiteral("Latest version"), 3060, 375); });
     PlaceTw(Image3, 840, 120, 3060, 375);
     Label2 = new Label(this);
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PlaceTw(Label2, 120, 600, 2655, 2055);
     new Line(this, 2880, 600, 2880, 2640);
-    Image4 = new Picture(
-        this, art::LinkButton(links::kDownloadSiteName, QStringLiteral("download site"), 1650, 735));
+    Image4 = new Picture(this, [=] {
+        return art::LinkButton(links::kDownloadSiteName, QStringLiteral("download site"), 1650, 735);
+    });
     Image4->setToolTip(links::kDownloadSiteName + QStringLiteral(" - ") + links::kDownloadSite);
     PlaceTw(Image4, 3000, 615, 1650, 735);
-    Image5 =
-        new Picture(this, art::LinkButton(QStringLiteral("Vyx Qorb"), QStringLiteral("homepage"), 1650, 735));
+    Image5 = new Picture(this, [=] {
+        return art::LinkButton(QStringLiteral("Vyx Qorb"), QStringLiteral("homepage"), 1650, 735);
+    });
     Image5->setToolTip(QStringLiteral("Vyx Qorb Homepage - ") + links::kHomepageShort);
     PlaceTw(Image5, 3000, 1440, 1650, 735);
-    Image2 = new Picture(this, art::Button(QStringLiteral("Close"), 1065, 315));
+    Image2 = new Picture(this, [=] { return art::Button(QStringLiteral("Close"), 1065, 315); });
     PlaceTw(Image2, 3600, 2400, 1065, 315);
     for (Picture* p : {Image4, Image5, Image2}) {
         p->setFocusPolicy(Qt::StrongFocus);

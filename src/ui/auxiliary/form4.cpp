@@ -26,7 +26,7 @@ Form4::Form4()
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PlaceTw(Label2, 240, 720, 4335, 1935);
-    Image1 = new Picture(this, art::Button(QStringLiteral("Close"), 1065, 315));
+    Image1 = new Picture(this, [=] { return art::Button(QStringLiteral("Close"), 1065, 315); });
     Image1->setAccessibleName(QStringLiteral("Close"));
     Image1->setFocusPolicy(Qt::StrongFocus);
     PlaceTw(Image1, 3480, 2760, 1065, 315);

@@ -12,14 +12,14 @@ Form5::Form5() : Window(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::Wind
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("About Vyx Unit Converter 4 "));
     SetClientSizeTw(6000 - 90, 3195 - 405);
-    Image1 = new Picture(this, art::Banner(6000, 1185));
+    Image1 = new Picture(this, [=] { return art::Banner(6000, 1185); });
     Image1->setAccessibleName(QStringLiteral("Vyx Unit Converter 4"));
     PlaceTw(Image1, 0, 0, 6000, 1185);
     Label1 = new Label(this);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
     PlaceTw(Label1, 120, 1200, 5775, 1455);
-    Image4 = new Picture(this, art::Button(QStringLiteral("OK"), 1065, 315));
+    Image4 = new Picture(this, [=] { return art::Button(QStringLiteral("OK"), 1065, 315); });
     Image4->setAccessibleName(QStringLiteral("OK"));
     Image4->setFocusPolicy(Qt::StrongFocus);
     PlaceTw(Image4, 2500, 2880, 1065, 315);

@@ -31,7 +31,7 @@ Form8::Form8()
     setObjectName(QStringLiteral("Form8"));
     setWindowTitle(QStringLiteral("Options"));
     SetClientSizeTw(4905 - 90, 3015 - 405); // outer 4905 x 3015 with a dialog frame and title bar
-    Image3 = new Picture(this, art::TitlePicture(QStringLiteral("Options"), 1710, 465));
+    Image3 = new Picture(this, [=] { return art::TitlePicture(QStringLiteral("Options"), 1710, 465); });
     PlaceTw(Image3, 1560, 120, 1710, 465);
     new Line(this, 120, 645, 4800, 645);
     Label1 = BoldHeading(this, QStringLiteral("Result format:"), 0, 720, 2535, 255);
@@ -72,10 +72,10 @@ Form8::Form8()
         Label4.Add(3 + i, label);
     }
     new Line(this, 120, 2520, 4800, 2520);
-    Image1 = new Picture(this, art::Button(QStringLiteral("OK"), 1065, 315));
+    Image1 = new Picture(this, [=] { return art::Button(QStringLiteral("OK"), 1065, 315); });
     Image1->setAccessibleName(QStringLiteral("OK"));
     PlaceTw(Image1, 1320, 2640, 1065, 315);
-    Image2 = new Picture(this, art::Button(QStringLiteral("Cancel"), 1065, 315));
+    Image2 = new Picture(this, [=] { return art::Button(QStringLiteral("Cancel"), 1065, 315); });
     Image2->setAccessibleName(QStringLiteral("Cancel"));
     PlaceTw(Image2, 2520, 2640, 1065, 315);
 

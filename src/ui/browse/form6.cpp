@@ -30,11 +30,8 @@ bool IsGroupText(const QString& text) {
 const QIcon& TreeImage(int number) {
     static const auto icons = [] {
         std::array<QIcon, 8> all;
-        for (int i = 1; i <= 7; ++i) {
-            const QPixmap picture = art::TreeIcon(i);
-            all[static_cast<size_t>(i)].addPixmap(picture, QIcon::Normal);
-            all[static_cast<size_t>(i)].addPixmap(picture, QIcon::Selected);
-        }
+        for (int i = 1; i <= 7; ++i)
+            all[static_cast<size_t>(i)] = art::LazyIcon([i] { return art::TreeIcon(i); });
         return all;
     }();
     return icons[static_cast<size_t>(number)];
@@ -92,13 +89,13 @@ Form6::Form6() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Label1->setFont(small);
     Label1->SetFitToWidth(true);
     PlaceInClient(Label1, 0, 2520, 3135, 255);
-    auto* info = new Picture(this, art::InfoButton(300, 315));
+    auto* info = new Picture(this, [=] { return art::InfoButton(300, 315); });
     info->setObjectName(QStringLiteral("Image1(0)"));
     info->setToolTip(QStringLiteral("You can get info about the unit if this button is visible"));
     info->setAccessibleName(info->toolTip());
     PlaceInClient(info, 2880, 120, 300, 315);
     Image1.Add(0, info);
-    auto* close = new Picture(this, art::CloseTriangle(300, 315));
+    auto* close = new Picture(this, [=] { return art::CloseTriangle(300, 315); });
     close->setObjectName(QStringLiteral("Image1(2)"));
     close->setToolTip(QStringLiteral("Click here to close this window"));
     close->setAccessibleName(close->toolTip());
@@ -114,7 +111,7 @@ Form6::Form6() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
 }
 
 void Form6::Form_Load() {
-    Image1(0).SetPicture(GetForm1().categoryinfo->GetPicture());
+    Image1(0).SharePicture(*GetForm1().categoryinfo);
 }
 
 void Form6::BuildTree(int firstUnit, int lastUnit) {

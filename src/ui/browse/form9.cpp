@@ -16,15 +16,15 @@ Form9::Form9()
     setObjectName(QStringLiteral("Form9"));
     setWindowTitle(QStringLiteral("Encyclopedia"));
     SetClientSizeTw(5370 - 90, 3480 - 405);
-    Image1 = new Picture(this, art::Books(1020, 900));
+    Image1 = new Picture(this, [=] { return art::Books(1020, 900); });
     Image1->setToolTip(QStringLiteral("Books"));
     PlaceTw(Image1, 120, 120, 1020, 900);
-    Image3 = new Picture(this, art::TitlePicture(QStringLiteral("Encyclopedia"), 2910, 465));
+    Image3 = new Picture(this, [=] { return art::TitlePicture(QStringLiteral("Encyclopedia"), 2910, 465); });
     PlaceTw(Image3, 1680, 240, 2910, 465);
     Label1 = new Label(this, QStringLiteral(" - - - - - Vyx Unit Converter 4.0 - - - - -"));
     Label1->setAlignment(Qt::AlignCenter);
     PlaceTw(Label1, 1200, 720, 3855, 255);
-    Image2 = new Picture(this, art::Button(QStringLiteral("Close"), 1065, 315));
+    Image2 = new Picture(this, [=] { return art::Button(QStringLiteral("Close"), 1065, 315); });
     Image2->setAccessibleName(QStringLiteral("Close"));
     Image2->setFocusPolicy(Qt::StrongFocus);
     PlaceTw(Image2, 4200, 960, 1065, 315);

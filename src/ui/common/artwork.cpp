@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -36,10 +37,13 @@ QFont Lettering(int pixelSize, bool bold = true, bool italic = false) {
 }
 
 // The lettering at the largest size up to pixelSize at which text fits the width.
-QFont FittedLettering(const QString& text, qreal width, int pixelSize, bool bold = true, bool italic = false) {
+QFont FittedLettering(const QString& text, qreal width, int pixelSize, bool bold = true,
+                      bool italic = false) {
+    // Text width grows about in proportion to the size: one measurement gives the size that fits,
+    // and every size tried would load a font engine of its own.
     QFont font = Lettering(pixelSize, bold, italic);
-    while (font.pixelSize() > 6 && QFontMetricsF(font).horizontalAdvance(text) + 3 > width)
-        font.setPixelSize(font.pixelSize() - 1);
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(text) + 3;
+    if (advance > width) font.setPixelSize(std::max(6, static_cast<int>(pixelSize * width / advance)));
     return font;
 }
 
@@ -371,13 +375,57 @@ QPixmap AppIcon(int sizePx) {
     p.setBrush(kBackColor);
     p.setPen(QPen(Qt::white, sizePx / 24.0));
     p.drawRoundedRect(r.adjusted(1, 1, -1, -1), sizePx / 6.0, sizePx / 6.0);
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setPixelSize(sizePx / 2);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(QColor(255, 230, 120));
-    p.drawText(r, Qt::AlignCenter, QStringLiteral("V"));
+    // A ruler above a balance, as the installed icon; shapes only, so no font is loaded for it.
+    const qreal u = sizePx / 64.0;
+    const QColor gold(255, 230, 120);
+    p.setPen(Qt::NoPen);
+    p.setBrush(gold);
+    p.drawRoundedRect(QRectF(10 * u, 13 * u, 44 * u, 11 * u), 2 * u, 2 * u);
+    p.setPen(QPen(kBackColor, 1.6 * u));
+    for (int k = 0; k < 7; ++k)
+        p.drawLine(QPointF((15 + 6 * k) * u, 13 * u), QPointF((15 + 6 * k) * u, (k % 2 ? 17 : 20) * u));
+    p.setPen(QPen(Qt::white, 3 * u, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(20 * u, 34 * u), QPointF(44 * u, 34 * u));
+    p.drawLine(QPointF(32 * u, 34 * u), QPointF(32 * u, 52 * u));
+    p.drawLine(QPointF(24 * u, 52 * u), QPointF(40 * u, 52 * u));
+    p.setPen(QPen(Qt::white, 1.5 * u));
+    for (qreal x : {14.0, 38.0}) {
+        QPainterPath pan;
+        pan.moveTo(x * u, 44 * u);
+        pan.lineTo((x + 6) * u, 34 * u);
+        pan.lineTo((x + 12) * u, 44 * u);
+        pan.closeSubpath();
+        p.drawPath(pan);
+    }
     return pixmap;
+}
+
+namespace {
+
+// An icon drawn the first time a size of it is asked for.
+class LazyIconEngine final : public QIconEngine {
+public:
+    explicit LazyIconEngine(std::function<QPixmap()> draw) : draw_(std::move(draw)) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        if (drawn_.isNull()) drawn_ = draw_();
+        return drawn_.size() == size ? drawn_
+                                     : drawn_.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QIconEngine* clone() const override { return new LazyIconEngine(*this); }
+
+private:
+    std::function<QPixmap()> draw_;
+    QPixmap drawn_;
+};
+
+} // namespace
+
+QIcon LazyIcon(std::function<QPixmap()> draw) {
+    return QIcon(new LazyIconEngine(std::move(draw)));
 }
 
 } // namespace vyx::ui::art

@@ -2,8 +2,10 @@
 // Every picture of the program, drawn by code so that it stays sharp at any scale and needs no
 // binary files. Sizes are in twips, as in the windows' designs.
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
+#include <functional>
 
 namespace vyx::ui::art {
 
@@ -37,5 +39,7 @@ QPixmap LinkButton(const QString& caption, const QString& subtitle, int widthTw,
 QPixmap TreeIcon(int number);
 // The program's icon.
 QPixmap AppIcon(int sizePx);
+// An icon drawn the first time it is shown, in every mode the same picture.
+QIcon LazyIcon(std::function<QPixmap()> draw);
 
 } // namespace vyx::ui::art

@@ -268,13 +268,31 @@ void Label::paintEvent(QPaintEvent* event) {
 
 // ---------------------------------------------------------------------------------------------
 
-Picture::Picture(QWidget* parent, const QPixmap& pixmap) : QWidget(parent), pixmap_(pixmap) {
+Picture::Picture(QWidget* parent, const QPixmap& pixmap)
+    : QWidget(parent), source_(std::make_shared<Source>(Source{{}, pixmap})) {
     setMouseTracking(true);
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
+Picture::Picture(QWidget* parent, Artwork draw) : Picture(parent) {
+    source_->draw = std::move(draw);
+}
+
 void Picture::SetPicture(const QPixmap& pixmap) {
-    pixmap_ = pixmap;
+    source_ = std::make_shared<Source>(Source{{}, pixmap});
+    update();
+}
+
+const QPixmap& Picture::GetPicture() const {
+    if (source_->draw) {
+        source_->pixmap = source_->draw();
+        source_->draw = nullptr;
+    }
+    return source_->pixmap;
+}
+
+void Picture::SharePicture(const Picture& other) {
+    source_ = other.source_;
     update();
 }
 
@@ -288,11 +306,12 @@ void Picture::LoadPicture(const QString& path) {
 }
 
 void Picture::paintEvent(QPaintEvent*) {
-    if (pixmap_.isNull()) return;
+    const QPixmap& pixmap = GetPicture();
+    if (pixmap.isNull()) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!isEnabled()) painter.setOpacity(0.45);
-    painter.drawPixmap(rect(), pixmap_);
+    painter.drawPixmap(rect(), pixmap);
     if (hasFocus()) {
         painter.setOpacity(1);
         QPen pen(Qt::white, 1, Qt::DotLine);

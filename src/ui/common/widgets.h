@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "platform/errors.h"
 
@@ -133,12 +134,20 @@ private:
 };
 
 // An image control: a picture scaled to the control, mouse events in twips, click.
+// Artwork drawn the first time it is needed: the pictures of windows that stay hidden cost
+// nothing at start-up.
+using Artwork = std::function<QPixmap()>;
+
 class Picture : public QWidget {
     Q_OBJECT
 public:
     explicit Picture(QWidget* parent, const QPixmap& pixmap = QPixmap());
+    Picture(QWidget* parent, Artwork draw);
     void SetPicture(const QPixmap& pixmap);
-    const QPixmap& GetPicture() const { return pixmap_; }
+    // The picture, drawn now if it was not yet.
+    const QPixmap& GetPicture() const;
+    // Shows the same picture as another control, drawn once for both.
+    void SharePicture(const Picture& other);
     // Loads a picture file: 53 when missing, 481 when it holds no picture; on failure the
     // control keeps its picture.
     void LoadPicture(const QString& path);
@@ -155,7 +164,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QPixmap pixmap_;
+    struct Source {
+        Artwork draw;
+        QPixmap pixmap;
+    };
+    std::shared_ptr<Source> source_;
     bool pressedInside_ = false;
 };
 

@@ -28,7 +28,7 @@ template <class W> W* Named(W* w, const QString& name, const QString& tip = QStr
 
 Picture* PictureLabelAt(QWidget* parent, const QString& name, const QString& text, int l, int t, int w,
                         int h) {
-    auto* picture = Named(new Picture(parent, art::PictureLabel(text, w, h)), name);
+    auto* picture = Named(new Picture(parent, [=] { return art::PictureLabel(text, w, h); }), name);
     picture->setAccessibleName(text);
     PlaceTw(picture, l, t, w, h);
     return picture;
@@ -67,7 +67,7 @@ Form1::Form1()
 
     // Creation handling.
     Picture1->move(Picture1->x(), Px(720));
-    listdown(4).SetPicture(listdown(3).GetPicture());
+    listdown(4).SharePicture(listdown(3));
     Timer1->SetInterval(4000);
     SetTag(Timer1, QString());
     Timer1->SetEnabled(true);
@@ -77,14 +77,16 @@ Form1::Form1()
 Form1::~Form1() = default;
 
 void Form1::BuildTitleBand() {
-    Image14 = Named(new Picture(this, art::TitleBand(7050, 465)), QStringLiteral("Image14"), QString());
+    Image14 = Named(new Picture(this, [=] { return art::TitleBand(7050, 465); }), QStringLiteral("Image14"),
+                    QString());
     Image14->setAccessibleName(QStringLiteral("Category:"));
     PlaceTw(Image14, 0, 0, 7050, 465);
     Combo1 =
         Named(new ComboBox(this), QStringLiteral("Combo1"), QStringLiteral("Click to choose a category."));
     PlaceTw(Combo1, 2400, 60, 2655, 315);
-    categoryinfo = Named(new Picture(this, art::InfoButton(300, 315)), QStringLiteral("categoryinfo"),
-                         QStringLiteral("Click for a short description of the category"));
+    categoryinfo =
+        Named(new Picture(this, [=] { return art::InfoButton(300, 315); }), QStringLiteral("categoryinfo"),
+              QStringLiteral("Click for a short description of the category"));
     PlaceTw(categoryinfo, 5115, 60, 300, 315);
 }
 
@@ -97,7 +99,8 @@ void Form1::BuildEasyFields() {
     auto* unit1 = Named(new TextBox(this), QStringLiteral("Unitlist(1)"), kUnit1Tip);
     PlaceTw(unit1, 3240, 960, 2895, 310);
     Unitlist.Add(1, unit1);
-    auto* down3 = Named(new Picture(this, art::DownArrow(300, 315)), QStringLiteral("listdown(3)"));
+    auto* down3 =
+        Named(new Picture(this, [=] { return art::DownArrow(300, 315); }), QStringLiteral("listdown(3)"));
     down3->setAccessibleName(QStringLiteral("Choose the unit to convert from"));
     PlaceTw(down3, 6180, 960, 300, 315);
     listdown.Add(3, down3);
@@ -131,7 +134,7 @@ void Form1::BuildEasyFields() {
 }
 
 void Form1::BuildBottomBar() {
-    Image1 = Named(new Picture(this, art::BottomBar(7050, 315)), QStringLiteral("Image1"));
+    Image1 = Named(new Picture(this, [=] { return art::BottomBar(7050, 315); }), QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Exit, status, Help, Menu"));
     PlaceTw(Image1, 0, 2760, 7050, 315);
     Paneltext = LabelAt(this, QStringLiteral("Paneltext"), QString(), 1125, 2800, 3735, 255);

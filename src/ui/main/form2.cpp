@@ -15,7 +15,7 @@ namespace vyx::ui {
 Form2::Form2() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Form2"));
     SetClientSizeTw(1275, 2160);
-    Image1 = new Picture(this, art::SideMenu(1260, 2145));
+    Image1 = new Picture(this, [=] { return art::SideMenu(1260, 2145); });
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Calculator, Style, Internet, Options, About"));
     PlaceTw(Image1, 0, 0, 1260, 2145);
