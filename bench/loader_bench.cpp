@@ -43,6 +43,10 @@ void BM_LoadUnits(benchmark::State& state) {
     PointDecimal = false;
     WriteFullTables(AppFolder);
     for (auto _ : state) {
+        // The program loads once into empty tables: emptying them again is not part of the cost.
+        state.PauseTiming();
+        ResetTables();
+        state.ResumeTiming();
         test::ListModel box;
         LoadUnits(box);
         benchmark::DoNotOptimize(box.items.size());
@@ -51,6 +55,25 @@ void BM_LoadUnits(benchmark::State& state) {
         state.SkipWithError("the synthetic tables did not load in full");
 }
 BENCHMARK(BM_LoadUnits)->Unit(benchmark::kMicrosecond);
+
+// The database the program ships with.
+void BM_LoadShippedDatabase(benchmark::State& state) {
+    AppFolder = QStringLiteral(VYX_DATA_DIR "/");
+    SetDecimalSeparator(QLatin1Char(','));
+    PointDecimal = false;
+    for (auto _ : state) {
+        // The program loads once into empty tables: emptying them again is not part of the cost.
+        state.PauseTiming();
+        ResetTables();
+        state.ResumeTiming();
+        test::ListModel box;
+        LoadUnits(box);
+        benchmark::DoNotOptimize(box.items.size());
+    }
+    state.SetLabel(std::to_string(UnitCount + 1) + " units, " + std::to_string(CategoryCount + 1) +
+                   " categories");
+}
+BENCHMARK(BM_LoadShippedDatabase)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace vyx

@@ -1,0 +1,97 @@
+// The windows at work, headless, on the shipped database: completing a unit name, rebuilding the
+// unit tree for the largest category, and a key release in the amount field up to the new
+// result.
+
+#include "database/database.h"
+#include "platform/number.h"
+#include "settings/settings.h"
+#include "startup/startup.h"
+#include "ui/browse/form6.h"
+#include "ui/forms.h"
+#include "ui/main/form1.h"
+
+#include <QApplication>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+namespace vyx {
+namespace {
+
+int LargestCategory() {
+    int best = 0;
+    for (int c = 0; c <= CategoryCount && c < kCategoryTableSize; ++c)
+        if (Categories[c].LastUnit - Categories[c].FirstUnit >
+            Categories[best].LastUnit - Categories[best].FirstUnit)
+            best = c;
+    return best;
+}
+
+void BM_Completion(benchmark::State& state) {
+    ui::Form1& main = ui::GetForm1();
+    main.Combo1->SetListIndex(LargestCategory());
+    ui::TextBox& field = main.Unitlist(1);
+    const CategoryRecord& category = Categories[LargestCategory()];
+    // The prefix of the category's last unit: the scan runs through the whole range.
+    const QString prefix = Units[category.LastUnit].Name.left(3);
+    for (auto _ : state) {
+        state.PauseTiming();
+        field.setText(prefix);
+        state.ResumeTiming();
+        main.Unitlist_KeyUp(1, Qt::Key_A);
+        benchmark::DoNotOptimize(field.text().size());
+    }
+    state.SetLabel(QStringLiteral("\"%1\" over %2 units")
+                       .arg(prefix)
+                       .arg(category.LastUnit - category.FirstUnit + 1)
+                       .toStdString());
+}
+BENCHMARK(BM_Completion)->Unit(benchmark::kMicrosecond);
+
+void BM_TreeRebuild(benchmark::State& state) {
+    ui::Form1& main = ui::GetForm1();
+    const int category = LargestCategory();
+    main.Combo1->SetListIndex(category);
+    for (auto _ : state)
+        main.Combo1_Click();
+    state.SetLabel(Categories[category].Name.toStdString());
+}
+BENCHMARK(BM_TreeRebuild)->Unit(benchmark::kMicrosecond);
+
+void BM_KeyReleaseToResult(benchmark::State& state) {
+    ui::Form1& main = ui::GetForm1();
+    main.Combo1->SetListIndex(0);
+    main.From->setText(QStringLiteral("1500"));
+    main.Unitlist(1).setText(Units[Categories[0].FirstUnit].Name);
+    main.Unitlist(2).setText(Units[Categories[0].FirstUnit + 1].Name);
+    main.CalcEasy(); // resolves the names once; every release then takes the fast path
+    int amount = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        main.From->setText(QString::number(++amount % 1000 + 1));
+        state.ResumeTiming();
+        QTest::keyPress(main.From, Qt::Key_End);
+        QTest::keyRelease(main.From, Qt::Key_End);
+        benchmark::DoNotOptimize(main.Result->text().size());
+    }
+}
+BENCHMARK(BM_KeyReleaseToResult)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace vyx
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication::setDesktopSettingsAware(false);
+    QApplication app(argc, argv);
+    vyx::SetDecimalSeparator(QLatin1Char('.'));
+    vyx::Main(); // from the program folder beside this executable, with the shipped database
+    if (vyx::UnitCount < 1000) {
+        std::fprintf(stderr, "the shipped database did not load\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    vyx::ui::DestroyForms();
+    return 0;
+}
