@@ -1,0 +1,74 @@
+// The tree picker and the Encyclopedia over the shipped database, category by category and unit
+// by unit: nothing raised, no message, every unit shown.
+
+#include "database/database.h"
+#include "database/information.h"
+#include "support/ui_fixture.h"
+#include "ui/browse/form6.h"
+#include "ui/browse/form9.h"
+#include "ui/forms.h"
+#include "ui/main/form1.h"
+
+#include <QFile>
+
+namespace vyx::test {
+namespace {
+
+using namespace vyx::ui;
+
+QByteArray Shipped(const char* name) {
+    QFile file(QStringLiteral(VYX_DATA_DIR "/") + QString::fromLatin1(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+class ShippedWindows : public UiTest {
+protected:
+    void SetUp() override {
+        folder.Write(QStringLiteral("file1.dat"), Shipped("file1.dat"));
+        folder.Write(QStringLiteral("file2.dat"), Shipped("file2.dat"));
+        RunMain(); // a box of any kind would fail the test
+    }
+};
+
+TEST_F(ShippedWindows, EveryCategoryShowsEveryUnitInTheTreeAndInformation) {
+    Form1& main = GetForm1();
+    Form6& picker = GetForm6();
+    ASSERT_EQ(main.Combo1->ListCount(), CategoryCount + 1);
+    int shown = 0;
+    for (int c = 0; c < main.Combo1->ListCount(); ++c) {
+        const CategoryRecord& category = Categories[c];
+        SCOPED_TRACE(category.Name.toStdString());
+        main.Combo1->SetListIndex(c);
+        QStringList names;
+        for (int g = 0; g < picker.TreeView1->topLevelItemCount(); ++g) {
+            QTreeWidgetItem* group = picker.TreeView1->topLevelItem(g);
+            for (int k = 0; k < group->childCount(); ++k)
+                names.append(group->child(k)->text(0));
+        }
+        ASSERT_EQ(names.size(), category.LastUnit - category.FirstUnit + 1);
+        for (int i = category.FirstUnit; i <= category.LastUnit; ++i)
+            EXPECT_TRUE(names.contains(Units[i].Name));
+
+        main.categoryinfo_Click();
+        EXPECT_EQ(GetForm9().Titel->text(), QStringLiteral("Topic: ") + category.Name);
+        EXPECT_EQ(GetForm9().Beskrivning->Text(), CategoryInformation(category));
+
+        // The information of every unit, picked in the tree as a user would select it.
+        for (int g = 0; g < picker.TreeView1->topLevelItemCount(); ++g) {
+            QTreeWidgetItem* group = picker.TreeView1->topLevelItem(g);
+            for (int k = 0; k < group->childCount(); ++k) {
+                picker.TreeView1->setCurrentItem(group->child(k));
+                picker.Image1_Click(0);
+                EXPECT_EQ(GetForm9().Titel->text(), QStringLiteral("Topic: ") + group->child(k)->text(0));
+                EXPECT_FALSE(GetForm9().Beskrivning->Text().isEmpty());
+                ++shown;
+            }
+        }
+    }
+    EXPECT_GE(shown, 1200);
+    EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+} // namespace
+} // namespace vyx::test
