@@ -36,14 +36,13 @@ void WriteFullTables(const QString& folder) {
     Write(folder + QStringLiteral("file2.dat"), categories);
 }
 
-void BM_LoadUnits(benchmark::State& state) {
-    QTemporaryDir dir;
-    AppFolder = dir.path() + QLatin1Char('/');
+// Loads the tables from a folder again and again, into empty tables each time: the program loads
+// once into empty tables, so emptying them again is not part of the cost.
+void LoadRepeatedly(benchmark::State& state, const QString& folder) {
+    AppFolder = folder;
     SetDecimalSeparator(QLatin1Char(','));
     PointDecimal = false;
-    WriteFullTables(AppFolder);
     for (auto _ : state) {
-        // The program loads once into empty tables: emptying them again is not part of the cost.
         state.PauseTiming();
         ResetTables();
         state.ResumeTiming();
@@ -51,6 +50,12 @@ void BM_LoadUnits(benchmark::State& state) {
         LoadUnits(box);
         benchmark::DoNotOptimize(box.items.size());
     }
+}
+
+void BM_LoadUnits(benchmark::State& state) {
+    QTemporaryDir dir;
+    WriteFullTables(dir.path() + QLatin1Char('/'));
+    LoadRepeatedly(state, dir.path() + QLatin1Char('/'));
     if (UnitCount != kUnitTableSize - 1 || CategoryCount != kCategoryTableSize - 1)
         state.SkipWithError("the synthetic tables did not load in full");
 }
@@ -58,18 +63,7 @@ BENCHMARK(BM_LoadUnits)->Unit(benchmark::kMicrosecond);
 
 // The database the program ships with.
 void BM_LoadShippedDatabase(benchmark::State& state) {
-    AppFolder = QStringLiteral(VYX_DATA_DIR "/");
-    SetDecimalSeparator(QLatin1Char(','));
-    PointDecimal = false;
-    for (auto _ : state) {
-        // The program loads once into empty tables: emptying them again is not part of the cost.
-        state.PauseTiming();
-        ResetTables();
-        state.ResumeTiming();
-        test::ListModel box;
-        LoadUnits(box);
-        benchmark::DoNotOptimize(box.items.size());
-    }
+    LoadRepeatedly(state, QStringLiteral(VYX_DATA_DIR "/"));
     state.SetLabel(std::to_string(UnitCount + 1) + " units, " + std::to_string(CategoryCount + 1) +
                    " categories");
 }

@@ -98,38 +98,35 @@ QPixmap InfoButton(int widthTw, int heightTw) {
     return pixmap;
 }
 
-QPixmap DownArrow(int widthTw, int heightTw) {
+namespace {
+
+// A small blue button with a triangle: pointing down (the unit lists) or up (closing the tree).
+QPixmap TriangleButton(int widthTw, int heightTw, bool down, const QColor& colour, qreal scale) {
     QPixmap pixmap = Canvas(widthTw, heightTw);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(0, 0, Px(widthTw), Px(heightTw));
     Bevel(p, r, QColor(60, 110, 200), QColor(10, 40, 110), 3);
-    QPainterPath arrow;
     const qreal cx = r.center().x(), cy = r.center().y();
-    const qreal s = std::min(r.width(), r.height()) * 0.28;
-    arrow.moveTo(cx - s, cy - s * 0.6);
-    arrow.lineTo(cx + s, cy - s * 0.6);
-    arrow.lineTo(cx, cy + s * 0.8);
-    arrow.closeSubpath();
-    p.fillPath(arrow, Qt::white);
+    const qreal s = std::min(r.width(), r.height()) * scale;
+    const qreal flip = down ? 1 : -1;
+    QPainterPath triangle;
+    triangle.moveTo(cx - s, cy - flip * s * 0.6);
+    triangle.lineTo(cx + s, cy - flip * s * 0.6);
+    triangle.lineTo(cx, cy + flip * s * 0.8);
+    triangle.closeSubpath();
+    p.fillPath(triangle, colour);
     return pixmap;
 }
 
+} // namespace
+
+QPixmap DownArrow(int widthTw, int heightTw) {
+    return TriangleButton(widthTw, heightTw, true, Qt::white, 0.28);
+}
+
 QPixmap CloseTriangle(int widthTw, int heightTw) {
-    QPixmap pixmap = Canvas(widthTw, heightTw);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r(0, 0, Px(widthTw), Px(heightTw));
-    Bevel(p, r, QColor(60, 110, 200), QColor(10, 40, 110), 3);
-    QPainterPath arrow;
-    const qreal cx = r.center().x(), cy = r.center().y();
-    const qreal s = std::min(r.width(), r.height()) * 0.3;
-    arrow.moveTo(cx - s, cy + s * 0.6);
-    arrow.lineTo(cx + s, cy + s * 0.6);
-    arrow.lineTo(cx, cy - s * 0.8);
-    arrow.closeSubpath();
-    p.fillPath(arrow, QColor(255, 220, 40));
-    return pixmap;
+    return TriangleButton(widthTw, heightTw, false, QColor(255, 220, 40), 0.3);
 }
 
 QPixmap PictureLabel(const QString& text, int widthTw, int heightTw) {

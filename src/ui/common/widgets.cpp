@@ -207,6 +207,27 @@ void MultiLineText::SetText(const QString& text) {
 
 // ---------------------------------------------------------------------------------------------
 
+void MouseRelay::RelayPress(QMouseEvent* event) {
+    pressedInside_ = true;
+    const QPoint at = event->position().toPoint();
+    if (onMouseDown) onMouseDown(event->button(), Tw(at.x()), Tw(at.y()));
+    event->accept();
+}
+
+void MouseRelay::RelayRelease(const QWidget* control, QMouseEvent* event) {
+    const bool click = pressedInside_ && event->button() == Qt::LeftButton &&
+                       control->rect().contains(event->position().toPoint());
+    pressedInside_ = false;
+    if (click && onClick) onClick();
+    event->accept();
+}
+
+void MouseRelay::RelayMove(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (onMouseMove) onMouseMove(Tw(at.x()), Tw(at.y()));
+    event->accept();
+}
+
 Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) {
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
@@ -216,24 +237,15 @@ Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) 
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {
-    pressedInside_ = true;
-    if (onMouseDown)
-        onMouseDown(event->button(), Tw(event->position().toPoint().x()),
-                    Tw(event->position().toPoint().y()));
-    event->accept();
+    RelayPress(event);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click =
-        pressedInside_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressedInside_ = false;
-    if (click && onClick) onClick();
-    event->accept();
+    RelayRelease(this, event);
 }
 
 void Label::mouseMoveEvent(QMouseEvent* event) {
-    if (onMouseMove) onMouseMove(Tw(event->position().toPoint().x()), Tw(event->position().toPoint().y()));
-    event->accept();
+    RelayMove(event);
 }
 
 void Label::SetFitToWidth(bool on) {
@@ -321,24 +333,15 @@ void Picture::paintEvent(QPaintEvent*) {
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {
-    pressedInside_ = true;
-    if (onMouseDown)
-        onMouseDown(event->button(), Tw(event->position().toPoint().x()),
-                    Tw(event->position().toPoint().y()));
-    event->accept();
+    RelayPress(event);
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click =
-        pressedInside_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressedInside_ = false;
-    if (click && onClick) onClick();
-    event->accept();
+    RelayRelease(this, event);
 }
 
 void Picture::mouseMoveEvent(QMouseEvent* event) {
-    if (onMouseMove) onMouseMove(Tw(event->position().toPoint().x()), Tw(event->position().toPoint().y()));
-    event->accept();
+    RelayMove(event);
 }
 
 void Picture::keyPressEvent(QKeyEvent* event) {

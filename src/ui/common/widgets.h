@@ -108,14 +108,27 @@ public:
     void SetText(const QString& text);
 };
 
-// A label: transparent, white text by default; mouse events in twips.
-class Label : public QLabel {
-    Q_OBJECT
-public:
-    explicit Label(QWidget* parent, const QString& caption = QString());
+// The mouse events of a label or picture, in twips: button down, move, and a click when the left
+// button goes up inside the control it went down in.
+struct MouseRelay {
     std::function<void(Qt::MouseButton button, int xTw, int yTw)> onMouseDown;
     std::function<void(int xTw, int yTw)> onMouseMove;
     std::function<void()> onClick;
+
+protected:
+    void RelayPress(QMouseEvent* event);
+    void RelayRelease(const QWidget* control, QMouseEvent* event);
+    void RelayMove(QMouseEvent* event);
+
+private:
+    bool pressedInside_ = false;
+};
+
+// A label: transparent, white text by default; mouse events in twips.
+class Label : public QLabel, public MouseRelay {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent, const QString& caption = QString());
 
     // Draws a caption too wide for the label in smaller letters instead of cutting it off.
     void SetFitToWidth(bool on);
@@ -129,16 +142,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool pressedInside_ = false;
     bool fitToWidth_ = false;
 };
 
-// An image control: a picture scaled to the control, mouse events in twips, click.
 // Artwork drawn the first time it is needed: the pictures of windows that stay hidden cost
 // nothing at start-up.
 using Artwork = std::function<QPixmap()>;
 
-class Picture : public QWidget {
+// An image control: a picture scaled to the control, mouse events in twips, click.
+class Picture : public QWidget, public MouseRelay {
     Q_OBJECT
 public:
     explicit Picture(QWidget* parent, const QPixmap& pixmap = QPixmap());
@@ -151,9 +163,6 @@ public:
     // Loads a picture file: 53 when missing, 481 when it holds no picture; on failure the
     // control keeps its picture.
     void LoadPicture(const QString& path);
-    std::function<void(Qt::MouseButton button, int xTw, int yTw)> onMouseDown;
-    std::function<void(int xTw, int yTw)> onMouseMove;
-    std::function<void()> onClick;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
