@@ -73,8 +73,9 @@ void ReportPendingError(const QString& opening) {
     if (!PendingError.IsSet()) return;
     const QString text =
         opening + QString::number(PendingError.number) + QStringLiteral(" - ") + PendingError.description;
-    ClearPendingError();
     MessageBox(text, MsgButtons::Ok, MsgIcon::None, QString());
+    // Cleared once the box is gone: whatever failed while it was up is not the next section's.
+    ClearPendingError();
 }
 
 double CheckedResult(double value) {

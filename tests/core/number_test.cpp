@@ -1,6 +1,8 @@
 #include "platform/errors.h"
+#include "platform/messagebox.h"
 #include "platform/number.h"
 
+#include <QList>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -141,6 +143,31 @@ TEST(CheckedArithmetic, RaisesWhereADoubleLeavesItsRange) {
     EXPECT_EQ(error([] { CheckedDivide(1e308, 1e-10); }), 6);
     EXPECT_EQ(error([] { CheckedResult(std::numeric_limits<double>::quiet_NaN()); }), 6);
     EXPECT_EQ(CheckedDivide(1, 4), 0.25);
+}
+
+// A section report shows opening, number, " - " and description, and the next section starts
+// with nothing pending, even when a handler run by the box's own event loop failed meanwhile.
+TEST(PendingError, AReportShowsTheFailureThenClearsIt) {
+    struct FailingWhileShown final : MessageBoxService {
+        FailingWhileShown() { SetMessageBoxService(this); }
+        ~FailingWhileShown() override { SetMessageBoxService(nullptr); }
+        MsgResult Show(const MsgRequest& request) override {
+            shown.append(request);
+            TryStep([] { Raise(kErrInvalidCall); });
+            return MsgResult::Ok;
+        }
+        QList<MsgRequest> shown;
+    } boxes;
+    ClearPendingError();
+    TryStep([] { Raise(kErrFileNotFound); });
+    ReportPendingError(QStringLiteral("Error in section 1-5, error "));
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Error in section 1-5, error 53 - File not found"));
+    EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Vyx Unit Converter"));
+    EXPECT_FALSE(PendingError.IsSet());
+    ReportPendingError(QStringLiteral("Error in section 1-7, error "));
+    EXPECT_EQ(boxes.shown.size(), 1) << "nothing was pending";
 }
 
 } // namespace

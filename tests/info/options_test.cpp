@@ -10,7 +10,9 @@
 #include "ui/main/form2.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QTest>
+#include <cmath>
 
 namespace vyx::test {
 namespace {
@@ -50,6 +52,63 @@ protected:
         boxes.Clear();
     }
 };
+
+// 15 twips to a pixel at 96 dpi.
+QRect Pixels(int left, int top, int width, int height) {
+    const auto px = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+// Every control where designed, all of them inside the dialog: OK and Cancel at the bottom too,
+// and every option's caption drawn whole.
+TEST_F(OptionsTest, EveryControlStandsWhereDesignedAndCanBeSeen) {
+    Form8& w = Start();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Options"));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "fixed border";
+    const struct {
+        QWidget* control;
+        int left, top, width, height;
+    } places[] = {
+        {w.Image3, 1560, 120, 1710, 465},
+        {w.Label1, 0, 720, 2535, 255},
+        {w.Label2, 2400, 720, 2535, 255},
+        {&w.Answerformat(0), 360, 1200, 255, 255},
+        {&w.Label4(0), 720, 1200, 1575, 255},
+        {&w.Answerformat(1), 360, 1560, 255, 255},
+        {&w.Label4(1), 720, 1560, 1575, 255},
+        {&w.Answerformat(2), 360, 1920, 255, 255},
+        {&w.Label4(2), 720, 1920, 1575, 255},
+        {w.Text1, 3360, 1080, 615, 285},
+        {w.Label3, 2400, 1440, 2535, 255},
+        {w.Picture1, 2640, 1680, 2175, 735},
+        {w.Image1, 1320, 2640, 1065, 315},
+        {w.Image2, 2520, 2640, 1065, 315},
+        // Inside Picture1.
+        {&w.Startstyle(0), 240, 120, 255, 255},
+        {&w.Label4(3), 600, 120, 1575, 255},
+        {&w.Startstyle(1), 240, 480, 255, 255},
+        {&w.Label4(4), 600, 480, 1575, 255},
+    };
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.control->accessibleName().toStdString() + " " + p.control->objectName().toStdString());
+        EXPECT_EQ(p.control->geometry(), Pixels(p.left, p.top, p.width, p.height));
+    }
+    for (QWidget* control :
+         {static_cast<QWidget*>(w.Image1), static_cast<QWidget*>(w.Image2), static_cast<QWidget*>(w.Text1),
+          static_cast<QWidget*>(w.Picture1), static_cast<QWidget*>(&w.Answerformat(2))}) {
+        SCOPED_TRACE(control->accessibleName().toStdString());
+        EXPECT_TRUE(w.rect().contains(control->geometry())) << "cut off by the dialog's edge";
+    }
+    EXPECT_EQ(w.Image1->x(), w.width() - (w.Image2->x() + w.Image2->width())) << "OK and Cancel centred";
+    const char* captions[] = {"Normal", "Scientific", "Thousand separators", "Easy style", "Advanced style"};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(captions[i]);
+        const Label& label = w.Label4(i);
+        EXPECT_EQ(label.text(), QString::fromLatin1(captions[i]));
+        EXPECT_LE(QFontMetrics(label.PaintFont()).horizontalAdvance(label.text()),
+                  label.contentsRect().width());
+    }
+}
 
 TEST_F(OptionsTest, AnythingButDigitsAndBackspaceBeepsAndIsDropped) {
     Form8& options = Start();

@@ -30,7 +30,9 @@ Form8::Form8()
              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form8"));
     setWindowTitle(QStringLiteral("Options"));
-    SetClientSizeTw(4905 - 90, 3015 - 405); // outer 4905 x 3015 with a dialog frame and title bar
+    // The designed size is the client area: OK and Cancel stand at 2640 to 2955 and are centred
+    // on half of 4905, which no smaller area would show.
+    SetClientSizeTw(4905, 3015);
     Image3 = new Picture(this, [=] { return art::TitlePicture(QStringLiteral("Options"), 1710, 465); });
     PlaceTw(Image3, 1560, 120, 1710, 465);
     new Line(this, 120, 645, 4800, 645);
@@ -47,6 +49,7 @@ Form8::Form8()
         formatGroup_->addButton(button, i);
         Answerformat.Add(i, button);
         auto* label = new Label(this, QString::fromLatin1(formats[i]));
+        label->SetFitToWidth(true); // "Thousand separators" is wider than its box in most fonts
         PlaceTw(label, 720, 1200 + 360 * i, 1575, 255);
         Label4.Add(i, label);
     }
@@ -68,6 +71,7 @@ Form8::Form8()
         styleGroup_->addButton(button, i);
         Startstyle.Add(i, button);
         auto* label = new Label(Picture1, QString::fromLatin1(styles[i]));
+        label->SetFitToWidth(true);
         PlaceTw(label, 600, 120 + 360 * i, 1575, 255);
         Label4.Add(3 + i, label);
     }
