@@ -25,15 +25,8 @@ bool DisplayAvailable() {
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (!DisplayAvailable()) {
-        std::fprintf(stderr, "vyx-unit-converter: no display to show the window on.\n"
-                             "Start it from a desktop session (DISPLAY or WAYLAND_DISPLAY must be set),\n"
-                             "or set QT_QPA_PLATFORM=offscreen to run it without a screen.\n");
-        return 1;
-    }
+// The application from its start to the close of its last window.
+int Run(int argc, char** argv) {
     // The windows draw their own colours; the desktop's theme would only slow the start.
     QApplication::setDesktopSettingsAware(false);
     QApplication app(argc, argv);
@@ -58,5 +51,24 @@ int main(int argc, char** argv) {
     // The windows go while the application still stands; left to static destruction they would
     // outlive it.
     vyx::ui::DestroyForms();
+    vyx::SetMessageBoxService(nullptr);
+    vyx::SetDesktopService(nullptr);
+    vyx::SetFirstStartMark(nullptr);
     return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!DisplayAvailable()) {
+        std::fprintf(stderr, "vyx-unit-converter: no display to show the window on.\n"
+                             "Start it from a desktop session (DISPLAY or WAYLAND_DISPLAY must be set),\n"
+                             "or set QT_QPA_PLATFORM=offscreen to run it without a screen.\n");
+        return 1;
+    }
+    const int status = Run(argc, argv);
+    // Everything that matters is written by now (the settings file is replaced whole when the
+    // Options are confirmed); the tables need no tearing down on the way out.
+    std::fflush(nullptr);
+    std::quick_exit(status);
 }

@@ -122,16 +122,21 @@ void Form6::BuildTree(int firstUnit, int lastUnit) {
         const char* text;
         QTreeWidgetItem* node;
     } groups[] = {{"m", "Metric", nullptr}, {"u", "Foreign", nullptr}, {"o", "Other", nullptr}};
+    // The nodes are put together apart from the tree and handed over at once: the tree then
+    // lays itself out once instead of after every node.
+    QList<QTreeWidgetItem*> topLevel;
     for (int i = firstUnit; i <= lastUnit; ++i) {
         const UnitRecord& unit = Units[static_cast<size_t>(i)];
         const char16_t kind = FlagAt(unit.Flags, 1);
         Group& group = groups[kind == u'M' ? 0 : kind == u'U' ? 1 : 2];
         if (!group.node) {
-            group.node = NewNode(new QTreeWidgetItem(TreeView1), QString::fromLatin1(group.text), 1);
+            group.node = NewNode(new QTreeWidgetItem, QString::fromLatin1(group.text), 1);
             group.node->setData(0, Qt::UserRole + 1, QString::fromLatin1(group.key));
+            topLevel.append(group.node);
         }
-        NewNode(new QTreeWidgetItem(group.node), unit.Name, UnitPicture(unit.Flags));
+        group.node->addChild(NewNode(new QTreeWidgetItem, unit.Name, UnitPicture(unit.Flags)));
     }
+    TreeView1->addTopLevelItems(topLevel);
 }
 
 int Form6::PictureOf(const QTreeWidgetItem* node) {

@@ -248,6 +248,16 @@ void Label::mouseMoveEvent(QMouseEvent* event) {
     RelayMove(event);
 }
 
+void Label::SetAutoSize(bool on) {
+    autoSize_ = on;
+    if (on && isVisible()) adjustSize();
+}
+
+void Label::showEvent(QShowEvent* event) {
+    if (autoSize_) adjustSize();
+    QLabel::showEvent(event);
+}
+
 void Label::SetFitToWidth(bool on) {
     fitToWidth_ = on;
     update();

@@ -134,15 +134,20 @@ public:
     void SetFitToWidth(bool on);
     // The font the caption is drawn in.
     QFont PaintFont() const;
+    // Sizes the label to its caption when it is first shown: measuring it earlier would load
+    // its font for a window that may never be seen.
+    void SetAutoSize(bool on);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool fitToWidth_ = false;
+    bool autoSize_ = false;
 };
 
 // Artwork drawn the first time it is needed: the pictures of windows that stay hidden cost

@@ -42,8 +42,8 @@ Label* LabelAt(QWidget* parent, const QString& name, const QString& caption, int
     if (w > 0)
         PlaceTw(label, l, t, w, h);
     else {
-        label->adjustSize();
         label->move(Px(l), Px(t));
+        label->SetAutoSize(true);
     }
     return label;
 }
@@ -183,7 +183,6 @@ void Form1::BuildPanel() {
     QFont equals = Label1(12).font();
     equals.setPointSizeF(9.75);
     Label1(12).setFont(equals);
-    Label1(12).adjustSize();
     Line1.Add(0, new Line(Picture1, 960, 870, 3000, 870));
     Line1.Add(1, new Line(Picture1, 4680, 870, 6720, 870));
     Text2 =
