@@ -32,6 +32,7 @@ Form8::Form8()
     setWindowTitle(QStringLiteral("Options"));
     SetClientSizeTw(4905 - 90, 3015 - 405); // outer 4905 x 3015 with a dialog frame and title bar
     Image3 = new Picture(this, art::TitlePicture(QStringLiteral("Options"), 1710, 465));
+    Image3->setAccessibleName(QStringLiteral("Options"));
     PlaceTw(Image3, 1560, 120, 1710, 465);
     new Line(this, 120, 645, 4800, 645);
     Label1 = BoldHeading(this, QStringLiteral("Result format:"), 0, 720, 2535, 255);
@@ -57,6 +58,7 @@ Form8::Form8()
     Text1->setText(QStringLiteral("1"));
     Label3 = BoldHeading(this, QStringLiteral("Start in..."), 2400, 1440, 2535, 255);
     Picture1 = new Panel(this);
+    Picture1->setAccessibleName(QStringLiteral("Start in..."));
     PlaceTw(Picture1, 2640, 1680, 2175, 735);
     styleGroup_ = new QButtonGroup(this);
     const char* styles[] = {"Easy style", "Advanced style"};
@@ -83,6 +85,9 @@ Form8::Form8()
     Text1->onKeyPress = [this](int& k) { Text1_KeyPress(k); };
     Image1->onClick = [this] { Image1_Click(); };
     Image2->onClick = [this] { Image2_Click(); };
+    Image1->setFocusPolicy(Qt::TabFocus);
+    Image2->setFocusPolicy(Qt::TabFocus);
+    OnEscape(this, [this] { Image2_Click(); });
     CenterOnScreen();
 }
 

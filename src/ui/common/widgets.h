@@ -4,6 +4,7 @@
 // key code, change, click, mouse down and move in twips) and keep each control's free-text Tag.
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -107,7 +108,8 @@ public:
     void SetText(const QString& text);
 };
 
-// A label: transparent, white text by default; mouse events in twips.
+// A label: transparent, white text by default; mouse events in twips. A label given a focus
+// policy draws the focus frame, reports its keys and, with onClick, clicks on Space and Enter.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -115,6 +117,8 @@ public:
     std::function<void(Qt::MouseButton button, int xTw, int yTw)> onMouseDown;
     std::function<void(int xTw, int yTw)> onMouseMove;
     std::function<void()> onClick;
+    std::function<void(int keyCode)> onKeyDown; // key codes as KeyCodeOf gives them
+    std::function<void()> onGotFocus;
 
     // Draws a caption too wide for the label in smaller letters instead of cutting it off.
     void SetFitToWidth(bool on);
@@ -126,6 +130,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     bool pressedInside_ = false;
@@ -158,6 +164,21 @@ private:
     QPixmap pixmap_;
     bool pressedInside_ = false;
 };
+
+// A keyboard stop over one zone of a picture whose zones only the mouse tells apart: it takes the
+// focus with Tab (or the given policy), draws the focus frame over its zone, acts on Space and
+// Enter through onClick and carries the zone's name for screen readers. The mouse passes through
+// it to the picture below.
+Picture* KeyStop(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                 Qt::FocusPolicy policy = Qt::TabFocus);
+
+// Lets an action see the events of the given kinds that reach an object; returning true swallows
+// the event.
+void WatchEvents(QObject* object, std::initializer_list<QEvent::Type> types,
+                 std::function<bool(QEvent* event)> action);
+
+// Escape runs an action while the window, or one of its controls, has the keyboard.
+void OnEscape(QWidget* window, std::function<void()> action);
 
 // A drop-down list without typing. A user's choice and a selection set from code both raise
 // onClick.
