@@ -8,15 +8,7 @@ set -euo pipefail
 . "$(dirname "$0")/xvfb_lib.sh"
 build=$1
 source=$2
-work=$(mktemp -d)
-xvfb=
-app=
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+begin_work
 fail() {
     echo "FAIL: $*" >&2
     exit 1

@@ -1,5 +1,18 @@
 # Shared by the scripts that run the real program under an X server of their own (sourced).
-# Each function needs $work, a temporary folder of the calling script that it removes at the end.
+
+# A temporary folder $work, and a clean-up at the script's end: the program ($app) and the X
+# server ($xvfb) started here are ended and the folder is removed.
+begin_work() {
+    work=$(mktemp -d)
+    xvfb=
+    app=
+    trap end_work EXIT
+}
+end_work() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
 
 # Starts Xvfb on a display it picks itself (no race with other servers), exports DISPLAY and
 # sets xvfb to its process id.

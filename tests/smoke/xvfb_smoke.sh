@@ -9,15 +9,7 @@ set -euo pipefail
 bin=$1
 artefacts=$2
 mkdir -p "$artefacts"
-work=$(mktemp -d)
-xvfb=
-app=
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+begin_work
 fail() {
     echo "FAIL: $*" >&2
     [ -n "$xvfb" ] && import -window root "$artefacts/smoke-failure.png" 2>/dev/null || true
