@@ -6,6 +6,7 @@
 #include "startup/startup.h"
 #include "ui/common/artwork.h"
 #include "ui/common/qt_services.h"
+#include "ui/forms.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -53,5 +54,9 @@ int main(int argc, char** argv) {
     // of events.
     QTimer::singleShot(0, &app, &QApplication::quit);
 #endif
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The windows go while the application still stands: left to the end of the process, a
+    // window whose drop-down list was once shown is destroyed after Qt's own state and crashes.
+    vyx::ui::DestroyForms();
+    return status;
 }

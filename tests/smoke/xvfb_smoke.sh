@@ -2,7 +2,8 @@
 # The real executable under a real X server, used as a person would: a fresh program folder with
 # the shipped database, an amount and two unit names typed with xdotool, the result read back
 # through the clipboard (Ctrl+C in the result field), a screenshot, then Exit; the process must
-# end and leave nothing behind but what the program may write.
+# end cleanly and leave nothing behind but what the program may write. The category is chosen
+# through the box's drop-down list first, whose window the program must still close cleanly.
 # Usage: xvfb_smoke.sh <folder holding vyx-unit-converter, file1.dat, file2.dat> <artefact folder>
 set -euo pipefail
 . "$(dirname "$0")/xvfb_lib.sh"
@@ -25,6 +26,9 @@ app=$!
 wid=$(main_window) || fail "the main window did not appear"
 
 # Positions in pixels inside the window (the layout is in twips, 15 to a pixel).
+click_in "$wid" 250 14       # the category box drops its list down
+xdotool key Home Return      # Length, the first category
+sleep 0.3
 click_in "$wid" 106 74       # the amount
 xdotool type --delay 40 "1500"
 click_in "$wid" 312 74       # the unit to convert from
