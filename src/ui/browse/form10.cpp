@@ -131,6 +131,8 @@ void Form10::FillList(int category) {
     if (record.FirstUnit < 0 || record.LastUnit >= kUnitTableSize) return;
     for (int i = record.FirstUnit; i <= record.LastUnit; ++i)
         List1->addItem(Units[static_cast<size_t>(i)].Name);
+    // A list refilled keeps the old scroll position otherwise, and would hide its first units.
+    List1->scrollToTop();
 }
 
 int Form10::Place() const {
