@@ -48,8 +48,8 @@ int Run(int argc, char** argv) {
     QTimer::singleShot(0, &app, &QApplication::quit);
 #endif
     const int status = QApplication::exec();
-    // The windows go while the application still stands; left to static destruction they would
-    // outlive it.
+    // The windows go while the application still stands: left to the end of the process, a
+    // window whose drop-down list was once shown is destroyed after Qt's own state and crashes.
     vyx::ui::DestroyForms();
     vyx::SetMessageBoxService(nullptr);
     vyx::SetDesktopService(nullptr);

@@ -18,6 +18,7 @@ Form3::Form3()
     SetClientSizeTw(4770 - 90, 2775 - 405);
     Image3 =
         new Picture(this, [=] { return art::TitlePicture(QStringLiteral("Latest version"), 3060, 375); });
+    Image3->setAccessibleName(QStringLiteral("Latest version"));
     PlaceTw(Image3, 840, 120, 3060, 375);
     Label2 = new Label(this);
     Label2->setWordWrap(true);
@@ -41,6 +42,7 @@ Form3::Form3()
         p->setAccessibleName(p->toolTip().isEmpty() ? QStringLiteral("Close") : p->toolTip());
     }
     Image2->onClick = [this] { Image2_Click(); };
+    OnEscape(this, [this] { Image2_Click(); });
     Image4->onClick = [this] { Image4_Click(); };
     Image5->onClick = [this] { Image5_Click(); };
     QString shown = DownloadText();

@@ -31,6 +31,7 @@ Form4::Form4()
     Image1->setFocusPolicy(Qt::StrongFocus);
     PlaceTw(Image1, 3480, 2760, 1065, 315);
     Image1->onClick = [this] { Image1_Click(); };
+    OnEscape(this, [this] { Image1_Click(); });
     // Creation handling.
     QString shown = WelcomeText();
     Label2->setText(shown.replace(kCrLf, QStringLiteral("\n")));

@@ -24,6 +24,7 @@ Form5::Form5() : Window(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::Wind
     Image4->setFocusPolicy(Qt::StrongFocus);
     PlaceTw(Image4, 2500, 2880, 1065, 315);
     Image4->onClick = [this] { Image4_Click(); };
+    OnEscape(this, [this] { Image4_Click(); });
     QString shown = Credits();
     Label1->setText(shown.replace(kCrLf, QStringLiteral("\n")));
     Label1->setAccessibleName(Credits());

@@ -34,6 +34,7 @@ Form8::Form8()
     // on half of 4905, which no smaller area would show.
     SetClientSizeTw(4905, 3015);
     Image3 = new Picture(this, [=] { return art::TitlePicture(QStringLiteral("Options"), 1710, 465); });
+    Image3->setAccessibleName(QStringLiteral("Options"));
     PlaceTw(Image3, 1560, 120, 1710, 465);
     new Line(this, 120, 645, 4800, 645);
     Label1 = BoldHeading(this, QStringLiteral("Result format:"), 0, 720, 2535, 255);
@@ -60,6 +61,7 @@ Form8::Form8()
     Text1->setText(QStringLiteral("1"));
     Label3 = BoldHeading(this, QStringLiteral("Start in..."), 2400, 1440, 2535, 255);
     Picture1 = new Panel(this);
+    Picture1->setAccessibleName(QStringLiteral("Start in..."));
     PlaceTw(Picture1, 2640, 1680, 2175, 735);
     styleGroup_ = new QButtonGroup(this);
     const char* styles[] = {"Easy style", "Advanced style"};
@@ -87,6 +89,9 @@ Form8::Form8()
     Text1->onKeyPress = [this](int& k) { Text1_KeyPress(k); };
     Image1->onClick = [this] { Image1_Click(); };
     Image2->onClick = [this] { Image2_Click(); };
+    Image1->setFocusPolicy(Qt::TabFocus);
+    Image2->setFocusPolicy(Qt::TabFocus);
+    OnEscape(this, [this] { Image2_Click(); });
     CenterOnScreen();
 }
 

@@ -7,6 +7,8 @@
 #include "ui/forms.h"
 #include "ui/main/form1.h"
 
+#include <QKeyEvent>
+
 namespace vyx::ui {
 namespace {
 
@@ -29,6 +31,7 @@ void RecomputeResult(Form1& main) {
 
 Form10::Form10() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Form10"));
+    setAccessibleName(QStringLiteral("Unit list"));
     SetClientSizeTw(2205 - 30, 2565 - 30);
     Label1 = BoldLabel(this, QStringLiteral("Category:"), 120, 0, 1935, 255);
     Combo1 = new ComboBox(this);
@@ -43,6 +46,20 @@ Form10::Form10() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Combo1->onClick = [this] { Combo1_Click(); };
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
     onDeactivate = [this] { Form_Deactivate(); };
+    // The keyboard: Enter picks the entry under the keyboard's cursor as a double click does (the
+    // list puts its cursor on the first entry, unselected, when it gets the focus); Escape closes
+    // the picker and gives the keyboard back to the main window's label.
+    WatchEvents(List1, {QEvent::KeyPress}, [this](QEvent* event) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        if (QListWidgetItem* current = List1->currentItem()) current->setSelected(true);
+        List1_DblClick();
+        return true;
+    });
+    OnEscape(this, [this] {
+        hide();
+        GetForm1().activateWindow();
+    });
 }
 
 // Choosing, from code or by hand, the category a filled input place already has is no new
@@ -114,6 +131,8 @@ void Form10::FillList(int category) {
     if (record.FirstUnit < 0 || record.LastUnit >= kUnitTableSize) return;
     for (int i = record.FirstUnit; i <= record.LastUnit; ++i)
         List1->addItem(Units[static_cast<size_t>(i)].Name);
+    // A list refilled keeps the old scroll position otherwise, and would hide its first units.
+    List1->scrollToTop();
 }
 
 int Form10::Place() const {

@@ -69,6 +69,7 @@ int UnitPicture(const QString& flags) {
 
 Form6::Form6() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Form6"));
+    setAccessibleName(QStringLiteral("Unit tree"));
     // No title bar: the outer size is the client area and its single border.
     setFixedSize(Px(3210), Px(2775));
     TreeView1 = new QTreeWidget(this);
@@ -101,12 +102,18 @@ Form6::Form6() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     close->setAccessibleName(close->toolTip());
     PlaceInClient(close, 2880, 2160, 300, 315);
     Image1.Add(2, close);
-    for (int i : {0, 2})
+    for (int i : {0, 2}) {
         Image1(i).onClick = [this, i] { Image1_Click(i); };
+        Image1(i).setFocusPolicy(Qt::TabFocus);
+    }
     connect(TreeView1, &QTreeWidget::itemClicked, this, [this] { TreeView1_Click(); });
     connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, [this] { TreeView1_DblClick(); });
     onActivate = [this] { Form_Activate(); };
     onDeactivate = [this] { Form_Deactivate(); };
+    OnEscape(this, [this] {
+        Image1_Click(2);
+        GetForm1().activateWindow();
+    });
     Form_Load();
 }
 
@@ -204,16 +211,17 @@ void Form6::paintEvent(QPaintEvent* event) {
 }
 
 bool Form6::eventFilter(QObject* watched, QEvent* event) {
-    // The keyboard's gestures: Enter picks as a double click does, Escape closes.
+    // Enter picks the node under the keyboard's cursor as a double click does (on a group it
+    // toggles the group, as a click does); the tree puts its cursor on the first node, unselected,
+    // when it gets the focus.
     if (watched == TreeView1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (QTreeWidgetItem* current = TreeView1->currentItem()) current->setSelected(true);
             TreeView1_Click();
             TreeView1_DblClick();
-            return true;
-        }
-        if (key == Qt::Key_Escape) {
-            Image1_Click(2);
+            // The keyboard goes back to the main window once the picker is closed.
+            if (isHidden()) GetForm1().activateWindow();
             return true;
         }
     }

@@ -18,8 +18,10 @@ Form9::Form9()
     SetClientSizeTw(5370 - 90, 3480 - 405);
     Image1 = new Picture(this, [=] { return art::Books(1020, 900); });
     Image1->setToolTip(QStringLiteral("Books"));
+    Image1->setAccessibleName(Image1->toolTip());
     PlaceTw(Image1, 120, 120, 1020, 900);
     Image3 = new Picture(this, [=] { return art::TitlePicture(QStringLiteral("Encyclopedia"), 2910, 465); });
+    Image3->setAccessibleName(QStringLiteral("Encyclopedia"));
     PlaceTw(Image3, 1680, 240, 2910, 465);
     Label1 = new Label(this, QStringLiteral(" - - - - - Vyx Unit Converter 4.0 - - - - -"));
     Label1->setAlignment(Qt::AlignCenter);
@@ -36,6 +38,7 @@ Form9::Form9()
     Beskrivning->SetText(QStringLiteral("Text1"));
     PlaceTw(Beskrivning, 120, 1440, 5175, 1935);
     Image2->onClick = [this] { Image2_Click(); };
+    OnEscape(this, [this] { Image2_Click(); });
     CenterOnScreen();
 }
 

@@ -11,9 +11,43 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QVariant>
 
 namespace vyx::ui {
+namespace {
+
+bool IsClickKey(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// The dotted frame of a control that has the keyboard focus.
+void PaintFocusFrame(QWidget* widget) {
+    if (!widget->hasFocus()) return;
+    QPainter painter(widget);
+    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    painter.drawRect(widget->rect().adjusted(0, 0, -1, -1));
+}
+
+class EventWatch : public QObject {
+public:
+    EventWatch(QObject* object, std::initializer_list<QEvent::Type> types,
+               std::function<bool(QEvent*)> action)
+        : QObject(object), types_(types), action_(std::move(action)) {
+        object->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        return types_.contains(event->type()) && action_(event);
+    }
+
+private:
+    QList<QEvent::Type> types_;
+    std::function<bool(QEvent*)> action_;
+};
+
+} // namespace
 
 void PlaceTw(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(TwRect(left, top, width, height));
@@ -279,13 +313,28 @@ void Label::paintEvent(QPaintEvent* event) {
     const QFont fitted = PaintFont();
     if (fitted == font()) {
         QLabel::paintEvent(event);
+    } else {
+        QPainter painter(this);
+        painter.setFont(fitted);
+        painter.setPen(
+            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        painter.drawText(contentsRect(), static_cast<int>(alignment()), text());
+    }
+    PaintFocusFrame(this);
+}
+
+void Label::keyPressEvent(QKeyEvent* event) {
+    if (onKeyDown) onKeyDown(KeyCodeOf(event));
+    if (onClick && IsClickKey(event)) {
+        onClick();
         return;
     }
-    QPainter painter(this);
-    painter.setFont(fitted);
-    painter.setPen(
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(contentsRect(), static_cast<int>(alignment()), text());
+    QLabel::keyPressEvent(event);
+}
+
+void Label::focusInEvent(QFocusEvent* event) {
+    QLabel::focusInEvent(event);
+    if (onGotFocus) onGotFocus();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -329,17 +378,13 @@ void Picture::LoadPicture(const QString& path) {
 
 void Picture::paintEvent(QPaintEvent*) {
     const QPixmap& pixmap = GetPicture();
-    if (pixmap.isNull()) return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!isEnabled()) painter.setOpacity(0.45);
-    painter.drawPixmap(rect(), pixmap);
-    if (hasFocus()) {
-        painter.setOpacity(1);
-        QPen pen(Qt::white, 1, Qt::DotLine);
-        painter.setPen(pen);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (!pixmap.isNull()) {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (!isEnabled()) painter.setOpacity(0.45);
+        painter.drawPixmap(rect(), pixmap);
     }
+    PaintFocusFrame(this);
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {
@@ -356,12 +401,33 @@ void Picture::mouseMoveEvent(QMouseEvent* event) {
 
 void Picture::keyPressEvent(QKeyEvent* event) {
     // A picture button that has the keyboard focus acts on Space and Enter like a click.
-    if (onClick &&
-        (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (onClick && IsClickKey(event)) {
         onClick();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+Picture* KeyStop(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                 Qt::FocusPolicy policy) {
+    auto* stop = new Picture(parent);
+    stop->setObjectName(name);
+    stop->setAccessibleName(name);
+    stop->setAttribute(Qt::WA_TransparentForMouseEvents);
+    stop->setFocusPolicy(policy);
+    PlaceTw(stop, left, top, width, height);
+    return stop;
+}
+
+void WatchEvents(QObject* object, std::initializer_list<QEvent::Type> types,
+                 std::function<bool(QEvent* event)> action) {
+    new EventWatch(object, types, std::move(action));
+}
+
+void OnEscape(QWidget* window, std::function<void()> action) {
+    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, window, std::move(action));
 }
 
 void Picture::changeEvent(QEvent* event) {

@@ -4,6 +4,7 @@
 // key code, change, click, mouse down and move in twips) and keep each control's free-text Tag.
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -124,11 +125,14 @@ private:
     bool pressedInside_ = false;
 };
 
-// A label: transparent, white text by default; mouse events in twips.
+// A label: transparent, white text by default; mouse events in twips. A label given a focus
+// policy draws the focus frame, reports its keys and, with onClick, clicks on Space and Enter.
 class Label : public QLabel, public MouseRelay {
     Q_OBJECT
 public:
     explicit Label(QWidget* parent, const QString& caption = QString());
+    std::function<void(int keyCode)> onKeyDown; // key codes as KeyCodeOf gives them
+    std::function<void()> onGotFocus;
 
     // Draws a caption too wide for the label in smaller letters instead of cutting it off.
     void SetFitToWidth(bool on);
@@ -144,6 +148,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     bool fitToWidth_ = false;
@@ -185,6 +191,21 @@ private:
     std::shared_ptr<Source> source_;
     bool pressedInside_ = false;
 };
+
+// A keyboard stop over one zone of a picture whose zones only the mouse tells apart: it takes the
+// focus with Tab (or the given policy), draws the focus frame over its zone, acts on Space and
+// Enter through onClick and carries the zone's name for screen readers. The mouse passes through
+// it to the picture below.
+Picture* KeyStop(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                 Qt::FocusPolicy policy = Qt::TabFocus);
+
+// Lets an action see the events of the given kinds that reach an object; returning true swallows
+// the event.
+void WatchEvents(QObject* object, std::initializer_list<QEvent::Type> types,
+                 std::function<bool(QEvent* event)> action);
+
+// Escape runs an action while the window, or one of its controls, has the keyboard.
+void OnEscape(QWidget* window, std::function<void()> action);
 
 // A drop-down list without typing. A user's choice and a selection set from code both raise
 // onClick.

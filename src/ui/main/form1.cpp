@@ -37,7 +37,8 @@ Picture* PictureLabelAt(QWidget* parent, const QString& name, const QString& tex
 Label* LabelAt(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h,
                Qt::Alignment align = Qt::AlignCenter) {
     auto* label = Named(new Label(parent, caption), name);
-    label->setAccessibleName(caption);
+    // No fixed name: a label's caption is its name, also after the program changes it.
+    label->setAccessibleName(QString());
     label->setAlignment(align);
     if (w > 0)
         PlaceTw(label, l, t, w, h);
@@ -63,6 +64,7 @@ Form1::Form1()
     BuildBottomBar();
     BuildPanel();
     ConnectHandlers();
+    BuildKeyboard();
     CenterOnScreen();
 
     // Creation handling.
@@ -121,16 +123,6 @@ void Form1::BuildEasyFields() {
     down4->setAccessibleName(QStringLiteral("Choose the unit to convert to"));
     PlaceTw(down4, 6180, 2040, 300, 315);
     listdown.Add(4, down4);
-    for (Picture* p : {down3, down4})
-        p->setFocusPolicy(Qt::StrongFocus);
-    categoryinfo->setFocusPolicy(Qt::StrongFocus);
-    setTabOrder(Combo1, categoryinfo);
-    setTabOrder(categoryinfo, From);
-    setTabOrder(From, unit1);
-    setTabOrder(unit1, down3);
-    setTabOrder(down3, unit2);
-    setTabOrder(unit2, down4);
-    setTabOrder(down4, Result);
 }
 
 void Form1::BuildBottomBar() {
@@ -231,7 +223,9 @@ void Form1::ConnectHandlers() {
 }
 
 void Form1::SetStatus(const QString& text) {
-    if (Paneltext->text() != text) Paneltext->setText(text);
+    if (Paneltext->text() == text) return;
+    Paneltext->setText(text);
+    Paneltext->setAccessibleDescription(text); // a screen reader reads "Status" and then the text
 }
 
 void Form1::SwitchStyle(int index) {

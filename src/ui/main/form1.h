@@ -41,6 +41,8 @@ public:
     Picture* Image1;
     Label* Paneltext;
     Timer* Timer1;
+    // Keyboard stops over the bottom bar's fields: 0 Exit, 1 Help, 2 Menu.
+    ControlArray<Picture> BarKey;
     // Advanced panel.
     Panel* Picture1;
     Label* Label2;
@@ -79,6 +81,10 @@ public:
     void Text2_GotFocus();
     void AUnit_MouseMove(int index);
     void AUnit_MouseDown(int index, Qt::MouseButton button);
+    // The keyboard's gestures on a unit label: Space or Enter for the left button, Delete for the
+    // right one; the focus shows the full unit name as hovering does.
+    void AUnit_KeyDown(int index, int keyCode);
+    void AUnit_GotFocus(int index);
 
     // Status line, hints, bottom bar and the category information.
     void Form_MouseMove(int xTw, int yTw);
@@ -103,6 +109,11 @@ private:
     void BuildBottomBar();
     void BuildPanel();
     void ConnectHandlers();
+    // The Tab order, the bottom bar's keyboard stops and shortcuts (form1_keys.cpp).
+    void BuildKeyboard();
+    // The easy-style controls under the shown panel leave the Tab order, and the focus follows
+    // the style.
+    void FollowStyleWithFocus();
 
     std::shared_ptr<CEval> evaluator_; // shared_ptr: the evaluator type stays incomplete here
 };

@@ -174,6 +174,9 @@ void Form1::listdown_Click(int index) {
     picker.MoveTw(LeftTw() + 3300, TopTw() + (from ? 1620 : 2700));
     picker.show();
     picker.activateWindow();
+    // A button opened from the keyboard hands the focus to its field before it is disabled, so
+    // that the focus comes back to the field the pick fills rather than to the next control.
+    if (listdown(index).hasFocus()) Unitlist(index - 2).setFocus(Qt::OtherFocusReason);
     listdown(index).setEnabled(false);
 }
 

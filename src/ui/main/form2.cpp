@@ -10,10 +10,13 @@
 #include "ui/forms.h"
 #include "ui/main/form1.h"
 
+#include <QKeyEvent>
+
 namespace vyx::ui {
 
 Form2::Form2() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Form2"));
+    setAccessibleName(QStringLiteral("Menu"));
     SetClientSizeTw(1275, 2160);
     Image1 = new Picture(this, [=] { return art::SideMenu(1260, 2145); });
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -46,6 +49,52 @@ Form2::Form2() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     popupMenu = [this](QMenu* menu, int xTw, int yTw) { menu->exec(mapToGlobal(QPoint(Px(xTw), Px(yTw)))); };
     Image1->onMouseDown = [this](Qt::MouseButton b, int x, int y) { Image1_MouseDown(b, x, y); };
     onDeactivate = [this] { Form_Deactivate(); };
+    BuildItemKeys();
+}
+
+void Form2::BuildItemKeys() {
+    // The items as the picture draws them, in twips from its top; a stop acts as a click in the
+    // middle of its item. The stops take no focus from a click or an opening by the mouse, so
+    // the menu shows a focus frame only once the keyboard is used.
+    const struct {
+        const char* name;
+        int top, bottom;
+    } items[] = {{"Calculator", 0, 315},
+                 {"Style", 706, 1080},
+                 {"Internet", 1081, 1440},
+                 {"Options", 1441, 1755},
+                 {"About", 1801, 2145}};
+    for (int i = 0; i < 5; ++i) {
+        const auto& item = items[i];
+        Picture* stop = KeyStop(this, QString::fromLatin1(item.name), 0, item.top, 1260,
+                                item.bottom - item.top, Qt::NoFocus);
+        const int y = (item.top + item.bottom) / 2;
+        stop->onClick = [this, y] { Image1_MouseDown(Qt::LeftButton, 630, y); };
+        ItemKey.Add(i, stop);
+        WatchEvents(stop, {QEvent::KeyPress}, [this](QEvent* event) { return StepItems(event); });
+    }
+    WatchEvents(this, {QEvent::KeyPress}, [this](QEvent* event) { return StepItems(event); });
+    WatchEvents(this, {QEvent::Hide}, [this](QEvent*) {
+        if (QWidget* focus = focusWidget()) focus->clearFocus();
+        return false;
+    });
+    OnEscape(this, [this] {
+        hide();
+        GetForm1().activateWindow();
+    });
+}
+
+bool Form2::StepItems(const QEvent* event) {
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    const bool down = key == Qt::Key_Down || key == Qt::Key_Tab;
+    if (!down && key != Qt::Key_Up && key != Qt::Key_Backtab) return false;
+    const int count = static_cast<int>(ItemKey.Items().size());
+    int current = -1;
+    for (const auto& [i, stop] : ItemKey.Items())
+        if (stop->hasFocus()) current = i;
+    const int next = current < 0 ? (down ? 0 : count - 1) : (current + (down ? 1 : count - 1)) % count;
+    ItemKey(next).setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void Form2::Image1_MouseDown(Qt::MouseButton, int, int yTw) {

@@ -21,6 +21,9 @@ public:
     QAction* mnuFeedback;
     QAction* mnuMailUs;
     QAction* mnuDownload;
+    // Keyboard stops over the picture's items: 0 Calculator, 1 Style, 2 Internet, 3 Options,
+    // 4 About. Up, Down and Tab move between them, Space and Enter choose, Escape closes.
+    ControlArray<Picture> ItemKey;
 
     void Image1_MouseDown(Qt::MouseButton button, int xTw, int yTw);
     void mnuStyle_Click(int index);
@@ -40,6 +43,11 @@ public:
 
     // Pops a menu up at a point of this window in twips (tests replace it to choose an item).
     std::function<void(QMenu* menu, int xTw, int yTw)> popupMenu;
+
+private:
+    void BuildItemKeys();
+    // Moves the keyboard to the next (or previous) item; false for a key that does not move it.
+    bool StepItems(const QEvent* event);
 };
 
 } // namespace vyx::ui

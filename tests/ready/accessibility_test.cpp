@@ -1,0 +1,107 @@
+// Every control of every window carries an accessible name, and the fields read out what the
+// user reads on the screen.
+
+#include "ready/ready_fixture.h"
+#include "support/checks.h"
+#include "ui/auxiliary/form3.h"
+#include "ui/auxiliary/form4.h"
+#include "ui/auxiliary/form5.h"
+#include "ui/auxiliary/form8.h"
+#include "ui/browse/form10.h"
+#include "ui/browse/form6.h"
+#include "ui/browse/form9.h"
+#include "ui/forms.h"
+#include "ui/main/form1.h"
+#include "ui/main/form2.h"
+
+#include <QAccessible>
+#include <QListWidget>
+
+namespace vyx::test {
+namespace {
+
+using namespace vyx::ui;
+
+class AccessibilityTest : public ReadyTest {};
+
+QString AccessibleText(QWidget* widget, QAccessible::Text kind) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(kind) : QString();
+}
+
+// The controls of a window: its child widgets and those of its panels, but not the windows it
+// owns, the inner parts of Qt's own controls, nor the lines, which only decorate.
+void CollectControls(QWidget* parent, QList<QWidget*>& controls) {
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() || qobject_cast<Line*>(child)) continue;
+        controls << child;
+        if (qobject_cast<Panel*>(child)) CollectControls(child, controls);
+    }
+}
+
+TEST_F(AccessibilityTest, EveryControlOfEveryWindowCarriesAnAccessibleName) {
+    Start();
+    const QList<QWidget*> windows = {&GetForm1(), &GetForm2(), &GetForm3(), &GetForm4(), &GetForm5(),
+                                     &GetForm6(), &GetForm8(), &GetForm9(), &GetForm10()};
+    QStringList nameless;
+    int checked = 0;
+    for (QWidget* window : windows) {
+        QList<QWidget*> controls{window};
+        CollectControls(window, controls);
+        for (QWidget* control : controls) {
+            ++checked;
+            if (AccessibleText(control, QAccessible::Name).trimmed().isEmpty())
+                nameless << window->objectName() + QLatin1Char('.') + control->objectName() +
+                                QLatin1Char(' ') + QString::fromLatin1(control->metaObject()->className());
+        }
+    }
+    EXPECT_GT(checked, 80) << "the walk missed the windows' controls";
+    EXPECT_EQ(nameless, QStringList()) << nameless.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(AccessibilityTest, FieldsAreNamedByTheirTooltipsAndReadWhatTheyShow) {
+    Start();
+    Form1& w = GetForm1();
+    for (QWidget* field : QList<QWidget*>{w.From, &w.Unitlist(1), &w.Unitlist(2), w.Result, w.Text1, w.Text2,
+                                          w.Combo1, w.categoryinfo}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        EXPECT_EQ(field->accessibleName(), field->toolTip());
+        // A drop-down list reads its entry instead; its name is told through its relations.
+        if (field != w.Combo1) {
+            EXPECT_EQ(AccessibleText(field, QAccessible::Name), field->toolTip());
+        }
+    }
+
+    w.From->setText(QStringLiteral("1500"));
+    w.Unitlist(1).setText(QStringLiteral("metre"));
+    w.Unitlist(2).setText(QStringLiteral("kilometre"));
+    w.CalcEasy();
+    EXPECT_EQ(AccessibleText(w.Result, QAccessible::Value), QStringLiteral("1,5"));
+    EXPECT_EQ(AccessibleText(&w.Unitlist(2), QAccessible::Value), QStringLiteral("kilometre"));
+
+    // The status line keeps its name and reads its text after it.
+    w.SetStatus(QStringLiteral("Have a nice day!"));
+    EXPECT_EQ(AccessibleText(w.Paneltext, QAccessible::Name), QStringLiteral("Status"));
+    EXPECT_EQ(AccessibleText(w.Paneltext, QAccessible::Description), QStringLiteral("Have a nice day!"));
+}
+
+TEST_F(AccessibilityTest, UnitLabelsReadTheirCaptionAndTellTheirPlace) {
+    Start(true);
+    Form1& w = GetForm1();
+    EXPECT_EQ(AccessibleText(&w.AUnit(2), QAccessible::Name), QStringLiteral("unused"));
+    w.AUnit_MouseDown(2, Qt::LeftButton);
+    Pump();
+    Form10& picker = GetForm10();
+    picker.List1->setCurrentRow(1);
+    picker.List1_DblClick();
+    EXPECT_EQ(w.AUnit(2).text(), QStringLiteral("km"));
+    EXPECT_EQ(AccessibleText(&w.AUnit(2), QAccessible::Name), QStringLiteral("km"));
+    EXPECT_EQ(AccessibleText(&w.AUnit(6), QAccessible::Name), QStringLiteral("km"));
+    EXPECT_EQ(AccessibleText(&w.AUnit(2), QAccessible::Description),
+              QStringLiteral("Unit converted from, lower row, first factor"));
+    EXPECT_EQ(AccessibleText(&w.AUnit(7), QAccessible::Description),
+              QStringLiteral("Unit converted to, lower row, second factor"));
+}
+
+} // namespace
+} // namespace vyx::test

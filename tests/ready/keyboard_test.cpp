@@ -1,0 +1,315 @@
+// The main window without a mouse: the Tab order of both styles, the pickers opened and closed
+// from the keyboard, the advanced labels, the bottom bar, F1, F10 and the side menu.
+
+#include "ready/ready_fixture.h"
+#include "support/checks.h"
+#include "ui/auxiliary/form5.h"
+#include "ui/auxiliary/form8.h"
+#include "ui/browse/form10.h"
+#include "ui/browse/form6.h"
+#include "ui/browse/form9.h"
+#include "ui/main/form2.h"
+
+#include <QListWidget>
+#include <QTreeWidget>
+
+namespace vyx::test {
+namespace {
+
+using namespace vyx::ui;
+
+class KeyboardTest : public ReadyTest {
+protected:
+    // Gives the keyboard to a control as Tab would.
+    static void FocusOn(QWidget& control) {
+        control.setFocus(Qt::TabFocusReason);
+        Pump();
+    }
+    // A popup window shown from the keyboard; the offscreen platform does not always pass the
+    // activation on by itself.
+    static void ExpectActive(QWidget& window) {
+        ASSERT_TRUE(window.isVisible()) << window.objectName().toStdString();
+        if (!window.isActiveWindow()) Activate(window);
+    }
+    // Closes a popup with Escape and expects the main window to have the keyboard again.
+    static void EscapeBackToMain(QWidget& popup) {
+        Press(Qt::Key_Escape);
+        EXPECT_FALSE(popup.isVisible()) << popup.objectName().toStdString();
+        if (!GetForm1().isActiveWindow()) Activate(GetForm1());
+    }
+};
+
+TEST_F(KeyboardTest, TabGoesThroughTheEasyFieldsAndTheBottomBarInReadingOrder) {
+    Start();
+    FocusOn(*GetForm1().Combo1);
+    const QStringList forward = TabWalk();
+    EXPECT_EQ(forward,
+              (QStringList{"Combo1", "categoryinfo", "From", "Unitlist(1)", "listdown(3)", "Unitlist(2)",
+                           "listdown(4)", "Result", "Exit", "Paneltext", "Help", "Menu"}));
+    Press(Qt::Key_Backtab);
+    EXPECT_EQ(FocusName(), QStringLiteral("Menu")) << "Shift+Tab walks back";
+}
+
+TEST_F(KeyboardTest, TabGoesThroughTheAdvancedPanelAndSkipsTheCoveredFields) {
+    Start(true);
+    FocusOn(*GetForm1().categoryinfo);
+    EXPECT_EQ(TabWalk(), (QStringList{"categoryinfo", "Text1", "AUnit(0)", "AUnit(1)", "AUnit(2)", "AUnit(3)",
+                                      "Text2", "AUnit(4)", "AUnit(5)", "AUnit(6)", "AUnit(7)", "Exit",
+                                      "Paneltext", "Help", "Menu"}))
+        << "the category box is disabled in this style";
+}
+
+TEST_F(KeyboardTest, TheKeyboardFollowsTheStyleSwitch) {
+    Start();
+    Form1& w = GetForm1();
+    FocusOn(*w.From);
+    w.SwitchStyle(1);
+    Pump();
+    EXPECT_EQ(FocusName(), QStringLiteral("Text1")) << "the amount under the panel cannot keep the keyboard";
+    w.SwitchStyle(0);
+    Pump();
+    EXPECT_EQ(FocusName(), QStringLiteral("From"));
+    FocusOn(*w.Combo1);
+    EXPECT_EQ(TabWalk().size(), 12) << "the panel's controls left the Tab order with the panel";
+
+    // A focus outside the fields stays where it is.
+    FocusOn(w.BarKey(1));
+    w.SwitchStyle(1);
+    Pump();
+    EXPECT_EQ(FocusName(), QStringLiteral("Help"));
+}
+
+TEST_F(KeyboardTest, TheTreePickerOpensFromItsButtonPicksWithEnterAndClosesWithEscape) {
+    Start();
+    Form1& w = GetForm1();
+    Form6& picker = GetForm6();
+    FocusOn(w.listdown(3));
+    Press(Qt::Key_Space);
+    EXPECT_TRUE(picker.isVisible());
+    EXPECT_EQ(Tag(picker.Label1), QStringLiteral("from"));
+    EXPECT_FALSE(w.listdown(3).isEnabled());
+    EXPECT_EQ(w.focusWidget(), &w.Unitlist(1)) << "the keyboard comes back to the field the pick fills";
+
+    ExpectActive(picker);
+    EXPECT_EQ(Focus(), picker.TreeView1);
+    Press(Qt::Key_Return); // the cursor stands on the first group, Metric
+    EXPECT_TRUE(picker.TreeView1->topLevelItem(0)->isExpanded()) << "Enter on a group opens it";
+    EXPECT_TRUE(picker.isVisible());
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down); // kilometre
+    Press(Qt::Key_Return);
+    EXPECT_EQ(w.Unitlist(1).text(), QStringLiteral("kilometre"));
+    EXPECT_FALSE(picker.isVisible());
+    EXPECT_TRUE(w.listdown(3).isEnabled());
+
+    // Enter on the second button opens it for the to-unit; Escape closes it without a pick.
+    if (!w.isActiveWindow()) Activate(w);
+    FocusOn(w.listdown(4));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Tag(picker.Label1), QStringLiteral("to"));
+    ExpectActive(picker);
+    EscapeBackToMain(picker);
+    EXPECT_TRUE(w.listdown(4).isEnabled());
+    EXPECT_EQ(w.Unitlist(2).text(), QString());
+    EXPECT_EQ(FocusName(), QStringLiteral("Unitlist(2)"));
+
+    // The picker's own buttons take Tab: the unit information of the selected unit.
+    FocusOn(w.listdown(3));
+    Press(Qt::Key_Space);
+    ExpectActive(picker);
+    Press(Qt::Key_Up); // metre, above the unit picked last
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), &picker.Image1(0));
+    Press(Qt::Key_Space);
+    EXPECT_TRUE(GetForm9().isVisible());
+    EXPECT_EQ(GetForm9().Titel->text(), QStringLiteral("Topic: metre"));
+}
+
+TEST_F(KeyboardTest, CategoryInformationOnSpace) {
+    Start();
+    FocusOn(*GetForm1().categoryinfo);
+    Press(Qt::Key_Space);
+    EXPECT_TRUE(GetForm9().isVisible());
+    EXPECT_EQ(GetForm9().Titel->text(), QStringLiteral("Topic: Length"));
+    ExpectActive(GetForm9());
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(GetForm9().isVisible());
+}
+
+TEST_F(KeyboardTest, ACompoundConversionSetUpWithoutAMouse) {
+    Start(true);
+    Form1& w = GetForm1();
+    Form10& picker = GetForm10();
+    FocusOn(*w.Text1);
+    QTest::keyClicks(w.Text1, QStringLiteral("100"));
+
+    // Kilometre over the input side's first place: the picker opens on the first category, its
+    // category box first, and Enter in the list picks as a double click does.
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(FocusName(), QStringLiteral("AUnit(0)"));
+    Press(Qt::Key_Space);
+    ExpectActive(picker);
+    EXPECT_EQ(Tag(&picker), QStringLiteral("0"));
+    EXPECT_EQ(Focus(), picker.Combo1);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), picker.List1);
+    Press(Qt::Key_Down); // from metre, where the list puts its cursor
+    Press(Qt::Key_Return);
+    EXPECT_EQ(w.AUnit(0).text(), QStringLiteral("km"));
+    EXPECT_EQ(w.AUnit(4).text(), QStringLiteral("km"));
+    EXPECT_TRUE(picker.isVisible()) << "the picker stays open for another pick";
+    EscapeBackToMain(picker);
+    EXPECT_EQ(FocusName(), QStringLiteral("AUnit(0)"));
+
+    // Hour under it, from another category chosen in the box.
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(FocusName(), QStringLiteral("AUnit(2)"));
+    Press(Qt::Key_Return);
+    ExpectActive(picker);
+    Press(Qt::Key_End); // Time, the last category
+    EXPECT_EQ(picker.Combo1->Text(), QStringLiteral("Time"));
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Down); // from second to hour
+    Press(Qt::Key_Return);
+    EXPECT_EQ(w.AUnit(2).text(), QStringLiteral("h"));
+    EscapeBackToMain(picker);
+
+    // The result side: the category box is disabled, so the list has the keyboard at once.
+    // The first entry (metre, second) is under the cursor at once.
+    for (const auto& [place, caption] : {std::pair{4, "m"}, std::pair{6, "s"}}) {
+        SCOPED_TRACE(place);
+        FocusOn(w.AUnit(place));
+        Press(Qt::Key_Space);
+        ExpectActive(picker);
+        EXPECT_FALSE(picker.Combo1->isEnabled());
+        EXPECT_EQ(Focus(), picker.List1);
+        Press(Qt::Key_Return);
+        EXPECT_EQ(w.AUnit(place).text(), QString::fromLatin1(caption));
+        EscapeBackToMain(picker);
+    }
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("27,78")) << "100 km/h in m/s";
+
+    // Delete resets a place and its counterpart, as the right button does, and converts again.
+    FocusOn(w.AUnit(6));
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(w.AUnit(6).text(), QStringLiteral("unused"));
+    EXPECT_EQ(w.AUnit(2).text(), QStringLiteral("unused"));
+    EXPECT_EQ(Tag(&w.AUnit(2)), QString());
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("100000"));
+
+    // A result place whose input counterpart has no category still opens nothing.
+    FocusOn(w.AUnit(7));
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(picker.isVisible());
+}
+
+TEST_F(KeyboardTest, AUnitLabelWithTheKeyboardShowsTheFullNameAsHoveringDoes) {
+    Start(true);
+    Form1& w = GetForm1();
+    FocusOn(w.AUnit(3));
+    EXPECT_EQ(w.AUnit(3).toolTip(), QStringLiteral("Unused unit"));
+    w.AUnit_MouseDown(3, Qt::LeftButton);
+    Pump();
+    GetForm10().List1->setCurrentRow(1);
+    GetForm10().List1_DblClick();
+    GetForm10().hide();
+    Activate(w);
+    FocusOn(w.AUnit(3));
+    EXPECT_EQ(w.AUnit(3).toolTip(), QStringLiteral("kilometre"));
+}
+
+TEST_F(KeyboardTest, TheBottomBarF1AndTheStatusLine) {
+    Start();
+    Form1& w = GetForm1();
+    FocusOn(*w.From);
+    QTest::keyClicks(w.From, QStringLiteral("12"));
+    boxes.Expect(MsgResult::Ok);
+    Press(Qt::Key_F1);
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("Help is not available yet.")));
+    EXPECT_EQ(w.From->text(), QStringLiteral("12")) << "F1 types nothing";
+
+    FocusOn(w.BarKey(0));
+    boxes.Expect(MsgResult::No);
+    Press(Qt::Key_Space);
+    ASSERT_EQ(boxes.shown.size(), 2);
+    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Do you really want to quit?"));
+    EXPECT_TRUE(w.isVisible());
+
+    FocusOn(w.BarKey(1));
+    boxes.Expect(MsgResult::Ok);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(boxes.shown.size(), 3) << "the Help field";
+
+    FocusOn(*w.Paneltext);
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(GetForm5().isVisible()) << "the status line opens About as a click does";
+}
+
+TEST_F(KeyboardTest, F10OpensTheSideMenuOnItsFirstItem) {
+    Start();
+    Form1& w = GetForm1();
+    Form2& menu = GetForm2();
+    QList<QMenu*> popups;
+    menu.popupMenu = [&](QMenu* popup, int, int) {
+        popups << popup;
+        if (popup == menu.Style) menu.mnuStyle(1).trigger();
+    };
+    FocusOn(*w.From);
+    Press(Qt::Key_F10);
+    ExpectActive(menu);
+    EXPECT_EQ(Focus(), &menu.ItemKey(0));
+
+    // Down and Tab go forward, Up and Shift+Tab back, round the five items.
+    const struct {
+        Qt::Key key;
+        const char* item;
+    } steps[] = {{Qt::Key_Down, "Style"},    {Qt::Key_Tab, "Internet"}, {Qt::Key_Up, "Style"},
+                 {Qt::Key_Up, "Calculator"}, {Qt::Key_Up, "About"},     {Qt::Key_Down, "Calculator"},
+                 {Qt::Key_Backtab, "About"}};
+    for (const auto& step : steps) {
+        Press(step.key);
+        EXPECT_EQ(FocusName(), QString::fromLatin1(step.item));
+    }
+
+    // Enter on Style pops its menu up; the choice switches the style.
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(FocusName(), QStringLiteral("Style"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(popups, QList<QMenu*>{menu.Style});
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_FALSE(w.Picture1->isHidden());
+    EXPECT_EQ(w.focusWidget(), w.Text1);
+
+    // Options from the keyboard, and Escape as its Cancel: nothing is written.
+    Activate(w);
+    Press(Qt::Key_F10);
+    ExpectActive(menu);
+    EXPECT_EQ(Focus(), &menu.ItemKey(0)) << "each keyboard opening starts on the first item";
+    for (int i = 0; i < 3; ++i)
+        Press(Qt::Key_Down);
+    Press(Qt::Key_Space);
+    EXPECT_FALSE(menu.isVisible());
+    Form8& options = GetForm8();
+    ExpectActive(options);
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(options.isVisible());
+    EXPECT_FALSE(folder.Exists(QStringLiteral("Qorb4.ini")));
+
+    // Escape closes the side menu; opened with the mouse it shows no item with the keyboard.
+    Activate(w);
+    Press(Qt::Key_F10);
+    ExpectActive(menu);
+    EscapeBackToMain(menu);
+    w.Image1_MouseDown(Qt::LeftButton, 6500, 100);
+    Pump();
+    ExpectActive(menu);
+    EXPECT_EQ(menu.focusWidget(), nullptr);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(FocusName(), QStringLiteral("Calculator")) << "the first arrow key starts on the first item";
+}
+
+} // namespace
+} // namespace vyx::test

@@ -1,0 +1,66 @@
+# Shared by the scripts that run the real program under an X server of their own (sourced).
+
+# A temporary folder $work, and a clean-up at the script's end: the program ($app) and the X
+# server ($xvfb) started here are ended and the folder is removed.
+begin_work() {
+    work=$(mktemp -d)
+    xvfb=
+    app=
+    trap end_work EXIT
+}
+end_work() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+
+# Starts Xvfb on a display it picks itself (no race with other servers), exports DISPLAY and
+# sets xvfb to its process id.
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    xvfb=$!
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+    [ -s "$work/display" ] || return 1
+    export DISPLAY=:$(cat "$work/display")
+    for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+}
+
+# A fresh program folder: the executable and the two data files from a built one.
+# Usage: fresh_program_folder <built folder> <new folder>
+fresh_program_folder() {
+    mkdir -p "$2"
+    cp "$1/vyx-unit-converter" "$1/file1.dat" "$1/file2.dat" "$2/"
+}
+
+# A home whose configuration says the program has started before (no welcome window), and a
+# locale with a decimal point.
+fresh_home() {
+    mkdir -p "$work/home/.config/vyx-unit-converter"
+    touch "$work/home/.config/vyx-unit-converter/started"
+    export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/home
+    export LANG=C.UTF-8 LC_ALL=C.UTF-8
+    unset QT_QPA_PLATFORM
+}
+
+# Prints the id of the main window once it is shown; fails after 20 seconds.
+main_window() {
+    timeout 20 xdotool search --sync --onlyvisible --name "^Vyx Unit Converter 4.25$" | head -1
+}
+
+# A click at a point of a window, in pixels from its top left corner.
+click_in() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    sleep 0.2
+}
+
+# Ends the program as a user does: the bottom bar's Exit field, then Yes (the default button) to
+# the question. Fails unless the process ends with status 0.
+# Usage: exit_program <window id> <process id>
+exit_program() {
+    click_in "$1" 30 194
+    sleep 0.5
+    xdotool key Return
+    for _ in $(seq 50); do kill -0 "$2" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$2" 2>/dev/null; then return 1; fi
+    wait "$2"
+}
