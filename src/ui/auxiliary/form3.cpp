@@ -15,7 +15,8 @@ Form3::Form3()
              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Download latest version"));
-    SetClientSizeTw(4770 - 90, 2775 - 405);
+    // The designed size is the area inside the frame: the controls reach down to its edge.
+    SetClientSizeTw(4770, 2775);
     Image3 = new Picture(this, art::TitlePicture(QStringLiteral("Latest version"), 3060, 375));
     PlaceTw(Image3, 840, 120, 3060, 375);
     Label2 = new Label(this);
