@@ -4,6 +4,7 @@
 
 #include "database/database.h"
 #include "engine/convert.h"
+#include "support/onscreen_boxes.h"
 #include "ui/forms.h"
 
 #include <QApplication>
@@ -144,6 +145,33 @@ TEST_F(PickerTest, TemperatureIsRefusedAndTheBoxGoesBack) {
     DoubleClickUnit(QStringLiteral("foot"));
     EXPECT_EQ(Place(0).text(), QStringLiteral("ft"));
     EXPECT_EQ(Slots(), (SlotList{2, U, U, U, 0, U, U, U}));
+}
+
+// The refusal's box takes the activation from the picker, as a real box does; the picker is not
+// left for another window of the program, so it stays open and a pick follows.
+TEST_F(PickerTest, TheRefusalsBoxLeavesThePickerOpen) {
+    Start();
+    Click(0);
+    Pump();
+    ASSERT_TRUE(picker->isActiveWindow());
+    {
+        OnScreenBoxes onScreen(boxes);
+        boxes.Expect(MsgResult::Ok);
+        ChooseCategory(QStringLiteral("Temperature"));
+        Pump();
+        EXPECT_EQ(onScreen.wasActive, QList<bool>{true});
+    }
+    EXPECT_EQ(boxes.Texts(), QStringList{kTemperatureRefusal});
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_TRUE(picker->isActiveWindow()) << "the activation comes back when the box goes";
+    DoubleClickUnit(QStringLiteral("foot"));
+    EXPECT_EQ(Place(0).text(), QStringLiteral("ft"));
+
+    // Another window of the program still closes it.
+    main->activateWindow();
+    QApplication::setActiveWindow(main);
+    Pump();
+    EXPECT_FALSE(picker->isVisible());
 }
 
 // Forwards to the scripted boxes, noting whether the main window was showing at each box.

@@ -3,6 +3,7 @@
 
 #include "database/database.h"
 #include "easy_fixture.h"
+#include "support/onscreen_boxes.h"
 
 #include <QApplication>
 #include <QTest>
@@ -134,6 +135,34 @@ TEST_F(PickerTest, SingleClickFillsAndStaysOpenDoubleClickFillsAndCloses) {
     EXPECT_TRUE(Main().listdown(4).isEnabled());
     EXPECT_EQ(ResultText(), QStringLiteral("472,44")) << "a pick converts at once";
     EXPECT_EQ(Tag(&Unit(2)), kPickMark) << "the double click wrote the same name again";
+}
+
+// A pick whose conversion fails is answered in message boxes, which take the activation as real
+// boxes do; they are not another window of the program, so the picker is still open afterwards.
+TEST_F(PickerTest, ThePickersConversionBoxesLeaveItOpen) {
+    Start();
+    Type(Unit(2), QStringLiteral("kil"));
+    ASSERT_EQ(Unit(2).text(), QStringLiteral("kilometre"));
+    Type(From(), QStringLiteral("12a"));
+    OpenPicker(3);
+    ClickNode(QStringLiteral("Metric"));
+    {
+        OnScreenBoxes onScreen(boxes);
+        boxes.Expect(MsgResult::Ok);
+        boxes.Expect(MsgResult::No);
+        ClickNode(QStringLiteral("metre"));
+        Pump();
+        EXPECT_EQ(onScreen.wasActive, (QList<bool>{true, true}));
+    }
+    EXPECT_EQ(boxes.Texts().value(0), QStringLiteral("Type mismatch 13"));
+    EXPECT_TRUE(Picker().isVisible());
+    EXPECT_FALSE(Main().listdown(3).isEnabled()) << "greyed until the picker is left";
+    From().setText(QStringLiteral("2000"));
+    DoubleClickNode(QStringLiteral("kilometre"));
+    Pump();
+    EXPECT_FALSE(Picker().isVisible());
+    EXPECT_EQ(ResultText(), QStringLiteral("2000"));
+    EXPECT_TRUE(Main().listdown(3).isEnabled());
 }
 
 TEST_F(PickerTest, GroupNodesToggleAndAreNeverPicked) {
