@@ -28,6 +28,39 @@ const QStringList kLengthUnits{"metre", "kilometre", "foot", "hand"};
 
 class PickerTest : public AdvancedTest {};
 
+TEST_F(PickerTest, LaidOutAsDesigned) {
+    Start();
+    Click(0);
+    Pump();
+    EXPECT_EQ(picker->frameGeometry().size(), QSize(Px(2205), Px(2565)));
+    EXPECT_TRUE(picker->windowFlags() & Qt::FramelessWindowHint) << "no title bar";
+    EXPECT_TRUE(picker->windowFlags() & Qt::Tool) << "no task-bar entry";
+    const struct {
+        QWidget* control;
+        int left, top, width, height;
+    } places[] = {{picker->Label1, 120, 0, 1935, 255},
+                  {picker->Combo1, 60, 240, 2055, 315},
+                  {picker->Label2, 120, 600, 1935, 255},
+                  {picker->List1, 60, 840, 2055, 1620}};
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.top);
+        EXPECT_EQ(p.control->geometry(), TwRect(p.left, p.top, p.width, p.height));
+    }
+    for (const Label* label : {picker->Label1, picker->Label2}) {
+        EXPECT_TRUE(label->font().bold());
+        EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 8.25);
+        EXPECT_EQ(label->alignment(), Qt::AlignCenter);
+    }
+    EXPECT_EQ(picker->Label1->text(), QStringLiteral("Category:"));
+    EXPECT_EQ(picker->Label2->text(), QStringLiteral("Unit:"));
+    // Its fixed border sets it off from the main window's background below it.
+    const QImage shown = picker->grab().toImage();
+    for (const QPoint corner : {QPoint(0, 0), QPoint(shown.width() - 1, shown.height() - 1)}) {
+        const QColor edge = shown.pixelColor(corner);
+        EXPECT_LT(edge.red() + edge.green() + edge.blue(), 60) << corner.x();
+    }
+}
+
 TEST_F(PickerTest, StartUpListsTheFirstCategoryAndChangesNoPlace) {
     Start();
     EXPECT_FALSE(picker->isVisible());
