@@ -70,6 +70,21 @@ TEST_F(LayoutTest, DownloadWindow) {
                       {w.Image2, "Close", 3600, 2400, 1065, 315}});
 }
 
+TEST_F(LayoutTest, EveryLongTextFitsItsLabel) {
+    const struct {
+        const char* name;
+        Label* label;
+    } texts[] = {
+        {"welcome", GetForm4().Label2}, {"credits", GetForm5().Label1}, {"download", GetForm3().Label2}};
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.name);
+        const QRect needed = QFontMetrics(t.label->font())
+                                 .boundingRect(t.label->contentsRect(),
+                                               Qt::TextWordWrap | t.label->alignment(), t.label->text());
+        EXPECT_LE(needed.height(), t.label->contentsRect().height());
+    }
+}
+
 TEST_F(LayoutTest, Encyclopedia) {
     Form9& w = GetForm9();
     ExpectLaidOut(w, {{w.Image1, "books", 120, 120, 1020, 900},

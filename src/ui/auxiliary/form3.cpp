@@ -20,6 +20,10 @@ Form3::Form3()
     Image3 = new Picture(this, art::TitlePicture(QStringLiteral("Latest version"), 3060, 375));
     PlaceTw(Image3, 840, 120, 3060, 375);
     Label2 = new Label(this);
+    // The design's standard 8.25-point letters: in larger ones the text overruns its label.
+    QFont standard = Label2->font();
+    standard.setPointSizeF(8.25);
+    Label2->setFont(standard);
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PlaceTw(Label2, 120, 600, 2655, 2055);
