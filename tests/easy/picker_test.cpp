@@ -5,6 +5,7 @@
 #include "easy_fixture.h"
 #include "support/onscreen_boxes.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
 
@@ -83,6 +84,35 @@ TEST_F(PickerTest, CategoryChangeEmptiesTheFieldsAndRebuildsTheTree) {
     EXPECT_EQ(ResultText(), QStringLiteral("0"));
     EXPECT_EQ(Children("Metric"), QStringList({"kilogram"}));
     EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+// Only a change of the selection is a new category: choosing the category already shown from the
+// box's list keeps the conversion on the screen.
+TEST_F(PickerTest, ChoosingTheCategoryShownChangesNothing) {
+    Start();
+    Type(From(), QStringLiteral("12"));
+    Unit(1).setText(QStringLiteral("metre"));
+    Unit(2).setText(QStringLiteral("inch"));
+    Key(Unit(2), Qt::Key_Return);
+    ASSERT_EQ(ResultText(), QStringLiteral("472,44"));
+    ComboBox& box = *Main().Combo1;
+    const auto chooseFromList = [&box](int index) {
+        box.showPopup();
+        QAbstractItemView* list = box.view();
+        list->setCurrentIndex(list->model()->index(index, 0));
+        QTest::keyClick(list, Qt::Key_Return);
+        Pump();
+    };
+    chooseFromList(kLength);
+    EXPECT_EQ(From().text(), QStringLiteral("12"));
+    EXPECT_EQ(Unit(1).text(), QStringLiteral("metre"));
+    EXPECT_EQ(ResultText(), QStringLiteral("472,44"));
+    EXPECT_FALSE(Children("Metric").isEmpty());
+
+    chooseFromList(kMass);
+    EXPECT_EQ(box.Text(), QStringLiteral("Mass"));
+    EXPECT_EQ(From().text(), QString());
+    EXPECT_EQ(ResultText(), QStringLiteral("0"));
 }
 
 TEST_F(PickerTest, DownArrowsOpenThePickerAtTheirOffsetsAndGreyThemselves) {

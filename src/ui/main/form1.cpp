@@ -196,7 +196,12 @@ void Form1::BuildPanel() {
 }
 
 void Form1::ConnectHandlers() {
-    Combo1->onClick = [this] { Combo1_Click(); };
+    // The box also reports a choice of the entry it already shows: that is no new category.
+    Combo1->onClick = [this, shown = -1]() mutable {
+        if (Combo1->ListIndex() == shown) return;
+        shown = Combo1->ListIndex();
+        Combo1_Click();
+    };
     categoryinfo->onClick = [this] { categoryinfo_Click(); };
     categoryinfo->onMouseMove = [this](int, int) { categoryinfo_MouseMove(); };
     From->onKeyPress = [this](int& k) { From_KeyPress(k); };
