@@ -14,7 +14,16 @@ namespace {
 
 using namespace vyx::ui;
 
-class PickerTest : public EasyTest {};
+class PickerTest : public EasyTest {
+protected:
+    void ConvertTwelveMetresIntoInches() {
+        Type(From(), QStringLiteral("12"));
+        Unit(1).setText(QStringLiteral("metre"));
+        Unit(2).setText(QStringLiteral("inch"));
+        Key(Unit(2), Qt::Key_Return);
+        ASSERT_EQ(ResultText(), QStringLiteral("472,44"));
+    }
+};
 
 TEST_F(PickerTest, TreeGroupsUnitsInTableOrderUnderGroupsInOrderOfFirstOccurrence) {
     Start();
@@ -69,11 +78,7 @@ TEST_F(PickerTest, UnusableRangesGiveAnEmptyTree) {
 
 TEST_F(PickerTest, CategoryChangeEmptiesTheFieldsAndRebuildsTheTree) {
     Start();
-    Type(From(), QStringLiteral("12"));
-    Unit(1).setText(QStringLiteral("metre"));
-    Unit(2).setText(QStringLiteral("inch"));
-    Key(Unit(2), Qt::Key_Return);
-    ASSERT_EQ(ResultText(), QStringLiteral("472,44"));
+    ConvertTwelveMetresIntoInches();
     ChooseCategory(kMass);
     EXPECT_EQ(Main().Combo1->Text(), QStringLiteral("Mass"));
     EXPECT_EQ(From().text(), QString());
@@ -90,11 +95,7 @@ TEST_F(PickerTest, CategoryChangeEmptiesTheFieldsAndRebuildsTheTree) {
 // box's list keeps the conversion on the screen.
 TEST_F(PickerTest, ChoosingTheCategoryShownChangesNothing) {
     Start();
-    Type(From(), QStringLiteral("12"));
-    Unit(1).setText(QStringLiteral("metre"));
-    Unit(2).setText(QStringLiteral("inch"));
-    Key(Unit(2), Qt::Key_Return);
-    ASSERT_EQ(ResultText(), QStringLiteral("472,44"));
+    ConvertTwelveMetresIntoInches();
     ComboBox& box = *Main().Combo1;
     const auto chooseFromList = [&box](int index) {
         box.showPopup();
