@@ -4,6 +4,7 @@
 
 #include "database/database.h"
 #include "engine/convert.h"
+#include "support/onscreen_boxes.h"
 #include "ui/forms.h"
 
 #include <QApplication>
@@ -26,6 +27,39 @@ QStringList ListedUnits(const Form10& picker) {
 const QStringList kLengthUnits{"metre", "kilometre", "foot", "hand"};
 
 class PickerTest : public AdvancedTest {};
+
+TEST_F(PickerTest, LaidOutAsDesigned) {
+    Start();
+    Click(0);
+    Pump();
+    EXPECT_EQ(picker->frameGeometry().size(), QSize(Px(2205), Px(2565)));
+    EXPECT_TRUE(picker->windowFlags() & Qt::FramelessWindowHint) << "no title bar";
+    EXPECT_TRUE(picker->windowFlags() & Qt::Tool) << "no task-bar entry";
+    const struct {
+        QWidget* control;
+        int left, top, width, height;
+    } places[] = {{picker->Label1, 120, 0, 1935, 255},
+                  {picker->Combo1, 60, 240, 2055, 315},
+                  {picker->Label2, 120, 600, 1935, 255},
+                  {picker->List1, 60, 840, 2055, 1620}};
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.top);
+        EXPECT_EQ(p.control->geometry(), TwRect(p.left, p.top, p.width, p.height));
+    }
+    for (const Label* label : {picker->Label1, picker->Label2}) {
+        EXPECT_TRUE(label->font().bold());
+        EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 8.25);
+        EXPECT_EQ(label->alignment(), Qt::AlignCenter);
+    }
+    EXPECT_EQ(picker->Label1->text(), QStringLiteral("Category:"));
+    EXPECT_EQ(picker->Label2->text(), QStringLiteral("Unit:"));
+    // Its fixed border sets it off from the main window's background below it.
+    const QImage shown = picker->grab().toImage();
+    for (const QPoint corner : {QPoint(0, 0), QPoint(shown.width() - 1, shown.height() - 1)}) {
+        const QColor edge = shown.pixelColor(corner);
+        EXPECT_LT(edge.red() + edge.green() + edge.blue(), 60) << corner.x();
+    }
+}
 
 TEST_F(PickerTest, StartUpListsTheFirstCategoryAndChangesNoPlace) {
     Start();
@@ -144,6 +178,33 @@ TEST_F(PickerTest, TemperatureIsRefusedAndTheBoxGoesBack) {
     DoubleClickUnit(QStringLiteral("foot"));
     EXPECT_EQ(Place(0).text(), QStringLiteral("ft"));
     EXPECT_EQ(Slots(), (SlotList{2, U, U, U, 0, U, U, U}));
+}
+
+// The refusal's box takes the activation from the picker, as a real box does; the picker is not
+// left for another window of the program, so it stays open and a pick follows.
+TEST_F(PickerTest, TheRefusalsBoxLeavesThePickerOpen) {
+    Start();
+    Click(0);
+    Pump();
+    ASSERT_TRUE(picker->isActiveWindow());
+    {
+        OnScreenBoxes onScreen(boxes);
+        boxes.Expect(MsgResult::Ok);
+        ChooseCategory(QStringLiteral("Temperature"));
+        Pump();
+        EXPECT_EQ(onScreen.wasActive, QList<bool>{true});
+    }
+    EXPECT_EQ(boxes.Texts(), QStringList{kTemperatureRefusal});
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_TRUE(picker->isActiveWindow()) << "the activation comes back when the box goes";
+    DoubleClickUnit(QStringLiteral("foot"));
+    EXPECT_EQ(Place(0).text(), QStringLiteral("ft"));
+
+    // Another window of the program still closes it.
+    main->activateWindow();
+    QApplication::setActiveWindow(main);
+    Pump();
+    EXPECT_FALSE(picker->isVisible());
 }
 
 // Forwards to the scripted boxes, noting whether the main window was showing at each box.

@@ -3,7 +3,9 @@
 
 #include "database/database.h"
 #include "easy_fixture.h"
+#include "support/onscreen_boxes.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
 
@@ -12,7 +14,16 @@ namespace {
 
 using namespace vyx::ui;
 
-class PickerTest : public EasyTest {};
+class PickerTest : public EasyTest {
+protected:
+    void ConvertTwelveMetresIntoInches() {
+        Type(From(), QStringLiteral("12"));
+        Unit(1).setText(QStringLiteral("metre"));
+        Unit(2).setText(QStringLiteral("inch"));
+        Key(Unit(2), Qt::Key_Return);
+        ASSERT_EQ(ResultText(), QStringLiteral("472,44"));
+    }
+};
 
 TEST_F(PickerTest, TreeGroupsUnitsInTableOrderUnderGroupsInOrderOfFirstOccurrence) {
     Start();
@@ -67,11 +78,7 @@ TEST_F(PickerTest, UnusableRangesGiveAnEmptyTree) {
 
 TEST_F(PickerTest, CategoryChangeEmptiesTheFieldsAndRebuildsTheTree) {
     Start();
-    Type(From(), QStringLiteral("12"));
-    Unit(1).setText(QStringLiteral("metre"));
-    Unit(2).setText(QStringLiteral("inch"));
-    Key(Unit(2), Qt::Key_Return);
-    ASSERT_EQ(ResultText(), QStringLiteral("472,44"));
+    ConvertTwelveMetresIntoInches();
     ChooseCategory(kMass);
     EXPECT_EQ(Main().Combo1->Text(), QStringLiteral("Mass"));
     EXPECT_EQ(From().text(), QString());
@@ -82,6 +89,31 @@ TEST_F(PickerTest, CategoryChangeEmptiesTheFieldsAndRebuildsTheTree) {
     EXPECT_EQ(ResultText(), QStringLiteral("0"));
     EXPECT_EQ(Children("Metric"), QStringList({"kilogram"}));
     EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+// Only a change of the selection is a new category: choosing the category already shown from the
+// box's list keeps the conversion on the screen.
+TEST_F(PickerTest, ChoosingTheCategoryShownChangesNothing) {
+    Start();
+    ConvertTwelveMetresIntoInches();
+    ComboBox& box = *Main().Combo1;
+    const auto chooseFromList = [&box](int index) {
+        box.showPopup();
+        QAbstractItemView* list = box.view();
+        list->setCurrentIndex(list->model()->index(index, 0));
+        QTest::keyClick(list, Qt::Key_Return);
+        Pump();
+    };
+    chooseFromList(kLength);
+    EXPECT_EQ(From().text(), QStringLiteral("12"));
+    EXPECT_EQ(Unit(1).text(), QStringLiteral("metre"));
+    EXPECT_EQ(ResultText(), QStringLiteral("472,44"));
+    EXPECT_FALSE(Children("Metric").isEmpty());
+
+    chooseFromList(kMass);
+    EXPECT_EQ(box.Text(), QStringLiteral("Mass"));
+    EXPECT_EQ(From().text(), QString());
+    EXPECT_EQ(ResultText(), QStringLiteral("0"));
 }
 
 TEST_F(PickerTest, DownArrowsOpenThePickerAtTheirOffsetsAndGreyThemselves) {
@@ -134,6 +166,34 @@ TEST_F(PickerTest, SingleClickFillsAndStaysOpenDoubleClickFillsAndCloses) {
     EXPECT_TRUE(Main().listdown(4).isEnabled());
     EXPECT_EQ(ResultText(), QStringLiteral("472,44")) << "a pick converts at once";
     EXPECT_EQ(Tag(&Unit(2)), kPickMark) << "the double click wrote the same name again";
+}
+
+// A pick whose conversion fails is answered in message boxes, which take the activation as real
+// boxes do; they are not another window of the program, so the picker is still open afterwards.
+TEST_F(PickerTest, ThePickersConversionBoxesLeaveItOpen) {
+    Start();
+    Type(Unit(2), QStringLiteral("kil"));
+    ASSERT_EQ(Unit(2).text(), QStringLiteral("kilometre"));
+    Type(From(), QStringLiteral("12a"));
+    OpenPicker(3);
+    ClickNode(QStringLiteral("Metric"));
+    {
+        OnScreenBoxes onScreen(boxes);
+        boxes.Expect(MsgResult::Ok);
+        boxes.Expect(MsgResult::No);
+        ClickNode(QStringLiteral("metre"));
+        Pump();
+        EXPECT_EQ(onScreen.wasActive, (QList<bool>{true, true}));
+    }
+    EXPECT_EQ(boxes.Texts().value(0), QStringLiteral("Type mismatch 13"));
+    EXPECT_TRUE(Picker().isVisible());
+    EXPECT_FALSE(Main().listdown(3).isEnabled()) << "greyed until the picker is left";
+    From().setText(QStringLiteral("2000"));
+    DoubleClickNode(QStringLiteral("kilometre"));
+    Pump();
+    EXPECT_FALSE(Picker().isVisible());
+    EXPECT_EQ(ResultText(), QStringLiteral("2000"));
+    EXPECT_TRUE(Main().listdown(3).isEnabled());
 }
 
 TEST_F(PickerTest, GroupNodesToggleAndAreNeverPicked) {

@@ -15,12 +15,17 @@ Form3::Form3()
              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Download latest version"));
-    SetClientSizeTw(4770 - 90, 2775 - 405);
+    // The designed size is the area inside the frame: the controls reach down to its edge.
+    SetClientSizeTw(4770, 2775);
     Image3 =
         new Picture(this, [=] { return art::TitlePicture(QStringLiteral("Latest version"), 3060, 375); });
     Image3->setAccessibleName(QStringLiteral("Latest version"));
     PlaceTw(Image3, 840, 120, 3060, 375);
     Label2 = new Label(this);
+    // The design's standard 8.25-point letters: in larger ones the text overruns its label.
+    QFont standard = Label2->font();
+    standard.setPointSizeF(8.25);
+    Label2->setFont(standard);
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PlaceTw(Label2, 120, 600, 2655, 2055);

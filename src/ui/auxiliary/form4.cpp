@@ -14,7 +14,8 @@ Form4::Form4()
              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Information..."));
-    SetClientSizeTw(4680 - 90, 3180 - 405);
+    // The designed size is the area inside the frame: the controls reach down to its edge.
+    SetClientSizeTw(4680, 3180);
     Label1 = new Label(this, QStringLiteral("Welcome!"));
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(24);

@@ -11,7 +11,8 @@ namespace vyx::ui {
 Form5::Form5() : Window(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("About Vyx Unit Converter 4 "));
-    SetClientSizeTw(6000 - 90, 3195 - 405);
+    // The designed size is the area inside the frame: the controls reach down to its edge.
+    SetClientSizeTw(6000, 3195);
     Image1 = new Picture(this, [=] { return art::Banner(6000, 1185); });
     Image1->setAccessibleName(QStringLiteral("Vyx Unit Converter 4"));
     PlaceTw(Image1, 0, 0, 6000, 1185);

@@ -8,6 +8,7 @@
 #include "ui/main/form1.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace vyx::ui {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 Label* BoldLabel(QWidget* parent, const QString& text, int l, int t, int w, int h) {
     auto* label = new Label(parent, text);
     QFont font = label->font();
+    font.setPointSizeF(8.25);
     font.setBold(true);
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
@@ -32,7 +34,7 @@ void RecomputeResult(Form1& main) {
 Form10::Form10() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Form10"));
     setAccessibleName(QStringLiteral("Unit list"));
-    SetClientSizeTw(2205 - 30, 2565 - 30);
+    SetClientSizeTw(2205, 2565); // no title bar: the window is its client area and the border on it
     Label1 = BoldLabel(this, QStringLiteral("Category:"), 120, 0, 1935, 255);
     Combo1 = new ComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -116,6 +118,14 @@ void Form10::List1_DblClick() {
         }
     });
     RecomputeResult(main);
+}
+
+void Form10::paintEvent(QPaintEvent* event) {
+    Window::paintEvent(event);
+    // The fixed border sets the picker off from the main window's background below it.
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void Form10::Form_Deactivate() {

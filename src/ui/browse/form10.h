@@ -21,6 +21,9 @@ public:
     void List1_DblClick();
     void Form_Deactivate();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void FillList(int category);
     // The place the picker serves, from its tag; -1 when the tag names none.

@@ -15,7 +15,8 @@ Form9::Form9()
              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form9"));
     setWindowTitle(QStringLiteral("Encyclopedia"));
-    SetClientSizeTw(5370 - 90, 3480 - 405);
+    // The designed size is the area inside the frame: the controls reach down to its edge.
+    SetClientSizeTw(5370, 3480);
     Image1 = new Picture(this, [=] { return art::Books(1020, 900); });
     Image1->setToolTip(QStringLiteral("Books"));
     Image1->setAccessibleName(Image1->toolTip());

@@ -4,19 +4,26 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QUrl>
 
 namespace vyx::ui {
 
 MsgResult QtMessageBoxes::Show(const MsgRequest& request) {
+    // A box that follows another before the activation came back belongs over the same window.
+    static QPointer<QWidget> lastOver;
+    if (QWidget* active = QApplication::activeWindow()) lastOver = active;
+    const QPointer<QWidget> over = lastOver;
     QMessageBox box(
         request.icon == MsgIcon::Question ? QMessageBox::Question : QMessageBox::NoIcon, request.title,
         QString(request.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-        request.buttons == MsgButtons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
-        QApplication::activeWindow());
+        request.buttons == MsgButtons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, over);
     if (request.buttons == MsgButtons::YesNo) box.setDefaultButton(QMessageBox::Yes);
     const int answer = box.exec();
+    // The window the box was shown over is active again, as a window system makes it; a pop-up
+    // kept open under the box would otherwise never learn when it is left.
+    if (over && over->isVisible()) over->activateWindow();
     if (request.buttons == MsgButtons::Ok) return MsgResult::Ok;
     return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
 }

@@ -532,13 +532,20 @@ void Window::hideEvent(QHideEvent* event) {
     if (modalLoop_) modalLoop_->quit();
 }
 
+// A message box is not another window of the program: the window it is shown over stays active
+// for the program, as it becomes again when the box goes.
+bool Window::MessageBoxUp() {
+    const QWidget* now = QApplication::activeWindow();
+    return now && now->isModal() && !qobject_cast<const Window*>(now);
+}
+
 void Window::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange) {
         const bool active = isActiveWindow();
         if (active && !wasActive_) {
             wasActive_ = true;
             if (onActivate) onActivate();
-        } else if (!active && wasActive_) {
+        } else if (!active && wasActive_ && !MessageBoxUp()) {
             wasActive_ = false;
             if (onDeactivate) onDeactivate();
         }

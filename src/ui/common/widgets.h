@@ -290,6 +290,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    static bool MessageBoxUp();
+
     bool wasActive_ = false;
     QEventLoop* modalLoop_ = nullptr;
 };

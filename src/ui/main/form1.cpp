@@ -76,7 +76,10 @@ Form1::Form1()
     if (!AppFolder.isEmpty()) QDir::setCurrent(AppFolder);
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // Qt hides the children only after the members are gone: handlers must not run then.
+    destroying_ = true;
+}
 
 void Form1::BuildTitleBand() {
     Image14 = Named(new Picture(this, [=] { return art::TitleBand(7050, 465); }), QStringLiteral("Image14"),
@@ -190,7 +193,12 @@ void Form1::BuildPanel() {
 }
 
 void Form1::ConnectHandlers() {
-    Combo1->onClick = [this] { Combo1_Click(); };
+    // The box also reports a choice of the entry it already shows: that is no new category.
+    Combo1->onClick = [this, shown = -1]() mutable {
+        if (Combo1->ListIndex() == shown) return;
+        shown = Combo1->ListIndex();
+        Combo1_Click();
+    };
     categoryinfo->onClick = [this] { categoryinfo_Click(); };
     categoryinfo->onMouseMove = [this](int, int) { categoryinfo_MouseMove(); };
     From->onKeyPress = [this](int& k) { From_KeyPress(k); };

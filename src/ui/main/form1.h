@@ -116,6 +116,7 @@ private:
     void FollowStyleWithFocus();
 
     std::shared_ptr<CEval> evaluator_; // shared_ptr: the evaluator type stays incomplete here
+    bool destroying_ = false;          // the controls' arrays go before the widgets they list
 };
 
 } // namespace vyx::ui

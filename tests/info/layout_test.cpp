@@ -1,0 +1,99 @@
+// The small windows as laid out: every control where designed, and every control whole within
+// the window, so that a person can read each text and reach each button.
+
+#include "info/info_fixture.h"
+#include "ui/auxiliary/form3.h"
+#include "ui/auxiliary/form4.h"
+#include "ui/auxiliary/form5.h"
+#include "ui/browse/form9.h"
+#include "ui/forms.h"
+
+#include <QTest>
+
+namespace vyx::test {
+namespace {
+
+using namespace vyx::ui;
+
+struct Place {
+    QWidget* control;
+    const char* name;
+    int left, top, width, height;
+};
+
+class LayoutTest : public InfoTest {
+protected:
+    void SetUp() override { StartActive(); }
+
+    static void ExpectLaidOut(Window& window, std::initializer_list<Place> places) {
+        window.show();
+        Pump();
+        for (const Place& p : places) {
+            SCOPED_TRACE(p.name);
+            EXPECT_EQ(p.control->geometry(), TwRect(p.left, p.top, p.width, p.height));
+            EXPECT_TRUE(window.rect().contains(p.control->geometry()))
+                << "cut off by the window's edge at " << p.control->geometry().right() << ", "
+                << p.control->geometry().bottom();
+        }
+        // Lines and anything else the table does not name are within the window too.
+        for (const QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isWindow()) continue;
+            EXPECT_TRUE(window.rect().contains(child->geometry())) << child->metaObject()->className();
+        }
+    }
+};
+
+TEST_F(LayoutTest, WelcomeWindow) {
+    Form4& w = GetForm4();
+    ExpectLaidOut(w, {{w.Label1, "Label1", 120, 120, 4455, 495},
+                      {w.Label2, "Label2", 240, 720, 4335, 1935},
+                      {w.Image1, "Close", 3480, 2760, 1065, 315}});
+    // The close button can be seen and used.
+    QTest::mouseClick(w.Image1, Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(LayoutTest, AboutWindowsOkButtonIsTheWayOut) {
+    Form5& w = GetForm5();
+    ExpectLaidOut(w, {{w.Image1, "banner", 0, 0, 6000, 1185},
+                      {w.Label1, "credits", 120, 1200, 5775, 1455},
+                      {w.Image4, "OK", 2500, 2880, 1065, 315}});
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint) << "so OK must be in sight";
+}
+
+TEST_F(LayoutTest, DownloadWindow) {
+    Form3& w = GetForm3();
+    ExpectLaidOut(w, {{w.Image3, "title", 840, 120, 3060, 375},
+                      {w.Label2, "download text", 120, 600, 2655, 2055},
+                      {w.Image4, "download site", 3000, 615, 1650, 735},
+                      {w.Image5, "homepage", 3000, 1440, 1650, 735},
+                      {w.Image2, "Close", 3600, 2400, 1065, 315}});
+}
+
+TEST_F(LayoutTest, EveryLongTextFitsItsLabel) {
+    const struct {
+        const char* name;
+        Label* label;
+    } texts[] = {
+        {"welcome", GetForm4().Label2}, {"credits", GetForm5().Label1}, {"download", GetForm3().Label2}};
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.name);
+        const QRect needed = QFontMetrics(t.label->font())
+                                 .boundingRect(t.label->contentsRect(),
+                                               Qt::TextWordWrap | t.label->alignment(), t.label->text());
+        EXPECT_LE(needed.height(), t.label->contentsRect().height());
+    }
+}
+
+TEST_F(LayoutTest, Encyclopedia) {
+    Form9& w = GetForm9();
+    ExpectLaidOut(w, {{w.Image1, "books", 120, 120, 1020, 900},
+                      {w.Image3, "title", 1680, 240, 2910, 465},
+                      {w.Label1, "Label1", 1200, 720, 3855, 255},
+                      {w.Image2, "Close", 4200, 960, 1065, 315},
+                      {w.Titel, "Titel", 600, 1080, 3615, 255},
+                      {w.Beskrivning, "Beskrivning", 120, 1440, 5175, 1935}});
+}
+
+} // namespace
+} // namespace vyx::test
