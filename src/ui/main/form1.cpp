@@ -76,7 +76,10 @@ Form1::Form1()
     if (!AppFolder.isEmpty()) QDir::setCurrent(AppFolder);
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // The window's own destruction hides the panel once more, when this part of it is gone.
+    delete styleWatch_;
+}
 
 void Form1::BuildTitleBand() {
     Image14 = Named(new Picture(this, art::TitleBand(7050, 465)), QStringLiteral("Image14"), QString());

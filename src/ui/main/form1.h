@@ -116,6 +116,7 @@ private:
     void FollowStyleWithFocus();
 
     std::shared_ptr<CEval> evaluator_; // shared_ptr: the evaluator type stays incomplete here
+    QObject* styleWatch_ = nullptr;    // the panel's showing and hiding, for the keyboard
 };
 
 } // namespace vyx::ui
