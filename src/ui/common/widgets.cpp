@@ -419,9 +419,9 @@ Picture* KeyStop(QWidget* parent, const QString& name, int left, int top, int wi
     return stop;
 }
 
-void WatchEvents(QObject* object, std::initializer_list<QEvent::Type> types,
-                 std::function<bool(QEvent* event)> action) {
-    new EventWatch(object, types, std::move(action));
+QObject* WatchEvents(QObject* object, std::initializer_list<QEvent::Type> types,
+                     std::function<bool(QEvent* event)> action) {
+    return new EventWatch(object, types, std::move(action));
 }
 
 void OnEscape(QWidget* window, std::function<void()> action) {

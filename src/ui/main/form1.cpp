@@ -77,8 +77,8 @@ Form1::Form1()
 }
 
 Form1::~Form1() {
-    // Qt hides the children only after the members are gone: handlers must not run then.
-    destroying_ = true;
+    // The window's own destruction hides the panel once more, when this part of it is gone.
+    delete styleWatch_;
 }
 
 void Form1::BuildTitleBand() {

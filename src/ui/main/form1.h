@@ -116,7 +116,7 @@ private:
     void FollowStyleWithFocus();
 
     std::shared_ptr<CEval> evaluator_; // shared_ptr: the evaluator type stays incomplete here
-    bool destroying_ = false;          // the controls' arrays go before the widgets they list
+    QObject* styleWatch_ = nullptr;    // the panel's showing and hiding, for the keyboard
 };
 
 } // namespace vyx::ui

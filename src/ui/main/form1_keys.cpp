@@ -80,10 +80,11 @@ void Form1::BuildKeyboard() {
 
     // Hide comes while the focus is still inside the panel (before Qt hands it to the next control
     // in the chain); HideToParent alone serves while the window itself is hidden.
-    WatchEvents(Picture1, {QEvent::ShowToParent, QEvent::Hide, QEvent::HideToParent}, [this](QEvent*) {
-        if (!destroying_) FollowStyleWithFocus();
-        return false;
-    });
+    styleWatch_ =
+        WatchEvents(Picture1, {QEvent::ShowToParent, QEvent::Hide, QEvent::HideToParent}, [this](QEvent*) {
+            FollowStyleWithFocus();
+            return false;
+        });
     FollowStyleWithFocus();
 }
 

@@ -74,7 +74,8 @@ void Form2::BuildItemKeys() {
         WatchEvents(stop, {QEvent::KeyPress}, [this](QEvent* event) { return StepItems(event); });
     }
     WatchEvents(this, {QEvent::KeyPress}, [this](QEvent* event) { return StepItems(event); });
-    WatchEvents(this, {QEvent::Hide}, [this](QEvent*) {
+    // Each showing starts without an item under the keyboard; F10 then gives it the first one.
+    WatchEvents(this, {QEvent::Show}, [this](QEvent*) {
         if (QWidget* focus = focusWidget()) focus->clearFocus();
         return false;
     });
