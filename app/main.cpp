@@ -6,6 +6,7 @@
 #include "startup/startup.h"
 #include "ui/common/artwork.h"
 #include "ui/common/qt_services.h"
+#include "ui/forms.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -25,6 +26,12 @@ bool DisplayAvailable() {
 }
 
 } // namespace
+
+#ifdef VYX_CONVERT_ONCE
+namespace vyx::probe {
+bool ConvertOnce();
+}
+#endif
 
 int main(int argc, char** argv) {
     if (!DisplayAvailable()) {
@@ -53,5 +60,13 @@ int main(int argc, char** argv) {
     // of events.
     QTimer::singleShot(0, &app, &QApplication::quit);
 #endif
-    return QApplication::exec();
+#ifdef VYX_CONVERT_ONCE
+    // The memory check's build: one conversion typed into the shown window, then leave.
+    QTimer::singleShot(0, &app, [] { QCoreApplication::exit(vyx::probe::ConvertOnce() ? 0 : 1); });
+#endif
+    const int status = QApplication::exec();
+    // The windows live in a registry of their own, which would otherwise go at exit, after the
+    // application object they need.
+    vyx::ui::DestroyForms();
+    return status;
 }
