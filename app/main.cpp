@@ -14,6 +14,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef VYX_CONVERT_ONCE
+namespace vyx::probe {
+bool ConvertOnce();
+}
+#endif
+
 namespace {
 
 // Qt aborts without a display; say plainly what is missing instead.
@@ -46,6 +52,10 @@ int Run(int argc, char** argv) {
     // The start-up benchmark's build: leave as soon as the shown window has had its first pass
     // of events.
     QTimer::singleShot(0, &app, &QApplication::quit);
+#endif
+#ifdef VYX_CONVERT_ONCE
+    // The memory check's build: one conversion typed into the shown window, then leave.
+    QTimer::singleShot(0, &app, [] { QCoreApplication::exit(vyx::probe::ConvertOnce() ? 0 : 1); });
 #endif
     const int status = QApplication::exec();
     // The windows go while the application still stands: left to the end of the process, a

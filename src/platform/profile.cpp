@@ -104,54 +104,10 @@ bool WriteAtomically(const QString& path, const QByteArray& data) {
     return true;
 }
 
-} // namespace
-
-void SetWriteFaultForTesting(std::function<bool(WriteStep)> fault) {
-    writeFault = std::move(fault);
-}
-
-QString ReadProfileString(const QString& section, const QString& key, const QString& defaultValue,
-                          const QString& path, int bufferSize) {
-    const int room = bufferSize > 0 ? bufferSize - 1 : 0;
-    bool exists = false;
-    const QByteArray data = ReadAll(path, &exists);
-    QString result = Trimmed(defaultValue);
-    if (exists) {
-        bool inSection = false;
-        for (const RawLine& raw : SplitLines(data)) {
-            const QString line = DecodeCp1252(raw.text);
-            QString name;
-            if (SectionOf(line, &name)) {
-                inSection = SameName(name, section);
-                continue;
-            }
-            QString k, v;
-            if (inSection && KeyValue(line, &k, &v) && SameName(k, key)) {
-                if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) &&
-                    v.back() == v.front())
-                    v = v.mid(1, v.size() - 2);
-                result = v;
-                break;
-            }
-        }
-    }
-    return result.left(room);
-}
-
-bool WriteProfileString(const QString& section, const QString& key, const QString& value,
-                        const QString& path) {
-    bool exists = false;
-    const QByteArray data = ReadAll(path, &exists);
-    if (!exists && QFileInfo::exists(path)) return false; // present but unreadable: leave it alone
-    QList<RawLine> lines = SplitLines(data);
-    QByteArray newline = "\n";
-    for (const RawLine& l : lines)
-        if (!l.terminator.isEmpty()) {
-            newline = l.terminator;
-            break;
-        }
-    const QByteArray entry = EncodeCp1252(key) + '=' + EncodeCp1252(value);
-
+// Replaces the key's line in the section, or adds it after the section's last line that is not
+// blank, adding the section at the end when it is missing.
+void PutEntry(QList<RawLine>& lines, const QString& section, const QString& key, const QByteArray& entry,
+              const QByteArray& newline) {
     qsizetype sectionLine = -1;
     qsizetype lastInSection = -1; // last non-blank line of the section
     qsizetype keyLine = -1;
@@ -188,9 +144,63 @@ bool WriteProfileString(const QString& section, const QString& key, const QStrin
         if (lines[lastInSection].terminator.isEmpty()) lines[lastInSection].terminator = newline;
         lines.insert(lastInSection + 1, added);
     }
+}
+
+} // namespace
+
+void SetWriteFaultForTesting(std::function<bool(WriteStep)> fault) {
+    writeFault = std::move(fault);
+}
+
+QString ReadProfileString(const QString& section, const QString& key, const QString& defaultValue,
+                          const QString& path, int bufferSize) {
+    const int room = bufferSize > 0 ? bufferSize - 1 : 0;
+    bool exists = false;
+    const QByteArray data = ReadAll(path, &exists);
+    QString result = Trimmed(defaultValue);
+    if (exists) {
+        bool inSection = false;
+        for (const RawLine& raw : SplitLines(data)) {
+            const QString line = DecodeCp1252(raw.text);
+            QString name;
+            if (SectionOf(line, &name)) {
+                inSection = SameName(name, section);
+                continue;
+            }
+            QString k, v;
+            if (inSection && KeyValue(line, &k, &v) && SameName(k, key)) {
+                if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) &&
+                    v.back() == v.front())
+                    v = v.mid(1, v.size() - 2);
+                result = v;
+                break;
+            }
+        }
+    }
+    return result.left(room);
+}
+
+bool WriteProfileString(const QString& section, const QString& key, const QString& value,
+                        const QString& path) {
+    return WriteProfileStrings(section, {ProfileEntry{key, value}}, path);
+}
+
+bool WriteProfileStrings(const QString& section, const QList<ProfileEntry>& entries, const QString& path) {
+    bool exists = false;
+    const QByteArray data = ReadAll(path, &exists);
+    if (!exists && QFileInfo::exists(path)) return false; // present but unreadable: leave it alone
+    QList<RawLine> lines = SplitLines(data);
+    QByteArray newline = "\n";
+    for (const RawLine& l : lines)
+        if (!l.terminator.isEmpty()) {
+            newline = l.terminator;
+            break;
+        }
+    for (const ProfileEntry& e : entries)
+        PutEntry(lines, section, e.key, EncodeCp1252(e.key) + '=' + EncodeCp1252(e.value), newline);
 
     QByteArray out;
-    out.reserve(data.size() + entry.size() + 16);
+    out.reserve(data.size() + 64 * entries.size());
     for (const RawLine& l : lines)
         out += l.text + l.terminator;
     return WriteAtomically(path, out);

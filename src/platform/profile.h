@@ -3,6 +3,7 @@
 // Names compare without regard to case, blanks around names and values are ignored, a value in
 // matching quotes loses them, lines starting with ';' are comments.
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -18,6 +19,14 @@ QString ReadProfileString(const QString& section, const QString& key, const QStr
 // failure leaves the old file whole. False when the file could not be written.
 bool WriteProfileString(const QString& section, const QString& key, const QString& value,
                         const QString& path);
+
+struct ProfileEntry {
+    QString key;
+    QString value;
+};
+// Writes several keys of one section, in order, as WriteProfileString would one after another,
+// but in one replacement of the file: a failure leaves the old file, never part of the new one.
+bool WriteProfileStrings(const QString& section, const QList<ProfileEntry>& entries, const QString& path);
 
 // The steps of an atomic write, for tests that make one of them fail.
 enum class WriteStep { CreateTemporary, WriteData, Flush, Replace };

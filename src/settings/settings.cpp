@@ -27,6 +27,10 @@ bool WriteSetting(const QString& key, const QString& value) {
     return WriteProfileString(kSettingsSection, key, value, SettingsPath);
 }
 
+bool WriteSettings(const QList<ProfileEntry>& entries) {
+    return WriteProfileStrings(kSettingsSection, entries, SettingsPath);
+}
+
 QString MakeDecimalPattern(int decimals) {
     QString pattern;
     for (int i = 2; i <= decimals; ++i)

@@ -1,6 +1,8 @@
 #pragma once
 // The program's shared settings and paths, and the reading of the settings file.
 
+#include "platform/profile.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -23,6 +25,8 @@ QString ReadSetting(const QString& key, const QString& defaultValue, const QStri
 
 // Writes one key of section "main"; false when the file could not be written.
 bool WriteSetting(const QString& key, const QString& value);
+// Writes keys of section "main" in order, in one replacement of the file: all or none.
+bool WriteSettings(const QList<ProfileEntry>& entries);
 
 // DecimalPattern for a number of decimals: one "#" for each decimal beyond the first.
 QString MakeDecimalPattern(int decimals);

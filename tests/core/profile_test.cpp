@@ -2,7 +2,9 @@
 #include "support/fakes.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace vyx {
 namespace {
@@ -71,6 +73,50 @@ TEST_F(ProfileTest, AFailedStepLeavesTheOldFileWhole) {
         EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
             << "temporary file left";
     }
+}
+
+// Several keys in one replacement give the bytes the same keys written one after another give.
+TEST_F(ProfileTest, SeveralKeysAtOnceAsOneAfterAnother) {
+    const QByteArray starts[] = {
+        "",
+        "[main]\r\ndecimals=2\r\n",
+        "; keep me\r\n[other]\r\nx=1\r\n\r\n[Main]\r\nresulttype = 1\r\n\r\n[last]\r\ny=2",
+        "tail without terminator",
+        "[main]\rdecimals=2\r",
+    };
+    const QList<ProfileEntry> entries = {{QStringLiteral("decimals"), QStringLiteral("6")},
+                                         {QStringLiteral("startadvanced"), QStringLiteral("1")},
+                                         {QStringLiteral("resulttype"), QStringLiteral("2")}};
+    for (const QByteArray& start : starts) {
+        SCOPED_TRACE(start.toStdString());
+        folder.Write(QStringLiteral("Qorb4.ini"), start);
+        for (const ProfileEntry& e : entries)
+            ASSERT_TRUE(WriteProfileString(QStringLiteral("main"), e.key, e.value, Path()));
+        const QByteArray oneByOne = folder.Read(QStringLiteral("Qorb4.ini"));
+        folder.Write(QStringLiteral("Qorb4.ini"), start);
+        ASSERT_TRUE(WriteProfileStrings(QStringLiteral("main"), entries, Path()));
+        EXPECT_EQ(folder.Read(QStringLiteral("Qorb4.ini")), oneByOne);
+    }
+}
+
+// In a folder the user may not write to, the temporary file cannot be created. Root writes
+// anywhere, so there the fault hook refuses the temporary file as the folder would.
+TEST_F(ProfileTest, AReadOnlyFolderLeavesTheOldFileByteForByte) {
+    const QByteArray before = "[main]\r\ndecimals=2\r\nresulttype=1\r\n";
+    folder.Write(QStringLiteral("Qorb4.ini"), before);
+    const QString dir = QDir(folder.Path()).absolutePath();
+    const QFile::Permissions writable = QFile::permissions(dir);
+    ASSERT_TRUE(QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                               QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    if (::geteuid() == 0)
+        SetWriteFaultForTesting([](WriteStep s) { return s == WriteStep::CreateTemporary; });
+    const bool written =
+        WriteProfileString(QStringLiteral("main"), QStringLiteral("decimals"), QStringLiteral("9"), Path());
+    SetWriteFaultForTesting({});
+    QFile::setPermissions(dir, writable);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(folder.Read(QStringLiteral("Qorb4.ini")), before);
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 } // namespace

@@ -25,6 +25,8 @@ const QString kSavedMessage =
 
 class OptionsTest : public UiTest {
 protected:
+    ~OptionsTest() override { SetWriteFaultForTesting(nullptr); }
+
     // Starts the program with a settings file, or none, and opens the dialog.
     Form8& Start(const QByteArray& settings = QByteArray()) {
         WriteSampleDatabase();
@@ -33,6 +35,14 @@ protected:
         Form8& options = GetForm8();
         options.show();
         return options;
+    }
+
+    // Starts afresh, for a table of cases.
+    Form8& Restart(const QByteArray& settings) {
+        DestroyForms();
+        ResetTables();
+        ResetSettings();
+        return Start(settings);
     }
 
     static void Retype(TextBox* box, const char* text) {
@@ -259,17 +269,11 @@ TEST_F(OptionsTest, ValuesFromTheSettingsFileAreWrittenBack) {
 // A settings file that cannot be written: the choices apply for this run, the message says they
 // were not saved and where, and the old file is left as it was.
 TEST_F(OptionsTest, UnwritableSettingsFile) {
-    struct FaultGuard {
-        ~FaultGuard() { SetWriteFaultForTesting(nullptr); }
-    } guard;
     const QByteArray old = CrLfLines({"[main]", "decimals=3", "resulttype=0"});
     for (WriteStep failing :
          {WriteStep::CreateTemporary, WriteStep::WriteData, WriteStep::Flush, WriteStep::Replace}) {
         SCOPED_TRACE(static_cast<int>(failing));
-        DestroyForms();
-        ResetTables();
-        ResetSettings();
-        Form8& options = Start(old);
+        Form8& options = Restart(old);
         int attempts = 0;
         SetWriteFaultForTesting([&](WriteStep step) {
             if (step == WriteStep::CreateTemporary) ++attempts;
@@ -292,6 +296,35 @@ TEST_F(OptionsTest, UnwritableSettingsFile) {
         EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("Qorb4")),
                   QStringList{QStringLiteral("Qorb4.ini")})
             << "no temporary file is left behind";
+    }
+}
+
+// A save that fails at any step of any of its file replacements leaves the old file or the whole
+// new one: never new decimals beside an old format and start style.
+TEST_F(OptionsTest, AFailedSaveLeavesTheOldFileOrTheNewOneNeverAMix) {
+    const QByteArray old = CrLfLines({"[main]", "decimals=3", "startadvanced=0", "resulttype=0"});
+    const QByteArray saved = CrLfLines({"[main]", "decimals=6", "startadvanced=1", "resulttype=2"});
+    for (int replacement : {1, 2, 3}) {
+        for (WriteStep failing :
+             {WriteStep::CreateTemporary, WriteStep::WriteData, WriteStep::Flush, WriteStep::Replace}) {
+            SCOPED_TRACE(testing::Message() << "replacement " << replacement << ", step " << int(failing));
+            Form8& options = Restart(old);
+            int started = 0;
+            SetWriteFaultForTesting([&](WriteStep step) {
+                if (step == WriteStep::CreateTemporary) ++started;
+                return started == replacement && step == failing;
+            });
+            QTest::mouseClick(&options.Answerformat(2), Qt::LeftButton);
+            QTest::mouseClick(&options.Startstyle(1), Qt::LeftButton);
+            Retype(options.Text1, "6");
+            boxes.Expect(MsgResult::Ok);
+            QTest::mouseClick(options.Image1, Qt::LeftButton);
+            SetWriteFaultForTesting(nullptr);
+            const QByteArray now = folder.Read(QStringLiteral("Qorb4.ini"));
+            EXPECT_TRUE(now == old || now == saved) << now.toStdString();
+            EXPECT_EQ(boxes.shown.size(), 1);
+            boxes.Clear();
+        }
     }
 }
 

@@ -127,10 +127,11 @@ void Form8::Image1_Click() {
         });
     TryStep([&] { Decimals = ParseWholeNumber(Text1->text()); });
     const int startStyle = Startstyle(0).Value() ? 0 : 1;
-    // Each write replaces the file as a whole; once one fails, the others are not tried.
-    const bool saved = WriteSetting(QStringLiteral("decimals"), QString::number(Decimals)) &&
-                       WriteSetting(QStringLiteral("startadvanced"), QString::number(startStyle)) &&
-                       WriteSetting(QStringLiteral("resulttype"), QString::number(ResultType));
+    // The three keys replace the file together: a save that fails half-way would otherwise leave
+    // new decimals beside an old format and start style.
+    const bool saved = WriteSettings({{QStringLiteral("decimals"), QString::number(Decimals)},
+                                      {QStringLiteral("startadvanced"), QString::number(startStyle)},
+                                      {QStringLiteral("resulttype"), QString::number(ResultType)}});
     DecimalPattern = MakeDecimalPattern(Decimals);
     hide();
     if (saved)

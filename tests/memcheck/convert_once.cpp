@@ -1,0 +1,45 @@
+// The memory check's probe: once the program's window is shown, one easy conversion is typed into
+// it key by key, as a user types it, and the result is printed.
+
+#include "ui/forms.h"
+#include "ui/main/form1.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <cstdio>
+
+namespace vyx::probe {
+namespace {
+
+int KeyOf(QChar c) {
+    const char16_t u = c.toUpper().unicode();
+    if ((u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9')) return u;
+    return c == QLatin1Char('\r') ? Qt::Key_Return : Qt::Key_unknown;
+}
+
+void Type(QWidget* field, const QString& keys) {
+    field->setFocus();
+    for (QChar c : keys) {
+        const QString text = c == QLatin1Char('\r') ? QStringLiteral("\r") : QString(c);
+        QKeyEvent press(QEvent::KeyPress, KeyOf(c), Qt::NoModifier, text);
+        QCoreApplication::sendEvent(field, &press);
+        QKeyEvent release(QEvent::KeyRelease, KeyOf(c), Qt::NoModifier, text);
+        QCoreApplication::sendEvent(field, &release);
+    }
+}
+
+} // namespace
+
+// 12 metres in feet, on the first category; true when the result reads 39.37 (either separator).
+bool ConvertOnce() {
+    ui::Form1& main = ui::GetForm1();
+    Type(main.From, QStringLiteral("12"));
+    Type(&main.Unitlist(1), QStringLiteral("metre\r"));
+    Type(&main.Unitlist(2), QStringLiteral("foot\r"));
+    const QString result = main.Result->text();
+    std::printf("12 %s = %s %s\n", qPrintable(main.Unitlist(1).text()), qPrintable(result),
+                qPrintable(main.Unitlist(2).text()));
+    return result == QStringLiteral("39.37") || result == QStringLiteral("39,37");
+}
+
+} // namespace vyx::probe
