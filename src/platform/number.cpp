@@ -149,9 +149,12 @@ bool TryParseNumber(const QString& text, double* value) {
 double ParseNumber(QLatin1String text) {
     double value = 0;
     switch (ParseChars(reinterpret_cast<const unsigned char*>(text.data()), text.size(), &value)) {
-    case ParseStatus::Ok: return value;
-    case ParseStatus::Overflow: Raise(kErrOverflow);
-    case ParseStatus::NotANumber: break;
+    case ParseStatus::Ok:
+        return value;
+    case ParseStatus::Overflow:
+        Raise(kErrOverflow);
+    case ParseStatus::NotANumber:
+        break;
     }
     Raise(kErrTypeMismatch);
 }

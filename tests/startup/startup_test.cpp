@@ -55,7 +55,8 @@ TEST_F(StartupTest, NoSettingsFileStartsWithTheDefaults) {
     EXPECT_EQ(picker.Combo1->ListIndex(), 0);
     EXPECT_EQ(picker.List1->count(), 6);
     EXPECT_FALSE(picker.isVisible());
-    for (int slot : SlotUnits) EXPECT_EQ(slot, UNUSED_UNIT);
+    for (int slot : SlotUnits)
+        EXPECT_EQ(slot, UNUSED_UNIT);
     EXPECT_EQ(main.Timer1->Interval(), 4000);
     EXPECT_TRUE(main.Timer1->Enabled());
     EXPECT_FALSE(folder.Exists(QStringLiteral("Qorb4.ini"))) << "starting writes no settings";
