@@ -36,13 +36,46 @@ QFont Lettering(int pixelSize, bool bold = true, bool italic = false) {
     return font;
 }
 
+// Every size of lettering is drawn from one font of each style, scaled: each size drawn or
+// measured directly would load a font engine of its own, a cost paid at start-up.
+constexpr int kBaseSize = 32;
+
+QFont BaseOf(const QFont& font) {
+    QFont base = font;
+    base.setPixelSize(kBaseSize);
+    return base;
+}
+
+qreal Advance(const QFont& font, const QString& text) {
+    return QFontMetricsF(BaseOf(font)).horizontalAdvance(text) * font.pixelSize() / kBaseSize;
+}
+
+// Draws text in the painter's font and pen colour, aligned in a box, as drawText does.
+void Text(QPainter& p, const QRectF& box, int flags, const QString& text) {
+    const QFont base = BaseOf(p.font());
+    const QFontMetricsF metrics(base);
+    const qreal scale = qreal(p.font().pixelSize()) / kBaseSize;
+    const qreal width = metrics.horizontalAdvance(text) * scale;
+    qreal x = box.left() + (box.width() - width) / 2;
+    if (flags & Qt::AlignLeft) x = box.left();
+    if (flags & Qt::AlignRight) x = box.right() - width;
+    qreal y = box.top() + (box.height() + (metrics.ascent() - metrics.descent()) * scale) / 2;
+    if (flags & Qt::AlignTop) y = box.top() + metrics.ascent() * scale;
+    QPainterPath path;
+    path.addText(0, 0, base, text);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(x, y);
+    p.scale(scale, scale);
+    p.fillPath(path, p.pen().color());
+    p.restore();
+}
+
 // The lettering at the largest size up to pixelSize at which text fits the width.
 QFont FittedLettering(const QString& text, qreal width, int pixelSize, bool bold = true,
                       bool italic = false) {
-    // Text width grows about in proportion to the size: one measurement gives the size that fits,
-    // and every size tried would load a font engine of its own.
     QFont font = Lettering(pixelSize, bold, italic);
-    const qreal advance = QFontMetricsF(font).horizontalAdvance(text) + 3;
+    const qreal advance = Advance(font, text) + 3;
     if (advance > width) font.setPixelSize(std::max(6, static_cast<int>(pixelSize * width / advance)));
     return font;
 }
@@ -82,7 +115,7 @@ QPixmap Button(const QString& caption, int widthTw, int heightTw) {
     Bevel(p, r, QColor(96, 150, 220), QColor(20, 60, 130), 4);
     p.setPen(Qt::white);
     p.setFont(Lettering(static_cast<int>(r.height() * 0.55)));
-    p.drawText(r, Qt::AlignCenter, caption);
+    Text(p, r, Qt::AlignCenter, caption);
     return pixmap;
 }
 
@@ -94,7 +127,7 @@ QPixmap InfoButton(int widthTw, int heightTw) {
     Bevel(p, r, QColor(60, 110, 200), QColor(10, 40, 110), 3);
     p.setPen(Qt::white);
     p.setFont(Lettering(static_cast<int>(r.height() * 0.75), true, true));
-    p.drawText(r, Qt::AlignCenter, QStringLiteral("i"));
+    Text(p, r, Qt::AlignCenter, QStringLiteral("i"));
     return pixmap;
 }
 
@@ -136,9 +169,9 @@ QPixmap PictureLabel(const QString& text, int widthTw, int heightTw) {
     const QRectF r(0, 0, Px(widthTw), Px(heightTw));
     p.setFont(FittedLettering(text, r.width(), static_cast<int>(r.height() * 0.85), true, true));
     p.setPen(QColor(0, 0, 40, 160));
-    p.drawText(r.translated(1, 1), Qt::AlignCenter, text);
+    Text(p, r.translated(1, 1), Qt::AlignCenter, text);
     p.setPen(QColor(255, 230, 120));
-    p.drawText(r, Qt::AlignCenter, text);
+    Text(p, r, Qt::AlignCenter, text);
     return pixmap;
 }
 
@@ -149,9 +182,9 @@ QPixmap TitlePicture(const QString& text, int widthTw, int heightTw) {
     const QRectF r(0, 0, Px(widthTw), Px(heightTw));
     p.setFont(FittedLettering(text, r.width(), static_cast<int>(r.height() * 0.8), true, true));
     p.setPen(QColor(0, 0, 40, 160));
-    p.drawText(r.translated(2, 2), Qt::AlignCenter, text);
+    Text(p, r.translated(2, 2), Qt::AlignCenter, text);
     p.setPen(Qt::white);
-    p.drawText(r, Qt::AlignCenter, text);
+    Text(p, r, Qt::AlignCenter, text);
     return pixmap;
 }
 
@@ -169,8 +202,8 @@ QPixmap TitleBand(int widthTw, int heightTw) {
     p.setFont(Lettering(static_cast<int>(r.height() * 0.5), true, true));
     p.setPen(Qt::white);
     // Right-aligned to end just left of the category box at 2400 twips.
-    p.drawText(QRectF(0, 0, Px(2300), r.height()), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Category:"));
+    Text(p, QRectF(0, 0, Px(2300), r.height()), Qt::AlignRight | Qt::AlignVCenter,
+         QStringLiteral("Category:"));
     return pixmap;
 }
 
@@ -196,10 +229,10 @@ QPixmap BottomBar(int widthTw, int heightTw) {
     p.setPen(QPen(Qt::white, 2));
     p.drawLine(c + QPointF(-s, -s), c + QPointF(s, s));
     p.drawLine(c + QPointF(-s, s), c + QPointF(s, -s));
-    p.drawText(exitZone.adjusted(h, 0, 0, 0), Qt::AlignCenter, QStringLiteral("Exit"));
-    p.drawText(helpZone.adjusted(h * 0.9, 0, 0, 0), Qt::AlignCenter, QStringLiteral("Help"));
-    p.drawText(QRectF(helpZone.left() + h * 0.2, 0, h * 0.7, h), Qt::AlignCenter, QStringLiteral("?"));
-    p.drawText(menuZone.adjusted(h * 0.9, 0, 0, 0), Qt::AlignCenter, QStringLiteral("Menu"));
+    Text(p, exitZone.adjusted(h, 0, 0, 0), Qt::AlignCenter, QStringLiteral("Exit"));
+    Text(p, helpZone.adjusted(h * 0.9, 0, 0, 0), Qt::AlignCenter, QStringLiteral("Help"));
+    Text(p, QRectF(helpZone.left() + h * 0.2, 0, h * 0.7, h), Qt::AlignCenter, QStringLiteral("?"));
+    Text(p, menuZone.adjusted(h * 0.9, 0, 0, 0), Qt::AlignCenter, QStringLiteral("Menu"));
     QPainterPath up;
     const QPointF m(menuZone.left() + h * 0.6, menuZone.center().y());
     up.moveTo(m + QPointF(-s, s * 0.7));
@@ -221,7 +254,7 @@ QPixmap SideMenu(int widthTw, int heightTw) {
     auto item = [&](int fromTw, int toTw, const QString& text, bool arrow) {
         const QRectF r(Px(60), Px(fromTw), w - Px(120), Px(toTw) - Px(fromTw));
         p.setPen(Qt::white);
-        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, text);
+        Text(p, r, Qt::AlignLeft | Qt::AlignVCenter, text);
         if (arrow) {
             QPainterPath path;
             const QPointF c(r.right() - Px(40), r.center().y());
@@ -255,12 +288,11 @@ QPixmap Banner(int widthTw, int heightTw) {
     p.fillRect(r, gradient);
     p.setFont(Lettering(static_cast<int>(r.height() * 0.32), true, true));
     p.setPen(Qt::white);
-    p.drawText(r.adjusted(0, 0, 0, -r.height() * 0.25), Qt::AlignCenter,
-               QStringLiteral("Vyx Unit Converter 4"));
+    Text(p, r.adjusted(0, 0, 0, -r.height() * 0.25), Qt::AlignCenter, QStringLiteral("Vyx Unit Converter 4"));
     p.setFont(Lettering(static_cast<int>(r.height() * 0.14), false, true));
     p.setPen(QColor(255, 230, 120));
-    p.drawText(r.adjusted(0, r.height() * 0.45, 0, 0), Qt::AlignCenter,
-               QStringLiteral("units, measured exactly"));
+    Text(p, r.adjusted(0, r.height() * 0.45, 0, 0), Qt::AlignCenter,
+         QStringLiteral("units, measured exactly"));
     return pixmap;
 }
 
@@ -292,9 +324,9 @@ QPixmap LinkButton(const QString& caption, const QString& subtitle, int widthTw,
     Bevel(p, r, QColor(245, 245, 250), QColor(190, 200, 220), 5);
     p.setPen(QColor(10, 40, 110));
     p.setFont(Lettering(static_cast<int>(r.height() * 0.26)));
-    p.drawText(r.adjusted(2, 2, -2, -r.height() * 0.4), Qt::AlignCenter, caption);
+    Text(p, r.adjusted(2, 2, -2, -r.height() * 0.4), Qt::AlignCenter, caption);
     p.setFont(Lettering(static_cast<int>(r.height() * 0.17), false));
-    p.drawText(r.adjusted(2, r.height() * 0.5, -2, -2), Qt::AlignCenter, subtitle);
+    Text(p, r.adjusted(2, r.height() * 0.5, -2, -2), Qt::AlignCenter, subtitle);
     return pixmap;
 }
 
@@ -330,13 +362,13 @@ QPixmap TreeIcon(int number) {
         break;
     case 3:
         p.setPen(QColor(210, 30, 30));
-        p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("#"));
+        Text(p, QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("#"));
         break;
     case 4:
         p.setPen(QColor(30, 60, 200));
         font.setPixelSize(10);
         p.setFont(font);
-        p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("Si"));
+        Text(p, QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("Si"));
         break;
     case 5: {
         p.setPen(QPen(QColor(30, 120, 60), 1.5));
@@ -355,7 +387,7 @@ QPixmap TreeIcon(int number) {
         p.setPen(QColor(210, 30, 30));
         font.setPixelSize(9);
         p.setFont(font);
-        p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("#?"));
+        Text(p, QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("#?"));
         break;
     default:
         break;
