@@ -162,30 +162,30 @@ QPixmap CloseTriangle(int widthTw, int heightTw) {
     return TriangleButton(widthTw, heightTw, false, QColor(255, 220, 40), 0.3);
 }
 
-QPixmap PictureLabel(const QString& text, int widthTw, int heightTw) {
+namespace {
+
+// Fitted lettering over its own shadow.
+QPixmap ShadowedLettering(const QString& text, int widthTw, int heightTw, qreal height, int offset,
+                          const QColor& colour) {
     QPixmap pixmap = Canvas(widthTw, heightTw);
     QPainter p(&pixmap);
-    p.setRenderHint(QPainter::TextAntialiasing);
     const QRectF r(0, 0, Px(widthTw), Px(heightTw));
-    p.setFont(FittedLettering(text, r.width(), static_cast<int>(r.height() * 0.85), true, true));
+    p.setFont(FittedLettering(text, r.width(), static_cast<int>(r.height() * height), true, true));
     p.setPen(QColor(0, 0, 40, 160));
-    Text(p, r.translated(1, 1), Qt::AlignCenter, text);
-    p.setPen(QColor(255, 230, 120));
+    Text(p, r.translated(offset, offset), Qt::AlignCenter, text);
+    p.setPen(colour);
     Text(p, r, Qt::AlignCenter, text);
     return pixmap;
 }
 
+} // namespace
+
+QPixmap PictureLabel(const QString& text, int widthTw, int heightTw) {
+    return ShadowedLettering(text, widthTw, heightTw, 0.85, 1, QColor(255, 230, 120));
+}
+
 QPixmap TitlePicture(const QString& text, int widthTw, int heightTw) {
-    QPixmap pixmap = Canvas(widthTw, heightTw);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    const QRectF r(0, 0, Px(widthTw), Px(heightTw));
-    p.setFont(FittedLettering(text, r.width(), static_cast<int>(r.height() * 0.8), true, true));
-    p.setPen(QColor(0, 0, 40, 160));
-    Text(p, r.translated(2, 2), Qt::AlignCenter, text);
-    p.setPen(Qt::white);
-    Text(p, r, Qt::AlignCenter, text);
-    return pixmap;
+    return ShadowedLettering(text, widthTw, heightTw, 0.8, 2, Qt::white);
 }
 
 QPixmap TitleBand(int widthTw, int heightTw) {
