@@ -37,6 +37,32 @@ QLatin1String Latin1(const std::string& text) {
     return QLatin1String(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Reads the next line, counts it and cuts it; each of the three may fail on its own.
+void NextLine(LineReader& file, LineCutter& cutter, std::int16_t& index) {
+    QByteArrayView line;
+    TryStep([&] { line = file.ReadLineBytes(); });
+    TryStep([&] { index = Store16(index + 1); });
+    cutter.Scan(line);
+}
+
+// One text store of a loader: the field is cut first, then the record at the line index is
+// reached, so a line beyond the table still reports an uncuttable field as such.
+template <class Record>
+void StoreText(const LineCutter& cutter, int n, Record& (*at)(int), int index, QString Record::*member) {
+    TryStep([&] {
+        QString field = cutter.Field(n);
+        (at(index).*member) = std::move(field);
+    });
+}
+
+// A whole-number store of the category loader.
+void StoreWhole(const LineCutter& cutter, int n, int index, std::int16_t CategoryRecord::*member) {
+    TryStep([&] {
+        const std::int16_t value = RoundToInt16(ParseNumber(Latin1(cutter.FieldBytes(n))));
+        CategoryAt(index).*member = value;
+    });
+}
+
 } // namespace
 
 UnitRecord& UnitAt(int index) {
@@ -90,26 +116,11 @@ void LoadUnits(ListControl& categoryBox) {
     if (TryStep([&] { file.Open(AppPath(QStringLiteral("file1.dat"))); })) {
         TryStep([&] { DatabaseVersion = file.ReadLine(); });
         while (!file.AtEnd()) {
-            QByteArrayView line;
-            TryStep([&] { line = file.ReadLineBytes(); });
-            TryStep([&] { index = Store16(index + 1); });
-            cutter.Scan(line);
-            TryStep([&] {
-                QString field = cutter.Field(1);
-                UnitAt(index).Name = std::move(field);
-            });
-            TryStep([&] {
-                QString field = cutter.Field(2);
-                UnitAt(index).Abbreviation = std::move(field);
-            });
-            TryStep([&] {
-                QString field = cutter.Field(3);
-                UnitAt(index).Description = std::move(field);
-            });
-            TryStep([&] {
-                QString field = cutter.Field(5);
-                UnitAt(index).Flags = std::move(field);
-            });
+            NextLine(file, cutter, index);
+            StoreText(cutter, 1, UnitAt, index, &UnitRecord::Name);
+            StoreText(cutter, 2, UnitAt, index, &UnitRecord::Abbreviation);
+            StoreText(cutter, 3, UnitAt, index, &UnitRecord::Description);
+            StoreText(cutter, 5, UnitAt, index, &UnitRecord::Flags);
             TryStep([&] {
                 const QByteArrayView field = cutter.FieldBytes(4);
                 factorText.assign(field.data(), static_cast<size_t>(field.size()));
@@ -148,30 +159,12 @@ void LoadCategories(ListControl& categoryBox) {
     if (TryStep([&] { file.Open(AppPath(QStringLiteral("file2.dat"))); })) {
         while (!file.AtEnd()) {
             ProcessPendingEvents();
-            QByteArrayView line;
-            TryStep([&] { line = file.ReadLineBytes(); });
-            TryStep([&] { index = Store16(index + 1); });
-            cutter.Scan(line);
-            TryStep([&] {
-                QString field = cutter.Field(1);
-                CategoryAt(index).Name = std::move(field);
-            });
-            TryStep([&] {
-                const std::int16_t first = RoundToInt16(ParseNumber(Latin1(cutter.FieldBytes(2))));
-                CategoryAt(index).FirstUnit = first;
-            });
-            TryStep([&] {
-                const std::int16_t last = RoundToInt16(ParseNumber(Latin1(cutter.FieldBytes(3))));
-                CategoryAt(index).LastUnit = last;
-            });
-            TryStep([&] {
-                QString field = cutter.Field(4);
-                CategoryAt(index).Info = std::move(field);
-            });
-            TryStep([&] {
-                QString field = cutter.Field(5);
-                CategoryAt(index).Kind = std::move(field);
-            });
+            NextLine(file, cutter, index);
+            StoreText(cutter, 1, CategoryAt, index, &CategoryRecord::Name);
+            StoreWhole(cutter, 2, index, &CategoryRecord::FirstUnit);
+            StoreWhole(cutter, 3, index, &CategoryRecord::LastUnit);
+            StoreText(cutter, 4, CategoryAt, index, &CategoryRecord::Info);
+            StoreText(cutter, 5, CategoryAt, index, &CategoryRecord::Kind);
         }
         file.Close();
     }
