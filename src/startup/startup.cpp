@@ -76,12 +76,12 @@ void Main() {
 
     if (startStyle == QStringLiteral("1")) {
         TryStep([] { GetForm1().Picture1->setVisible(true); });
-        TryStep([] { GetForm8().Startstyle(1).SetValue(true); });
+        TryStep([] { WithForm8([](Form8& options) { options.Startstyle(1).SetValue(true); }); });
         TryStep([] { GetForm2().mnuStyle(1).setChecked(true); });
         TryStep([] { GetForm2().mnuStyle(0).setChecked(false); });
         TryStep([] { GetForm1().Combo1->setEnabled(false); });
     } else {
-        TryStep([] { GetForm8().Startstyle(0).SetValue(true); });
+        TryStep([] { WithForm8([](Form8& options) { options.Startstyle(0).SetValue(true); }); });
     }
     ReportPendingError(QStringLiteral("Error in section 1-2, error "));
 
@@ -93,8 +93,17 @@ void Main() {
     });
     ReportPendingError(QStringLiteral("Error in section 1-3, error "));
 
-    TryStep([] { GetForm8().Text1->setText(QString::number(Decimals)); });
-    TryStep([] { GetForm8().Answerformat(ResultType).SetValue(true); });
+    // The Options dialog is made when first opened; it shows these settings then.
+    TryStep([] {
+        WithForm8(
+            [decimals = QString::number(Decimals)](Form8& options) { options.Text1->setText(decimals); });
+    });
+    TryStep([] {
+        // A format the dialog has no button for is reported now, not when the dialog is made.
+        const int format = ResultType;
+        if (!Form8::HasResultFormat(format)) Raise(kErrNoSuchControl);
+        WithForm8([format](Form8& options) { options.Answerformat(format).SetValue(true); });
+    });
     ReportPendingError(QStringLiteral("Error in section 1-4, error "));
 
     DecimalPattern = MakeDecimalPattern(Decimals);
@@ -112,9 +121,17 @@ void Main() {
 
     TryStep([] { GetForm1().setWindowTitle(QStringLiteral("Vyx Unit Converter ") + ProgramVersion); });
 
-    for (int i = 0; i <= CategoryCount; ++i)
-        TryStep([i] { GetForm10().Combo1->AddItem(CategoryAt(i).Name); });
-    TryStep([] { GetForm10().Combo1->SetListIndex(0); });
+    // The list picker is filled when first opened, unless the filling has something to report:
+    // no categories, more than the table holds, or a first category it refuses. Then it is made
+    // and filled now, so that the report comes at start-up.
+    if (CategoryCount < 0 || CategoryCount >= kCategoryTableSize ||
+        Categories[0].Name == QStringLiteral("Temperature"))
+        GetForm10();
+    WithForm10([](Form10& picker) {
+        for (int i = 0; i <= CategoryCount; ++i)
+            TryStep([&] { picker.Combo1->AddItem(CategoryAt(i).Name); });
+        TryStep([&] { picker.Combo1->SetListIndex(0); });
+    });
 
     ResetSlotUnits();
 

@@ -1,5 +1,6 @@
 #include "ui/forms.h"
 
+#include "platform/errors.h"
 #include "ui/auxiliary/form3.h"
 #include "ui/auxiliary/form4.h"
 #include "ui/auxiliary/form5.h"
@@ -10,21 +11,29 @@
 #include "ui/main/form1.h"
 #include "ui/main/form2.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace vyx::ui {
 namespace {
 
+// A window, once made, and the start-up work waiting for it to be made.
+template <class F> struct Slot {
+    std::unique_ptr<F> form;
+    std::vector<std::function<void(F&)>> waiting;
+};
+
 struct Registry {
-    std::unique_ptr<Form1> form1;
-    std::unique_ptr<Form2> form2;
-    std::unique_ptr<Form3> form3;
-    std::unique_ptr<Form4> form4;
-    std::unique_ptr<Form5> form5;
-    std::unique_ptr<Form6> form6;
-    std::unique_ptr<Form8> form8;
-    std::unique_ptr<Form9> form9;
-    std::unique_ptr<Form10> form10;
+    Slot<Form1> form1;
+    Slot<Form2> form2;
+    Slot<Form3> form3;
+    Slot<Form4> form4;
+    Slot<Form5> form5;
+    Slot<Form6> form6;
+    Slot<Form8> form8;
+    Slot<Form9> form9;
+    Slot<Form10> form10;
 };
 
 Registry& Forms() {
@@ -32,11 +41,34 @@ Registry& Forms() {
     return registry;
 }
 
-// Creates a window on first use. The pointer is set only after the constructor returns, so a
-// window whose creation touches itself again would recurse: creation handlers never do.
-template <class F> F& Lazy(std::unique_ptr<F>& slot) {
-    if (!slot) slot = std::make_unique<F>();
-    return *slot;
+// Creates a window on first use and does the work kept for it. The pointer is set only after the
+// constructor returns, so a window whose creation touches itself again would recurse: creation
+// handlers never do.
+template <class F> F& Lazy(Slot<F>& slot) {
+    if (!slot.form) {
+        slot.form = std::make_unique<F>();
+        const auto waiting = std::move(slot.waiting);
+        slot.waiting.clear();
+        for (const auto& work : waiting)
+            TryStep([&] { work(*slot.form); });
+    }
+    return *slot.form;
+}
+
+template <class F> void WhenMade(Slot<F>& slot, std::function<void(F&)> work) {
+    if (slot.form)
+        work(*slot.form);
+    else
+        slot.waiting.push_back(std::move(work));
+}
+
+template <class F> void Drop(Slot<F>& slot) {
+    slot.form.reset();
+    slot.waiting.clear();
+}
+
+template <class F> void DropLater(Slot<F>& slot) {
+    if (F* f = slot.form.release()) f->deleteLater();
 }
 
 } // namespace
@@ -69,39 +101,55 @@ Form10& GetForm10() {
     return Lazy(Forms().form10);
 }
 
+void WithForm8(std::function<void(Form8&)> work) {
+    WhenMade(Forms().form8, std::move(work));
+}
+void WithForm10(std::function<void(Form10&)> work) {
+    WhenMade(Forms().form10, std::move(work));
+}
+
 bool Form1Exists() {
-    return Forms().form1 != nullptr;
+    return Forms().form1.form != nullptr;
 }
 bool Form4Exists() {
-    return Forms().form4 != nullptr;
+    return Forms().form4.form != nullptr;
+}
+bool Form6Exists() {
+    return Forms().form6.form != nullptr;
+}
+bool Form8Exists() {
+    return Forms().form8.form != nullptr;
 }
 bool Form9Exists() {
-    return Forms().form9 != nullptr;
+    return Forms().form9.form != nullptr;
+}
+bool Form10Exists() {
+    return Forms().form10.form != nullptr;
 }
 
 void DestroyForms() {
     Registry& r = Forms();
     // Windows owned by the main window go before it.
-    r.form5.reset();
-    r.form3.reset();
-    r.form4.reset();
-    r.form9.reset();
-    r.form6.reset();
-    r.form10.reset();
-    r.form2.reset();
-    r.form8.reset();
-    r.form1.reset();
+    Drop(r.form5);
+    Drop(r.form3);
+    Drop(r.form4);
+    Drop(r.form9);
+    Drop(r.form6);
+    Drop(r.form10);
+    Drop(r.form2);
+    Drop(r.form8);
+    Drop(r.form1);
 }
 
 // Closing by the close box can happen inside the window's own event handling: delete it later.
 void DestroyForm9() {
-    if (Form9* f = Forms().form9.release()) f->deleteLater();
+    DropLater(Forms().form9);
 }
 void DestroyForm4() {
-    if (Form4* f = Forms().form4.release()) f->deleteLater();
+    DropLater(Forms().form4);
 }
 void DestroyForm3() {
-    if (Form3* f = Forms().form3.release()) f->deleteLater();
+    DropLater(Forms().form3);
 }
 
 } // namespace vyx::ui

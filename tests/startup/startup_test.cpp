@@ -231,6 +231,47 @@ TEST_F(StartupTest, FirstStartShowsTheWelcomeBeforeTheDatabaseLoads) {
     EXPECT_FALSE(Form4Exists());
 }
 
+// The pickers and the Options dialog are made when first opened; each then shows what it would
+// have shown had it been made at start-up and kept up to date.
+TEST_F(StartupTest, WindowsMadeWhenFirstOpenedShowTheStateOfThatMoment) {
+    WriteSampleDatabase();
+    folder.Write(QStringLiteral("Qorb4.ini"), QByteArray("[main]\r\ndecimals=4\r\nresulttype=1\r\n"));
+    RunMain();
+    EXPECT_TRUE(boxes.shown.isEmpty());
+    EXPECT_FALSE(Form6Exists());
+    EXPECT_FALSE(Form8Exists());
+    EXPECT_FALSE(Form10Exists());
+
+    Form1& main = GetForm1();
+    main.Combo1->SetListIndex(4); // Time
+    main.Combo1->SetListIndex(3); // Mass
+    const auto units = [](const QTreeWidget& tree) {
+        QStringList texts;
+        for (int g = 0; g < tree.topLevelItemCount(); ++g)
+            for (int u = 0; u < tree.topLevelItem(g)->childCount(); ++u)
+                texts << tree.topLevelItem(g)->text(0) + QStringLiteral("/") +
+                             tree.topLevelItem(g)->child(u)->text(0);
+        return texts;
+    };
+    Form6& tree = GetForm6();
+    EXPECT_EQ(units(*tree.TreeView1), (QStringList{"Metric/kilogram", "Other/pound"}));
+    main.Combo1->SetListIndex(4);
+    EXPECT_EQ(units(*tree.TreeView1), (QStringList{"Metric/second", "Metric/hour"}));
+    main.Combo1->SetListIndex(-1);
+    EXPECT_EQ(tree.TreeView1->topLevelItemCount(), 0);
+
+    Form8& options = GetForm8();
+    EXPECT_EQ(options.Text1->text(), QStringLiteral("4"));
+    EXPECT_TRUE(options.Answerformat(1).Value());
+    EXPECT_TRUE(options.Startstyle(0).Value());
+
+    Form10& picker = GetForm10();
+    EXPECT_EQ(picker.Combo1->ListCount(), 5);
+    EXPECT_EQ(picker.Combo1->ListIndex(), 0);
+    EXPECT_EQ(picker.List1->count(), 6);
+    EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
 TEST_F(StartupTest, FirstCategoryTemperatureIsRefusedByTheListPickerBeforeTheWindowShows) {
     folder.Write(QStringLiteral("file1.dat"), SampleUnits());
     folder.Write(QStringLiteral("file2.dat"), CrLfLines({"Temperature|6|8||", "Length|0|5||"}));

@@ -41,8 +41,8 @@ Form8::Form8()
     Label2 = BoldHeading(this, QStringLiteral("Decimals:"), 2400, 720, 2535, 255);
     new Line(this, 2445, 720, 2445, 2400);
     formatGroup_ = new QButtonGroup(this);
-    const char* formats[] = {"Normal", "Scientific", "Thousand separators"};
-    for (int i = 0; i < 3; ++i) {
+    const char* formats[kResultFormats] = {"Normal", "Scientific", "Thousand separators"};
+    for (int i = 0; i < kResultFormats; ++i) {
         auto* button = new OptionButton(this);
         button->setObjectName(QStringLiteral("Answerformat(%1)").arg(i));
         button->setAccessibleName(QString::fromLatin1(formats[i]));

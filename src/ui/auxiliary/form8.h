@@ -12,6 +12,9 @@ class Form8 : public Window {
 public:
     Form8();
 
+    // Whether the dialog has an Answerformat button for a result format.
+    static bool HasResultFormat(int format) { return format >= 0 && format < kResultFormats; }
+
     Picture* Image3;
     Label* Label1;
     Label* Label2;
@@ -33,6 +36,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    static constexpr int kResultFormats = 3;
+
     QButtonGroup* formatGroup_;
     QButtonGroup* styleGroup_;
 };

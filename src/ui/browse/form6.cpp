@@ -118,7 +118,18 @@ Form6::Form6() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
 }
 
 void Form6::Form_Load() {
-    Image1(0).SharePicture(*GetForm1().categoryinfo);
+    Form1& main = GetForm1();
+    Image1(0).SharePicture(*main.categoryinfo);
+    ShowCategory(main.PickerCategory());
+}
+
+void Form6::ShowCategory(int category) {
+    if (category < 0 || category >= kCategoryTableSize) {
+        TreeView1->clear();
+        return;
+    }
+    const CategoryRecord& record = Categories[static_cast<size_t>(category)];
+    BuildTree(record.FirstUnit, record.LastUnit);
 }
 
 void Form6::BuildTree(int firstUnit, int lastUnit) {

@@ -20,6 +20,8 @@ public:
     // occurrence, unit nodes in table order, nothing expanded or selected. A range outside the
     // unit table gives an empty tree.
     void BuildTree(int firstUnit, int lastUnit);
+    // The tree of a category's units; an empty tree for -1.
+    void ShowCategory(int category);
 
     // The picture number (1 to 7) a node shows.
     static int PictureOf(const QTreeWidgetItem* node);

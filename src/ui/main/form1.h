@@ -64,6 +64,8 @@ public:
 
     // Handlers of the easy-style fields and the category box.
     void Combo1_Click();
+    // The category whose units the tree picker lists; -1 for none.
+    int PickerCategory() const { return pickerCategory_; }
     void From_KeyPress(int& keyAscii);
     void From_KeyUp(int keyCode);
     void Result_KeyPress(int& keyAscii);
@@ -117,6 +119,7 @@ private:
 
     std::shared_ptr<CEval> evaluator_; // shared_ptr: the evaluator type stays incomplete here
     QObject* styleWatch_ = nullptr;    // the panel's showing and hiding, for the keyboard
+    int pickerCategory_ = -1;
 };
 
 } // namespace vyx::ui

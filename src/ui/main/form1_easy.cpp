@@ -35,16 +35,14 @@ CEval& Form1::Evaluator() {
 }
 
 void Form1::Combo1_Click() {
-    Form6& picker = GetForm6();
-    picker.TreeView1->clear();
     From->setText(QString());
     Unitlist(1).setText(QString());
     Unitlist(2).setText(QString());
     Result->setText(QStringLiteral("0"));
     const int index = Combo1->ListIndex();
-    if (index < 0 || index >= kCategoryTableSize) return;
-    const CategoryRecord& category = Categories[static_cast<size_t>(index)];
-    picker.BuildTree(category.FirstUnit, category.LastUnit);
+    pickerCategory_ = index >= 0 && index < kCategoryTableSize ? index : -1;
+    // The tree picker is made when first opened, and builds the tree of this category then.
+    if (Form6Exists()) GetForm6().ShowCategory(pickerCategory_);
 }
 
 void Form1::CalcEasy() {
