@@ -55,6 +55,14 @@ void StoreText(const LineCutter& cutter, int n, Record& (*at)(int), int index, Q
     });
 }
 
+// The description, kept undecoded.
+void StoreDescription(const LineReader& file, const LineCutter& cutter, int index) {
+    TryStep([&] {
+        FileText text = file.Keep(cutter.FieldBytes(3));
+        UnitAt(index).Description = std::move(text);
+    });
+}
+
 // A whole-number store of the category loader.
 void StoreWhole(const LineCutter& cutter, int n, int index, std::int16_t CategoryRecord::*member) {
     TryStep([&] {
@@ -119,7 +127,7 @@ void LoadUnits(ListControl& categoryBox) {
             NextLine(file, cutter, index);
             StoreText(cutter, 1, UnitAt, index, &UnitRecord::Name);
             StoreText(cutter, 2, UnitAt, index, &UnitRecord::Abbreviation);
-            StoreText(cutter, 3, UnitAt, index, &UnitRecord::Description);
+            StoreDescription(file, cutter, index);
             StoreText(cutter, 5, UnitAt, index, &UnitRecord::Flags);
             TryStep([&] {
                 const QByteArrayView field = cutter.FieldBytes(4);

@@ -1,6 +1,8 @@
 #pragma once
 // The unit and category tables, filled once at start-up from file1.dat and file2.dat.
 
+#include "platform/textfile.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <array>
@@ -11,7 +13,7 @@ namespace vyx {
 struct UnitRecord {
     QString Name;
     QString Abbreviation;
-    QString Description;
+    FileText Description; // decoded when the Encyclopedia shows it
     double Factor = 0;
     QString Flags; // class letter, SI mark, precision mark, scale letter or prefix mark, reciprocal mark
 };

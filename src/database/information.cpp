@@ -55,8 +55,8 @@ QString UnitInformation(const UnitRecord& unit) {
     text += kCrLf + kCrLf;
     text += QStringLiteral(" !!! If you have more information about this unit please") + kCrLf;
     text += QStringLiteral("     let us know. What's in it for you? - who knows? !!!") + kCrLf;
-    if (unit.Description.isEmpty()) return text;
-    return unit.Description + kCrLf + kCrLf + text;
+    if (unit.Description.IsEmpty()) return text;
+    return unit.Description.Text() + kCrLf + kCrLf + text;
 }
 
 QString CategoryInformation(const CategoryRecord& category) {

@@ -64,6 +64,16 @@ QByteArray EncodeCp1252(const QString& text) {
     return bytes;
 }
 
+FileText::FileText(const QByteArray& file, QByteArrayView part) : size_(part.size()) {
+    const char* begin = file.constData();
+    if (part.data() >= begin && part.data() + part.size() <= begin + file.size()) {
+        file_ = file;
+        from_ = part.data() - begin;
+    } else {
+        file_ = part.toByteArray();
+    }
+}
+
 void LineReader::Open(const QString& path) {
     Close();
     QFile file(path);

@@ -14,6 +14,24 @@ inline QString DecodeCp1252(const QByteArray& bytes) {
 // Characters outside the code page become '?'.
 QByteArray EncodeCp1252(const QString& text);
 
+// Text kept as the Windows-1252 bytes of the file it was read from, sharing the file's buffer,
+// and decoded each time it is read: for long texts of which few are ever read.
+class FileText {
+public:
+    FileText() = default;
+    // A part of the file's bytes; a part from elsewhere is copied.
+    FileText(const QByteArray& file, QByteArrayView part);
+    // A text of one's own, kept encoded as the files are.
+    explicit FileText(const QString& text) : FileText({}, EncodeCp1252(text)) {}
+    QString Text() const { return DecodeCp1252(file_.constData() + from_, size_); }
+    bool IsEmpty() const { return size_ == 0; }
+
+private:
+    QByteArray file_;
+    qsizetype from_ = 0;
+    qsizetype size_ = 0;
+};
+
 // A text file read line by line with an end test. A line ends at CR LF, CR alone or LF alone;
 // a last line without terminator is read too, and a final terminator opens no empty record.
 class LineReader {
@@ -26,6 +44,8 @@ public:
     QString ReadLine();
     // The next line's bytes, valid until the file is closed; raises as ReadLine.
     QByteArrayView ReadLineBytes();
+    // A part of a line's bytes kept beyond the closing of the file.
+    FileText Keep(QByteArrayView part) const { return FileText(data_, part); }
     void Close();
 
 private:

@@ -82,7 +82,7 @@ TEST_F(LoaderTest, LoadsTheExampleTables) {
     EXPECT_EQ(UnitCount, 3);
     EXPECT_EQ(CategoryCount, 3);
     EXPECT_EQ(Units[0].Name, QStringLiteral("Metre"));
-    EXPECT_EQ(Units[0].Description, QStringLiteral("The base unit."));
+    EXPECT_EQ(Units[0].Description.Text(), QStringLiteral("The base unit."));
     EXPECT_EQ(Units[1].Factor, 0.0254);
     EXPECT_EQ(Units[2].Factor, 1 / 15432.3584);
     EXPECT_EQ(Units[3].Flags, QStringLiteral("O--F-"));

@@ -71,5 +71,28 @@ TEST(Cp1252, DecodesAndEncodesTheHighHalf) {
               QString::fromUtf16(u"plain ascii \u20AC and more plain text then \u0178"));
 }
 
+// A kept part of a line reads as the line's text did, after the reader has closed and moved on.
+TEST(LineReader, KeptPartsOutliveTheFile) {
+    test::ProgramFolder folder;
+    folder.Write(QStringLiteral("t.dat"), QByteArray("metre|The \x80 base.\r\nsecond|\r\n"));
+    LineReader reader;
+    reader.Open(folder.Path() + QStringLiteral("t.dat"));
+    const QByteArrayView first = reader.ReadLineBytes();
+    const FileText description = reader.Keep(first.sliced(6));
+    const FileText empty = reader.Keep(reader.ReadLineBytes().sliced(7));
+    const QByteArray elsewhere("\x9f!");
+    FileText copied = reader.Keep(elsewhere);
+    reader.Close();
+    folder.Write(QStringLiteral("t.dat"), QByteArray("other|bytes\r\n"));
+    reader.Open(folder.Path() + QStringLiteral("t.dat"));
+    reader.ReadLineBytes();
+    EXPECT_EQ(description.Text(), QString::fromUtf16(u"The \u20AC base."));
+    EXPECT_FALSE(description.IsEmpty());
+    EXPECT_TRUE(empty.IsEmpty());
+    EXPECT_EQ(empty.Text(), QString());
+    EXPECT_EQ(copied.Text(), QString::fromUtf16(u"\u0178!"));
+    EXPECT_TRUE(FileText().IsEmpty());
+}
+
 } // namespace
 } // namespace vyx

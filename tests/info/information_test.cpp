@@ -41,7 +41,7 @@ const QString kPrefix =
 
 TEST(UnitInformationText, OneCaseWrittenOutInFull) {
     const UnitRecord kilometre{QStringLiteral("kilometre"), QStringLiteral("km"),
-                               QStringLiteral("A thousand metres."), 1000, QStringLiteral("M--1-")};
+                               FileText(QStringLiteral("A thousand metres.")), 1000, QStringLiteral("M--1-")};
     EXPECT_EQ(UnitInformation(kilometre),
               QStringLiteral("A thousand metres.\r\n"
                              "\r\n"
@@ -90,7 +90,7 @@ TEST(UnitInformationText, FlagCombinations) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const UnitRecord unit{QStringLiteral("unit"), QString::fromUtf8(c.abbreviation),
-                              QString::fromUtf8(c.description), 1, QString::fromUtf8(c.flags)};
+                              FileText(QString::fromUtf8(c.description)), 1, QString::fromUtf8(c.flags)};
         EXPECT_EQ(UnitInformation(unit), c.expected);
     }
 }
