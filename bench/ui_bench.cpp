@@ -51,8 +51,10 @@ void BM_TreeRebuild(benchmark::State& state) {
     ui::Form1& main = ui::GetForm1();
     const int category = LargestCategory();
     main.Combo1->SetListIndex(category);
+    ui::Form6& picker = ui::GetForm6(); // made when first opened; made, it follows every change
     for (auto _ : state)
         main.Combo1_Click();
+    if (picker.TreeView1->topLevelItemCount() == 0) state.SkipWithError("the tree was not rebuilt");
     state.SetLabel(Categories[category].Name.toStdString());
 }
 BENCHMARK(BM_TreeRebuild)->Unit(benchmark::kMicrosecond);
