@@ -30,7 +30,7 @@ done
 entry=share/applications/vyx-unit-converter.desktop
 grep -qx 'Exec=vyx-unit-converter' "$entry" || fail "the desktop entry does not start the launcher"
 grep -qx 'Icon=vyx-unit-converter' "$entry" || fail "the desktop entry does not name the icon"
-if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$entry" || fail "desktop entry"; fi
+report=$(desktop-file-validate "$entry" 2>&1) && [ -z "$report" ] || fail "desktop entry: $report"
 python3 -c 'import sys, xml.etree.ElementTree as t; t.parse(sys.argv[1])' \
     share/icons/hicolor/scalable/apps/vyx-unit-converter.svg || fail "the icon is not well-formed SVG"
 
