@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -50,5 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vyx::LoadUnits(box);
     if (box.count > vyx::kCategoryTableSize) __builtin_trap();
     if (vyx::Units[vyx::UNUSED_UNIT].Factor != 1) __builtin_trap();
+    // Descriptions are decoded when read, from the file's bytes they keep: every one must still
+    // read after the loader has closed its files.
+    for (int i = 0; i <= std::min<int>(vyx::UnitCount, vyx::kUnitTableSize - 1); ++i) {
+        const vyx::FileText& description = vyx::Units[static_cast<size_t>(i)].Description;
+        if (description.Text().isEmpty() != description.IsEmpty()) __builtin_trap();
+    }
     return 0;
 }
