@@ -178,25 +178,28 @@ std::int16_t CEval::InfixToPostfix(const QString& expression, QString& postfix) 
                 return fail(QStringLiteral("Unexpected character encountered"), i);
             if (state == State::AfterOperand) return fail(QStringLiteral("Operator expected"), i);
             {
+                // The number joins the postfix text only once it is complete, so a syntax error
+                // inside it leaves nothing of it behind.
                 const qsizetype start = i;
+                QString number;
                 bool marked = false;
                 bool digits = false;
                 for (; i < length; ++i) {
                     const char16_t d = s[i];
                     if (IsDigit(d)) {
                         digits = true;
-                        postfix += d;
+                        number += d;
                     } else if (d == u'.' || (d == u',' && (i == start || commaIsMark))) {
                         if (marked)
                             return fail(QStringLiteral("Operand contains multiple decimal points"), i);
                         marked = true;
-                        postfix += separator;
+                        number += separator;
                     } else {
                         break;
                     }
                 }
                 if (!digits) return fail(QStringLiteral("Invalid operand"), start);
-                postfix += u' ';
+                append(number);
                 --i; // the loop steps onto the character that ended the number
             }
             state = State::AfterOperand;

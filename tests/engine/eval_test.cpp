@@ -188,6 +188,23 @@ TEST_P(EvalTest, SyntaxErrorsAndTheirPositions) {
                              });
 }
 
+// A syntax error leaves in the postfix text only the tokens completed before it: a number cut
+// short by the error is not part of it.
+TEST_P(EvalTest, ASyntaxErrorLeavesOnlyCompleteTokens) {
+    const struct {
+        const char* expression;
+        const char* postfix;
+    } cases[] = {
+        {"1.2.3", ""}, {"2+1.2.3", "2 "}, {"2*3+45.6.7", "2 3 * "}, {"(7 8", "7 "}, {"2+x", "2 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expression);
+        QString postfix;
+        EXPECT_NE(CEvalInternals::InfixToPostfix(eval, QString::fromLatin1(c.expression), postfix), 0);
+        EXPECT_EQ(postfix, QString::fromLatin1(c.postfix));
+    }
+}
+
 TEST_P(EvalTest, ErrorTextLastsUntilTheNextSyntaxError) {
     EXPECT_EQ(eval.ErrorText, QString());
     ErrorOfExpression("2+");
