@@ -21,14 +21,39 @@ TEST_F(FieldsTest, TheAmountTakesTheSystemsSeparatorOnce) {
         const char* keys;
         const char* shown;
     } cases[] = {
-        {',', "5.", "5,"}, {',', "5,", "5,"},       {',', "5.5.,", "5,5"},   {'.', "5,", "5."},
-        {'.', "5.", "5."}, {'.', "1.2.3", "1.2.3"}, {'.', "1,2,3", "1.2.3"}, {',', "2*(3+4)a ", "2*(3+4)a "},
+        {',', "5.", "5,"},
+        {',', "5,", "5,"},
+        {',', "5.5.,", "5,5"},
+        {'.', "5,", "5."},
+        {'.', "5.", "5."},
+        {'.', "1.2.3", "1.2.3"},
+        {'.', "1,2,3", "1.2.3"},
+        {',', "2*(3+4)a ", "2*(3+4)a "},
+        // In an expression each number takes one mark.
+        {',', "2,5+0,5", "2,5+0,5"},
+        {',', "2,5+0,5,", "2,5+0,5"},
+        {',', "(1.5)*2.,5", "(1,5)*2,5"},
+        {'.', "2,5+0,5", "2.5+0.5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.separator << " " << c.keys);
         Restart(c.separator);
         Type(From(), QString::fromLatin1(c.keys));
         EXPECT_EQ(From().text(), QString::fromLatin1(c.shown));
+    }
+}
+
+// A sum of decimals is evaluated alike whichever separator the system has.
+TEST_F(FieldsTest, ASumOfDecimalsEvaluatesUnderBothSeparators) {
+    for (const char separator : {',', '.'}) {
+        SCOPED_TRACE(separator);
+        Restart(separator);
+        Unit(1).setText(QStringLiteral("metre"));
+        Unit(2).setText(QStringLiteral("metre"));
+        Type(From(), QStringLiteral("2,5+0,5"));
+        Key(From(), Qt::Key_Return);
+        EXPECT_EQ(From().text(), QStringLiteral("3"));
+        EXPECT_EQ(ResultText(), QStringLiteral("3"));
     }
 }
 

@@ -10,6 +10,8 @@
 #include "ui/forms.h"
 #include "ui/main/form1.h"
 
+#include <algorithm>
+
 namespace vyx::ui {
 namespace {
 
@@ -20,6 +22,20 @@ const QString kErrorSolver = QStringLiteral("Error solver");
 constexpr int kKeyBackspace = 8;
 constexpr int kKeyEnter = 13;
 constexpr int kCopy = 3;
+
+// The number of an amount that the caret stands in: the text between the operators or
+// parentheses around the position. For a plain number that is the whole text, so a sum of
+// decimals may hold one decimal mark a number while a plain number holds one in all.
+QStringView NumberAt(const QString& text, qsizetype position) {
+    const auto ends = [](QChar c) { return QStringView(u"+-*/^()").contains(c); };
+    qsizetype from = std::clamp<qsizetype>(position, 0, text.size());
+    qsizetype to = from;
+    while (from > 0 && !ends(text.at(from - 1)))
+        --from;
+    while (to < text.size() && !ends(text.at(to)))
+        ++to;
+    return QStringView(text).mid(from, to - from);
+}
 
 // A unit field's tag is resolved when it holds a unit index: neither empty nor the pick mark.
 bool Resolved(const TextBox& field) {
@@ -93,7 +109,7 @@ void Form1::From_KeyPress(int& keyAscii) {
     if (keyAscii == kKeyEnter) {
         keyAscii = 0; // neither a beep nor a line break
     } else if (keyAscii == ',' || keyAscii == '.') {
-        keyAscii = From->text().contains(QLatin1Char(',')) ? 0 : DecimalSeparator().unicode();
+        keyAscii = NumberAt(From->text(), From->SelStart()).contains(u',') ? 0 : DecimalSeparator().unicode();
     }
 }
 
