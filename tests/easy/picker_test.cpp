@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
+#include <functional>
 
 namespace vyx::test {
 namespace {
@@ -141,6 +142,39 @@ TEST_F(PickerTest, DownArrowsOpenThePickerAtTheirOffsetsAndGreyThemselves) {
         EXPECT_FALSE(Picker().isVisible());
         EXPECT_TRUE(Main().listdown(3).isEnabled());
         EXPECT_TRUE(Main().listdown(4).isEnabled());
+    }
+}
+
+// Where the window system reports no deactivation after the picker hides itself, every way of
+// closing still gives both buttons back.
+TEST_F(PickerTest, EveryWayOfClosingEnablesBothButtonsWithoutAWordFromTheWindowSystem) {
+    Start();
+    const std::function<void()> closings[] = {
+        [this] {
+            Picker().TreeView1->setCurrentItem(Node(QStringLiteral("metre")));
+            QTest::keyClick(Picker().TreeView1, Qt::Key_Return);
+        },
+        [this] { DoubleClickNode(QStringLiteral("metre")); },
+        [this] { QTest::keyClick(Picker().TreeView1, Qt::Key_Escape); },
+        [this] { QTest::mouseClick(&Picker().Image1(2), Qt::LeftButton); },
+    };
+    for (int way = 0; way < 4; ++way) {
+        for (const int button : {3, 4}) {
+            SCOPED_TRACE(testing::Message() << "way " << way << ", button " << button);
+            OpenPicker(button);
+            ASSERT_TRUE(Picker().isVisible());
+            ASSERT_FALSE(Main().listdown(button).isEnabled());
+            // From here on the window system says nothing of the picker's activation.
+            QObject* silence =
+                WatchEvents(&Picker(), {QEvent::ActivationChange}, [](QEvent*) { return true; });
+            closings[way]();
+            Pump();
+            delete silence;
+            EXPECT_FALSE(Picker().isVisible());
+            EXPECT_TRUE(Main().listdown(3).isEnabled());
+            EXPECT_TRUE(Main().listdown(4).isEnabled());
+            Activate(Main());
+        }
     }
 }
 

@@ -101,6 +101,23 @@ TEST_F(MenuTest, RealClicksReachTheZones) {
     EXPECT_FALSE(menu.isVisible());
 }
 
+// A fixed one-pixel frame sets the menu off from the main window below it, round the picture
+// that reaches its edges; the size and the zones stay.
+TEST_F(MenuTest, FramedByABorderOfItsOwnSize) {
+    Form2& menu = OpenSideMenu();
+    EXPECT_EQ(menu.frameGeometry().size(), QSize(Px(1275), Px(2160)));
+    EXPECT_EQ(menu.Image1->geometry(), TwRect(0, 0, 1260, 2145));
+    const QImage shown = menu.grab().toImage();
+    const int right = shown.width() - 1, bottom = shown.height() - 1;
+    for (const QPoint edge : {QPoint(0, 0), QPoint(right / 2, 0), QPoint(0, bottom / 2),
+                              QPoint(right, bottom), QPoint(right / 2, bottom), QPoint(right, bottom / 2)}) {
+        const QColor colour = shown.pixelColor(edge);
+        EXPECT_LT(colour.red() + colour.green() + colour.blue(), 60) << edge.x() << "," << edge.y();
+    }
+    QTest::mouseClick(menu.Image1, Qt::LeftButton, {}, QPoint(0, 10));
+    EXPECT_EQ(desktop.programs.size(), 1) << "the border lets a click through to the picture";
+}
+
 TEST_F(MenuTest, OptionsOpensWithoutBeingModal) {
     Form2& menu = OpenSideMenu();
     menu.Image1_MouseDown(Qt::LeftButton, 0, 1500);

@@ -30,10 +30,10 @@ QString AccessibleText(QWidget* widget, QAccessible::Text kind) {
 }
 
 // The controls of a window: its child widgets and those of its panels, but not the windows it
-// owns, the inner parts of Qt's own controls, nor the lines, which only decorate.
+// owns, the inner parts of Qt's own controls, nor the lines and borders, which only decorate.
 void CollectControls(QWidget* parent, QList<QWidget*>& controls) {
     for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->isWindow() || qobject_cast<Line*>(child)) continue;
+        if (child->isWindow() || qobject_cast<Line*>(child) || qobject_cast<BorderAbove*>(child)) continue;
         controls << child;
         if (qobject_cast<Panel*>(child)) CollectControls(child, controls);
     }

@@ -424,6 +424,22 @@ QObject* WatchEvents(QObject* object, std::initializer_list<QEvent::Type> types,
     return new EventWatch(object, types, std::move(action));
 }
 
+BorderAbove::BorderAbove(QWidget* window) : QWidget(window) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(window->rect());
+    raise();
+    WatchEvents(window, {QEvent::Resize}, [this](QEvent*) {
+        setGeometry(parentWidget()->rect());
+        return false;
+    });
+}
+
+void BorderAbove::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
 void OnEscape(QWidget* window, std::function<void()> action) {
     auto* shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), window);
     shortcut->setContext(Qt::WindowShortcut);
@@ -530,6 +546,18 @@ void Window::ShowModal() {
 void Window::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (modalLoop_) modalLoop_->quit();
+    // Every way the program closes a window ends in its deactivation step, whether or not the
+    // window system reports a deactivation afterwards (a Wayland compositor may not, and a window
+    // that never got the activation gets none).
+    if (!event->spontaneous()) Deactivate();
+}
+
+void Window::Deactivate() {
+    wasActive_ = false;
+    if (!onDeactivate || deactivating_) return;
+    deactivating_ = true; // the step itself hides the window
+    onDeactivate();
+    deactivating_ = false;
 }
 
 // A message box is not another window of the program: the window it is shown over stays active
@@ -546,8 +574,7 @@ void Window::changeEvent(QEvent* event) {
             wasActive_ = true;
             if (onActivate) onActivate();
         } else if (!active && wasActive_ && !MessageBoxUp()) {
-            wasActive_ = false;
-            if (onDeactivate) onDeactivate();
+            Deactivate();
         }
     }
     QWidget::changeEvent(event);

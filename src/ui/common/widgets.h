@@ -199,6 +199,17 @@ private:
 Picture* KeyStop(QWidget* parent, const QString& name, int left, int top, int width, int height,
                  Qt::FocusPolicy policy = Qt::TabFocus);
 
+// A one-pixel black border round a window, above its controls: the fixed frame of a pop-up
+// without title bar whose picture reaches its edges. It passes the mouse through.
+class BorderAbove : public QWidget {
+    Q_OBJECT
+public:
+    explicit BorderAbove(QWidget* window);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // Lets an action see the events of the given kinds that reach an object; returning true swallows
 // the event. The watch lives as long as the object; deleting it ends the watch earlier (an owner
 // whose destruction the object outlives must do so).
@@ -292,8 +303,11 @@ protected:
 
 private:
     static bool MessageBoxUp();
+    // Runs the deactivation step once, however the window lost the activation.
+    void Deactivate();
 
     bool wasActive_ = false;
+    bool deactivating_ = false;
     QEventLoop* modalLoop_ = nullptr;
 };
 

@@ -50,6 +50,7 @@ Form2::Form2() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Image1->onMouseDown = [this](Qt::MouseButton b, int x, int y) { Image1_MouseDown(b, x, y); };
     onDeactivate = [this] { Form_Deactivate(); };
     BuildItemKeys();
+    new BorderAbove(this);
 }
 
 void Form2::BuildItemKeys() {
