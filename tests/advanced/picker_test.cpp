@@ -135,6 +135,26 @@ TEST_F(PickerTest, AFilledPlaceKeepsItsUnitsWhenItsOwnCategoryIsSelectedAgain) {
     EXPECT_EQ(Tags(), (QStringList{"0", "", "", "", "0", "", "", ""}));
 }
 
+// Opening a filled place moves the box back to the place's category when another place had moved
+// it away: that is a choice, and the place and its counterpart start afresh.
+TEST_F(PickerTest, OpeningAFilledPlaceAfterAnotherCategoryEmptiesThePair) {
+    Start();
+    Pick(0, QStringLiteral("kilometre"));
+    Pick(1, QStringLiteral("pound"), QStringLiteral("Mass"));
+    ASSERT_EQ(picker->Combo1->Text(), QStringLiteral("Mass"));
+    Click(0);
+    EXPECT_EQ(picker->Combo1->Text(), QStringLiteral("Length"));
+    EXPECT_EQ(Captions(),
+              (QStringList{"unused", "lb", "unused", "unused", "unused", "lb", "unused", "unused"}));
+    EXPECT_EQ(Slots(), (SlotList{U, 9, U, U, U, 9, U, U}));
+    EXPECT_EQ(Tags(), (QStringList{"0", "3", "", "", "0", "3", "", ""}));
+    // Opened again while the box still shows its category, the place keeps its units.
+    DoubleClickUnit(QStringLiteral("kilometre"));
+    Click(0);
+    EXPECT_EQ(Captions(), (QStringList{"km", "lb", "unused", "unused", "km", "lb", "unused", "unused"}));
+    EXPECT_EQ(Slots(), (SlotList{1, 9, U, U, 1, 9, U, U}));
+}
+
 TEST_F(PickerTest, AnEmptyInputPlaceTakesItsCounterpartAlongToTheFirstCategory) {
     // An empty input place opens on the first category; a counterpart left holding a unit of
     // another category must not stay beside it.

@@ -64,14 +64,17 @@ Form10::Form10() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     });
 }
 
-// Choosing, from code or by hand, the category a filled input place already has is no new
-// choice: the list is filled again, but the place and its counterpart keep their units. The opener
-// selects a place's own category on every opening, so opening a filled place to look, or to
-// change its unit within its category, must not throw its units away. Whether the box showed that
-// entry before plays no part: the box serves all eight places in turn.
+// A choice moves the box to another entry, whether the user or the opener moves it: an input
+// place then starts afresh in the new category, and so does its counterpart. Choosing the entry
+// the box already shows is no choice for a filled place of that category: the list is filled
+// again and the places keep their units, so opening a place again to look, or to change its unit
+// within its category, does not throw its units away. An empty input place always takes its
+// counterpart along, so that the pair never holds units of two categories.
 void Form10::Combo1_Click() {
     ClearPendingError();
     const int index = Combo1->ListIndex();
+    const bool moved = index != shown_;
+    shown_ = index;
     const int place = Place();
     if (Combo1->Text() == QStringLiteral("Temperature")) {
         MessageBox(kTemperatureRefusal);
@@ -82,6 +85,7 @@ void Form10::Combo1_Click() {
         const int owner = place < 0 ? -1 : place % 4;
         if (owner >= 0 && Tag(&GetForm1().AUnit(owner)) == QString::number(index)) FillList(-1);
         Combo1->setCurrentIndex(listed_);
+        shown_ = Combo1->ListIndex();
         return;
     }
     FillList(index);
@@ -90,7 +94,7 @@ void Form10::Combo1_Click() {
     Label& unit = main.AUnit(place);
     Label& counterpart = main.AUnit(place + 4);
     const QString category = QString::number(index);
-    if (unit.text() != kUnusedCaption && Tag(&unit) == category) return;
+    if (!moved && unit.text() != kUnusedCaption && Tag(&unit) == category) return;
     SetTag(&unit, category);
     SlotUnits.at(static_cast<size_t>(place)) = UNUSED_UNIT;
     SlotUnits.at(static_cast<size_t>(place + 4)) = UNUSED_UNIT;

@@ -30,6 +30,7 @@ private:
     int Place() const;
 
     int listed_ = -1; // the category whose units List1 holds; -1 for none
+    int shown_ = -1;  // the entry the category box showed after the last choice
 };
 
 inline const QString kTemperatureRefusal = QStringLiteral(
