@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace vyx {
@@ -37,16 +38,20 @@ QLatin1String Latin1(const std::string& text) {
     return QLatin1String(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Reads the next line, counts it and cuts it; each of the three may fail on its own.
+// Reads the next line, counts it and cuts it; each of the three may fail on its own. The count
+// is 16-bit: past its top a line fails to count (an overflow) and the index stays.
 void NextLine(LineReader& file, LineCutter& cutter, std::int16_t& index) {
     QByteArrayView line;
     TryStep([&] { line = file.ReadLineBytes(); });
-    TryStep([&] { index = Store16(index + 1); });
+    if (index < std::numeric_limits<std::int16_t>::max())
+        ++index;
+    else
+        SetPendingError(RuntimeError(kErrOverflow));
     cutter.Scan(line);
 }
 
 // One text store of a loader: the field is cut first, then the record at the line index is
-// reached, so a line beyond the table still reports an uncuttable field as such.
+// reached.
 template <class Record>
 void StoreText(const LineCutter& cutter, int n, Record& (*at)(int), int index, QString Record::*member) {
     TryStep([&] {
@@ -99,12 +104,18 @@ void LineCutter::Scan(QByteArrayView line) {
     TryStep([&] { p_[4] = Store16(static_cast<long long>(line_.size()) + 1); });
 }
 
+int LineCutter::FieldFailure(int n) const {
+    const int before = n == 1 ? 0 : p_[n - 2];
+    if (before + 1 > std::numeric_limits<std::int16_t>::max()) return kErrOverflow;
+    return p_[n - 1] - before - 1 < 0 ? kErrInvalidCall : 0;
+}
+
 QByteArrayView LineCutter::FieldBytes(int n) const {
     // Mid$: start 1-based; a start beyond the end gives "", a length past the end stops there.
+    if (const int failure = FieldFailure(n)) Raise(failure);
     const int before = n == 1 ? 0 : p_[n - 2];
-    const int start = Store16(before + 1);
+    const int start = before + 1;
     const int length = p_[n - 1] - before - 1;
-    if (length < 0) Raise(kErrInvalidCall);
     if (start > line_.size()) return {};
     return line_.sliced(start - 1, std::min<qsizetype>(length, line_.size() - (start - 1)));
 }
@@ -123,8 +134,15 @@ void LoadUnits(ListControl& categoryBox) {
     std::string factorText; // kept across lines: a line whose factor cannot be cut reuses the last one
     if (TryStep([&] { file.Open(AppPath(QStringLiteral("file1.dat"))); })) {
         TryStep([&] { DatabaseVersion = file.ReadLine(); });
+        const RuntimeError beyondTable(kErrSubscript);
         while (!file.AtEnd()) {
             NextLine(file, cutter, index);
+            if (index >= kUnitTableSize) {
+                // Every store of a line past the table fails on the index, the factor's last. Told
+                // without raising, so that a file of a million lines is read as fast as it is cut.
+                SetPendingError(beyondTable);
+                continue;
+            }
             StoreText(cutter, 1, UnitAt, index, &UnitRecord::Name);
             StoreText(cutter, 2, UnitAt, index, &UnitRecord::Abbreviation);
             StoreDescription(file, cutter, index);
@@ -165,9 +183,17 @@ void LoadCategories(ListControl& categoryBox) {
     LineReader file;
     LineCutter cutter;
     if (TryStep([&] { file.Open(AppPath(QStringLiteral("file2.dat"))); })) {
+        const RuntimeError beyondTable(kErrSubscript);
         while (!file.AtEnd()) {
             ProcessPendingEvents();
             NextLine(file, cutter, index);
+            if (index >= kCategoryTableSize) {
+                // Past the table the kind's store fails last: on its field when that cannot be
+                // cut, else on the index.
+                const int failure = cutter.FieldFailure(5);
+                SetPendingError(failure != 0 ? RuntimeError(failure) : beyondTable);
+                continue;
+            }
             StoreText(cutter, 1, CategoryAt, index, &CategoryRecord::Name);
             StoreWhole(cutter, 2, index, &CategoryRecord::FirstUnit);
             StoreWhole(cutter, 3, index, &CategoryRecord::LastUnit);

@@ -72,6 +72,8 @@ public:
     void Scan(QByteArrayView line);
     // Field 1 to 5, decoded; raises 5 when its computed length is negative.
     QString Field(int n) const;
+    // The failure Field(n) raises (5, or 6 for a start beyond 16 bits), 0 when it can be cut.
+    int FieldFailure(int n) const;
     // The same field's bytes, undecoded.
     QByteArrayView FieldBytes(int n) const;
 

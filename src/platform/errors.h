@@ -17,6 +17,7 @@ enum ErrorNumber : int {
     kErrTypeMismatch = 13,
     kErrFileNotFound = 53,
     kErrPastEndOfFile = 62,
+    kErrPathFileAccess = 75,
     kErrPathNotFound = 76,
     kErrNoSuchControl = 340,
     kErrInvalidProperty = 380,

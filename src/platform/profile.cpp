@@ -1,18 +1,19 @@
 #include "platform/profile.h"
 
+#include "platform/errors.h"
 #include "platform/textfile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
-#include <cstdio>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <QSaveFile>
 
 namespace vyx {
 namespace {
 
 std::function<bool(WriteStep)> writeFault;
+
+// The file's own write bits; the user's right to write is asked apart.
+constexpr QFile::Permissions kAnyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
 
 bool Fails(WriteStep step) {
     return writeFault && writeFault(step);
@@ -78,30 +79,46 @@ bool SameName(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-QByteArray ReadAll(const QString& path, bool* exists) {
-    QFile file(path);
-    *exists = file.open(QIODevice::ReadOnly);
-    return *exists ? file.readAll() : QByteArray();
+// A UTF-8 byte-order mark, which some editors put at the start of the file.
+const QByteArray kByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// The file's lines after a byte-order mark, if any; the mark is kept for writing.
+struct ProfileText {
+    bool exists = false;
+    QByteArray mark;
+    QByteArray lines;
+};
+
+ProfileText ReadAll(const QString& path) {
+    ProfileText text;
+    // A file that is not a regular one (a named pipe, a device) is not read: it could block the
+    // start or never end.
+    try {
+        text.lines = ReadRegularFile(path);
+        text.exists = true;
+    } catch (const RuntimeError&) {
+        return text; // a missing file is no failure: every key has its default
+    }
+    if (text.lines.startsWith(kByteOrderMark)) {
+        text.mark = kByteOrderMark;
+        text.lines.remove(0, kByteOrderMark.size());
+    }
+    return text;
 }
 
+// A settings file may be a link to where the user keeps it: the link stays and its target is
+// written, atomically in the target's folder. A file its owner made read-only, with no write
+// permission for anyone, is left alone even by a user the system would let write it.
 bool WriteAtomically(const QString& path, const QByteArray& data) {
-    const QFileInfo info(path);
-    QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                        QStringLiteral(".XXXXXX"));
-    if (Fails(WriteStep::CreateTemporary) || !temp.open()) return false;
-    if (Fails(WriteStep::WriteData) || temp.write(data) != data.size()) return false;
-    if (Fails(WriteStep::Flush) || !temp.flush() || ::fsync(temp.handle()) != 0) return false;
-    // Keep the old file's permissions; a new file gets the usual ones.
-    struct stat old {};
-    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
-    if (::stat(target.constData(), &old) == 0)
-        ::fchmod(temp.handle(), old.st_mode & 07777);
-    else
-        ::fchmod(temp.handle(), 0644);
+    const QFileInfo existing(path);
+    if (existing.exists() && (!existing.isWritable() || !(existing.permissions() & kAnyWrite))) return false;
+    // Short of the commit, the temporary file goes with the object and the old file stays.
+    QSaveFile file(path);
+    if (Fails(WriteStep::CreateTemporary) || !file.open(QIODevice::WriteOnly)) return false;
+    if (Fails(WriteStep::WriteData) || file.write(data) != data.size()) return false;
+    if (Fails(WriteStep::Flush) || !file.flush()) return false;
     if (Fails(WriteStep::Replace)) return false;
-    if (std::rename(QFile::encodeName(temp.fileName()).constData(), target.constData()) != 0) return false;
-    temp.setAutoRemove(false);
-    return true;
+    return file.commit();
 }
 
 // Replaces the key's line in the section, or adds it after the section's last line that is not
@@ -155,12 +172,11 @@ void SetWriteFaultForTesting(std::function<bool(WriteStep)> fault) {
 QString ReadProfileString(const QString& section, const QString& key, const QString& defaultValue,
                           const QString& path, int bufferSize) {
     const int room = bufferSize > 0 ? bufferSize - 1 : 0;
-    bool exists = false;
-    const QByteArray data = ReadAll(path, &exists);
+    const ProfileText file = ReadAll(path);
     QString result = Trimmed(defaultValue);
-    if (exists) {
+    if (file.exists) {
         bool inSection = false;
-        for (const RawLine& raw : SplitLines(data)) {
+        for (const RawLine& raw : SplitLines(file.lines)) {
             const QString line = DecodeCp1252(raw.text);
             QString name;
             if (SectionOf(line, &name)) {
@@ -186,10 +202,9 @@ bool WriteProfileString(const QString& section, const QString& key, const QStrin
 }
 
 bool WriteProfileStrings(const QString& section, const QList<ProfileEntry>& entries, const QString& path) {
-    bool exists = false;
-    const QByteArray data = ReadAll(path, &exists);
-    if (!exists && QFileInfo::exists(path)) return false; // present but unreadable: leave it alone
-    QList<RawLine> lines = SplitLines(data);
+    const ProfileText file = ReadAll(path);
+    if (!file.exists && QFileInfo::exists(path)) return false; // present but unreadable: leave it alone
+    QList<RawLine> lines = SplitLines(file.lines);
     QByteArray newline = "\n";
     for (const RawLine& l : lines)
         if (!l.terminator.isEmpty()) {
@@ -199,8 +214,8 @@ bool WriteProfileStrings(const QString& section, const QList<ProfileEntry>& entr
     for (const ProfileEntry& e : entries)
         PutEntry(lines, section, e.key, EncodeCp1252(e.key) + '=' + EncodeCp1252(e.value), newline);
 
-    QByteArray out;
-    out.reserve(data.size() + 64 * entries.size());
+    QByteArray out = file.mark;
+    out.reserve(file.mark.size() + file.lines.size() + 64 * entries.size());
     for (const RawLine& l : lines)
         out += l.text + l.terminator;
     return WriteAtomically(path, out);

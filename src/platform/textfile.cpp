@@ -9,6 +9,12 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace vyx {
 namespace {
 
@@ -74,16 +80,36 @@ FileText::FileText(const QByteArray& file, QByteArrayView part) : size_(part.siz
     }
 }
 
-void LineReader::Open(const QString& path) {
-    Close();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+QByteArray ReadRegularFile(const QString& path) {
+    QFile file;
+    bool opened = false;
+#ifdef Q_OS_UNIX
+    // Opened without waiting (a named pipe would wait for a writer) and checked on the open file
+    // itself, so nothing can be swapped in between.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        struct stat status {};
+        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0)
+            opened = file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+        if (!opened) ::close(fd);
+    }
+#else
+    file.setFileName(path);
+    opened = QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
+#endif
+    if (!opened) {
         const QFileInfo info(path);
         if (!info.absoluteDir().exists()) Raise(kErrPathNotFound);
         if (!info.exists()) Raise(kErrFileNotFound);
-        Raise(75);
+        Raise(kErrPathFileAccess);
     }
-    data_ = file.readAll();
+    return file.readAll();
+}
+
+void LineReader::Open(const QString& path) {
+    Close();
+    data_ = ReadRegularFile(path);
     pos_ = 0;
     nextCr_ = nextLf_ = -1;
     open_ = true;

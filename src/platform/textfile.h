@@ -14,6 +14,12 @@ inline QString DecodeCp1252(const QByteArray& bytes) {
 // Characters outside the code page become '?'.
 QByteArray EncodeCp1252(const QString& text);
 
+// Reads a whole file that is a regular file (links followed). Anything else (a named pipe, a
+// device, a folder) is refused without being opened for reading, as it could block the reading
+// or never end. Raises 53 when the file is missing, 76 when its folder is, 75 when it cannot be
+// read or is no regular file.
+QByteArray ReadRegularFile(const QString& path);
+
 // Text kept as the Windows-1252 bytes of the file it was read from, sharing the file's buffer,
 // and decoded each time it is read: for long texts of which few are ever read.
 class FileText {

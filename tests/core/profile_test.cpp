@@ -3,7 +3,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vyx {
@@ -117,6 +119,56 @@ TEST_F(ProfileTest, AReadOnlyFolderLeavesTheOldFileByteForByte) {
     EXPECT_FALSE(written);
     EXPECT_EQ(folder.Read(QStringLiteral("Qorb4.ini")), before);
     EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// A settings file kept elsewhere through a link is written where it lives, atomically there;
+// the link stays a link.
+TEST_F(ProfileTest, WritingThroughALinkKeepsTheLink) {
+    test::ProgramFolder elsewhere;
+    elsewhere.Write(QStringLiteral("settings.ini"), "[main]\r\ndecimals=2\r\n");
+    const QString target = elsewhere.Path() + QStringLiteral("settings.ini");
+    ASSERT_TRUE(QFile::link(target, Path()));
+    ASSERT_TRUE(
+        WriteProfileString(QStringLiteral("main"), QStringLiteral("decimals"), QStringLiteral("7"), Path()));
+    EXPECT_TRUE(QFileInfo(Path()).isSymLink());
+    EXPECT_EQ(QFileInfo(Path()).symLinkTarget(), target);
+    EXPECT_EQ(elsewhere.Read(QStringLiteral("settings.ini")), QByteArray("[main]\r\ndecimals=7\r\n"));
+    EXPECT_EQ(Read("decimals"), QStringLiteral("7"));
+    EXPECT_EQ(QDir(elsewhere.Path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
+        << "temporary file left";
+}
+
+// A file its owner made read-only is not replaced, even by a user the system would let write it.
+TEST_F(ProfileTest, AReadOnlyFileIsLeftAlone) {
+    const QByteArray before = "[main]\r\ndecimals=2\r\n";
+    folder.Write(QStringLiteral("Qorb4.ini"), before);
+    ASSERT_TRUE(QFile::setPermissions(Path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_FALSE(
+        WriteProfileString(QStringLiteral("main"), QStringLiteral("decimals"), QStringLiteral("9"), Path()));
+    QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(folder.Read(QStringLiteral("Qorb4.ini")), before);
+    EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// Some editors start the file with a UTF-8 byte-order mark: the section after it is found, and a
+// write keeps the mark and adds no second section.
+TEST_F(ProfileTest, AByteOrderMarkHidesNothingAndStays) {
+    folder.Write(QStringLiteral("Qorb4.ini"), "\xEF\xBB\xBF[main]\r\ndecimals=4\r\n");
+    EXPECT_EQ(Read("decimals"), QStringLiteral("4"));
+    ASSERT_TRUE(WriteProfileString(QStringLiteral("main"), QStringLiteral("resulttype"), QStringLiteral("1"),
+                                   Path()));
+    EXPECT_EQ(folder.Read(QStringLiteral("Qorb4.ini")),
+              QByteArray("\xEF\xBB\xBF[main]\r\ndecimals=4\r\nresulttype=1\r\n"));
+}
+
+// A named pipe in the settings file's place would block the reading for ever: it is neither read
+// nor replaced.
+TEST_F(ProfileTest, ANamedPipeIsNeitherReadNorReplaced) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path()).constData(), 0644), 0);
+    EXPECT_EQ(Read("decimals", "2"), QStringLiteral("2"));
+    EXPECT_FALSE(
+        WriteProfileString(QStringLiteral("main"), QStringLiteral("decimals"), QStringLiteral("9"), Path()));
+    EXPECT_FALSE(QFileInfo(Path()).isFile());
 }
 
 } // namespace
