@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QStringList>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -31,11 +32,45 @@ bool DisplayAvailable() {
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
+constexpr char kNoDisplay[] = "vyx-unit-converter: no display to show the window on.\n"
+                              "Start it from a desktop session (DISPLAY or WAYLAND_DISPLAY must be set),\n"
+                              "or set QT_QPA_PLATFORM=offscreen to run it without a screen.\n";
+
+// Qt's messages while it connects to the display: held back, and shown only once the connection
+// stands. A display that is named but cannot be reached ends in a fatal message and an abort inside
+// Qt, with advice to reinstall; the program says plainly what is wrong instead.
+QStringList* heldMessages = nullptr;
+
+void HoldWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        if (heldMessages) heldMessages->append(qFormatLogMessage(type, context, message));
+        return;
+    }
+    QByteArray named;
+    for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"})
+        if (const QByteArray value = qgetenv(name); !value.isEmpty())
+            named += (named.isEmpty() ? "" : ", ") + QByteArray(name) + '=' + value;
+    std::fprintf(stderr,
+                 "vyx-unit-converter: the display cannot be reached (%s).\n"
+                 "Start it from a running desktop session, or set QT_QPA_PLATFORM=offscreen to run it\n"
+                 "without a screen.\n",
+                 named.constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 // The application from its start to the close of its last window.
 int Run(int argc, char** argv) {
     // The windows draw their own colours; the desktop's theme would only slow the start.
     QApplication::setDesktopSettingsAware(false);
+    QStringList held;
+    heldMessages = &held;
+    const QtMessageHandler qtHandler = qInstallMessageHandler(HoldWhileConnecting);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtHandler);
+    heldMessages = nullptr;
+    for (const QString& message : held)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
     QApplication::setApplicationName(QStringLiteral("Vyx Unit Converter"));
     QApplication::setWindowIcon(vyx::ui::art::LazyIcon([] { return vyx::ui::art::AppIcon(64); }));
 
@@ -71,9 +106,7 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (!DisplayAvailable()) {
-        std::fprintf(stderr, "vyx-unit-converter: no display to show the window on.\n"
-                             "Start it from a desktop session (DISPLAY or WAYLAND_DISPLAY must be set),\n"
-                             "or set QT_QPA_PLATFORM=offscreen to run it without a screen.\n");
+        std::fputs(kNoDisplay, stderr);
         return 1;
     }
     const int status = Run(argc, argv);
