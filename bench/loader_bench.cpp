@@ -69,5 +69,24 @@ void BM_LoadShippedDatabase(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadShippedDatabase)->Unit(benchmark::kMicrosecond);
 
+// A unit file of about 100 MB, 700,000 lines: all but the table's first 1501 lie past its end
+// and are only counted.
+void BM_LoadHugeUnitFile(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    WriteFullTables(folder);
+    const QByteArray line = "A unit past the end of the table|upe|A made-up unit whose line lies beyond the "
+                            "table, where nothing of it is stored.|1,0254E-3|MS-1-\r\n";
+    QByteArray units = "Version 1\r\n";
+    units.reserve(line.size() * 700000 + 16);
+    for (int i = 0; i < 700000; ++i)
+        units += line;
+    Write(folder + QStringLiteral("file1.dat"), units);
+    units.clear();
+    LoadRepeatedly(state, folder);
+    if (UnitCount != 32767) state.SkipWithError("the huge file was not read to its end");
+}
+BENCHMARK(BM_LoadHugeUnitFile)->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace vyx

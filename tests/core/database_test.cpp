@@ -5,9 +5,12 @@
 #include "support/fakes.h"
 #include "support/list_model.h"
 
+#include <QDir>
 #include <QFile>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace vyx {
 namespace {
@@ -119,44 +122,71 @@ TEST_F(LoaderTest, FailureTable) {
         QByteArray units; // null: no file
         QByteArray categories;
         QStringList reports;
+        int unitCount;
+        int categoryCount;
+        const char* version;
     };
     const QByteArray none;
     const Case cases[] = {
-        {"no unit file", none, kCategories, {"Error in section 2-1, error 53 - File not found"}},
+        {"no unit file", none, kCategories, {"Error in section 2-1, error 53 - File not found"}, -1, 0, ""},
         {"no category file",
          test::CrLfLines({"v", "a||x|1|-----"}),
          none,
-         {"Error in section 3-1, error 380 - Invalid property value"}},
+         {"Error in section 3-1, error 380 - Invalid property value"},
+         0,
+         -1,
+         "v"},
         {"empty unit file",
          QByteArray(""),
          kCategories,
-         {"Error in section 2-1, error 62 - Input past end of file"}},
-        {"header only", QByteArray("v\r\n"), kCategories, {}},
+         {"Error in section 2-1, error 62 - Input past end of file"},
+         -1,
+         0,
+         ""},
+        {"header only", QByteArray("v\r\n"), kCategories, {}, -1, 0, "v"},
         {"too few bars",
          test::CrLfLines({"v", "a||x|1|-----", "a|b|c|d"}),
          kCategories,
-         {"Error in section 2-1, error 5 - Invalid procedure call or argument"}},
+         {"Error in section 2-1, error 5 - Invalid procedure call or argument"},
+         1,
+         0,
+         "v"},
         {"factor not a number",
          test::CrLfLines({"v", "a||x|abc|-----"}),
          kCategories,
-         {"Error in section 2-1, error 13 - Type mismatch"}},
+         {"Error in section 2-1, error 13 - Type mismatch"},
+         0,
+         0,
+         "v"},
         {"reciprocal of zero",
          test::CrLfLines({"v", "a||x|0|----/"}),
          kCategories,
-         {"Error in section 2-1, error 11 - Division by zero"}},
+         {"Error in section 2-1, error 11 - Division by zero"},
+         0,
+         0,
+         "v"},
         {"first unit not a number",
          test::CrLfLines({"v", "a||x|1|-----"}),
          QByteArray("L|x|1||\r\n"),
-         {"Error in section 3-1, error 13 - Type mismatch"}},
+         {"Error in section 3-1, error 13 - Type mismatch"},
+         0,
+         0,
+         "v"},
         {"last unit beyond 16 bits",
          test::CrLfLines({"v", "a||x|1|-----"}),
          QByteArray("L|0|40000||\r\n"),
-         {"Error in section 3-1, error 6 - Overflow"}},
+         {"Error in section 3-1, error 6 - Overflow"},
+         0,
+         0,
+         "v"},
         {"both files missing",
          none,
          none,
          {"Error in section 2-1, error 53 - File not found",
-          "Error in section 3-1, error 380 - Invalid property value"}},
+          "Error in section 3-1, error 380 - Invalid property value"},
+         -1,
+         -1,
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,8 +200,80 @@ TEST_F(LoaderTest, FailureTable) {
         if (!c.categories.isNull()) folder.Write(QStringLiteral("file2.dat"), c.categories);
         Load();
         EXPECT_EQ(boxes.Texts(), c.reports);
-        EXPECT_EQ(Units[UNUSED_UNIT].Name, QStringLiteral("Unused unit"));
+        EXPECT_EQ(UnitCount, c.unitCount);
+        EXPECT_EQ(CategoryCount, c.categoryCount);
+        EXPECT_EQ(box.items.size(), c.categoryCount + 1) << "the categories load whatever the units did";
+        EXPECT_EQ(DatabaseVersion, QString::fromLatin1(c.version));
+        // The unused unit stands even when no unit could be read.
+        const UnitRecord& unused = Units[UNUSED_UNIT];
+        EXPECT_EQ(unused.Name, QStringLiteral("Unused unit"));
+        EXPECT_EQ(unused.Factor, 1);
+        EXPECT_TRUE(unused.Abbreviation.isEmpty() && unused.Description.IsEmpty() && unused.Flags.isEmpty());
     }
+}
+
+// A data file that is no regular file is refused at once, as a file that cannot be read: a named
+// pipe would wait for a writer for ever, a device would never end.
+TEST_F(LoaderTest, FilesThatAreNoRegularFilesAreRefusedAtOnce) {
+    const auto pipe = [](const QString& path) {
+        return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+    };
+    const auto device = [](const QString& path) { return QFile::link(QStringLiteral("/dev/zero"), path); };
+    const auto folderOf = [](const QString& path) { return QDir().mkdir(path); };
+    const struct {
+        const char* name;
+        std::function<bool(const QString&)> make;
+        const char* file;
+        QStringList reports;
+    } cases[] = {
+        {"unit file a named pipe",
+         pipe,
+         "file1.dat",
+         {"Error in section 2-1, error 75 - Path/File access error"}},
+        {"unit file a link to a device",
+         device,
+         "file1.dat",
+         {"Error in section 2-1, error 75 - Path/File access error"}},
+        {"unit file a folder",
+         folderOf,
+         "file1.dat",
+         {"Error in section 2-1, error 75 - Path/File access error"}},
+        {"category file a named pipe",
+         pipe,
+         "file2.dat",
+         {"Error in section 3-1, error 380 - Invalid property value"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ProgramFolder fresh;
+        fresh.MakeCurrent();
+        ResetTables();
+        box = ListModel{};
+        boxes.Clear();
+        boxes.AllowAny();
+        fresh.Write(QStringLiteral("file1.dat"), test::CrLfLines({"v", "a||x|1|-----"}));
+        fresh.Write(QStringLiteral("file2.dat"), kCategories);
+        const QString path = fresh.Path() + QString::fromLatin1(c.file);
+        QFile::remove(path);
+        ASSERT_TRUE(c.make(path));
+        Load();
+        EXPECT_EQ(boxes.Texts(), c.reports);
+    }
+}
+
+// The line count is 16-bit: past its top the lines are still read, the count stays at the top
+// and the report names the last failure, the table's end.
+TEST_F(LoaderTest, TheCountStopsAtTheTopOf16Bits) {
+    boxes.AllowAny();
+    QByteArray units = "v\r\n";
+    for (int i = 0; i < 33000; ++i)
+        units += "u|a|d|2|M----\r\n";
+    folder.Write(QStringLiteral("file1.dat"), units);
+    folder.Write(QStringLiteral("file2.dat"), kCategories);
+    Load();
+    EXPECT_EQ(UnitCount, 32767);
+    EXPECT_EQ(boxes.Texts(), QStringList{"Error in section 2-1, error 9 - Subscript out of range"});
+    EXPECT_EQ(Units[1500].Factor, 2);
 }
 
 TEST_F(LoaderTest, WhatTheTablesHoldAfterFailures) {
