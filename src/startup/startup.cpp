@@ -121,12 +121,13 @@ void Main() {
 
     TryStep([] { GetForm1().setWindowTitle(QStringLiteral("Vyx Unit Converter ") + ProgramVersion); });
 
-    // The list picker is filled when first opened, unless the filling has something to report:
-    // no categories, more than the table holds, or a first category it refuses. Then it is made
-    // and filled now, so that the report comes at start-up.
-    if (CategoryCount < 0 || CategoryCount >= kCategoryTableSize ||
-        Categories[0].Name == QStringLiteral("Temperature"))
-        GetForm10();
+    // The list picker is filled when first opened, unless the filling has something to tell: no
+    // categories (its box has no entry to choose, reported in section 1-7) or a first category it
+    // refuses (the refusal). Then it is made and filled now, so that it is told at start-up. The
+    // categories past the table fail to be listed without a report of their own: the box's choice
+    // of its first entry is a handler, which starts by clearing what is pending; the loader has
+    // reported the table's end already.
+    if (CategoryCount < 0 || Categories[0].Name == QStringLiteral("Temperature")) GetForm10();
     WithForm10([](Form10& picker) {
         for (int i = 0; i <= CategoryCount; ++i)
             TryStep([&] { picker.Combo1->AddItem(CategoryAt(i).Name); });

@@ -43,6 +43,9 @@ TEST_F(PickerTest, TreeGroupsUnitsInTableOrderUnderGroupsInOrderOfFirstOccurrenc
     EXPECT_EQ(Groups(), QStringList({"Foreign", "Metric", "Other"}));
     ChooseCategory(kMass);
     EXPECT_EQ(Groups(), QStringList({"Metric", "Other"}));
+    // Units all metric: one group.
+    Picker().BuildTree(0, 1);
+    EXPECT_EQ(Groups(), QStringList({"Metric"}));
 }
 
 TEST_F(PickerTest, PicturesFollowTheFlags) {

@@ -11,6 +11,7 @@
 #include "ui/main/form2.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 
 namespace vyx::test {
@@ -116,6 +117,54 @@ TEST_F(MenuTest, FramedByABorderOfItsOwnSize) {
     }
     QTest::mouseClick(menu.Image1, Qt::LeftButton, {}, QPoint(0, 10));
     EXPECT_EQ(desktop.programs.size(), 1) << "the border lets a click through to the picture";
+}
+
+// The Style and Internet pop-ups as real menus with their own event loop: the keyboard chooses in
+// one, Escape leaves the other without a choice.
+class RealPopupTest : public InfoTest {
+protected:
+    void SetUp() override { StartActive(); }
+    // Opens a pop-up of the side menu at y twips and, once it is up, notes where it is and presses
+    // the keys in it.
+    void PopUp(int yTw, QList<Qt::Key> keys) {
+        Form2& menu = GetForm2();
+        WhenModal([this, keys] {
+            popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!popup) return;
+            at = popup->pos();
+            for (const Qt::Key key : keys)
+                QTest::keyClick(popup, key);
+        });
+        menu.Image1_MouseDown(Qt::LeftButton, 0, yTw);
+        Pump();
+    }
+    QMenu* popup = nullptr;
+    QPoint at;
+};
+
+TEST_F(RealPopupTest, StyleAndInternetPopUpAsRealMenus) {
+    GetForm1().move(0, 0); // room for the pop-ups on the right, so they open where asked
+    GetForm1().Image1_MouseDown(Qt::LeftButton, 6000, 0);
+    Pump();
+    Form2& menu = GetForm2();
+    ASSERT_TRUE(menu.isVisible());
+    PopUp(1200, {Qt::Key_Escape});
+    EXPECT_EQ(popup, menu.Internet);
+    EXPECT_EQ(at, menu.mapToGlobal(QPoint(Px(1215), Px(1125))));
+    EXPECT_TRUE(desktop.links.isEmpty()) << "dismissed without a choice";
+    // The offscreen platform takes the activation from the side menu when the pop-up closes,
+    // unlike a real display; the Xvfb smoke test sees it stay up there.
+    if (!menu.isVisible()) {
+        GetForm1().Image1_MouseDown(Qt::LeftButton, 6000, 0);
+        Pump();
+    }
+
+    PopUp(800, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
+    EXPECT_EQ(popup, menu.Style);
+    EXPECT_EQ(at, menu.mapToGlobal(QPoint(Px(1215), Px(800))));
+    EXPECT_TRUE(menu.mnuStyle(1).isChecked());
+    EXPECT_FALSE(GetForm1().Picture1->isHidden()) << "the advanced style was chosen";
+    EXPECT_FALSE(menu.isVisible());
 }
 
 TEST_F(MenuTest, OptionsOpensWithoutBeingModal) {

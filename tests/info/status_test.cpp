@@ -9,6 +9,7 @@
 #include "ui/main/form2.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -58,6 +59,39 @@ TEST_F(StatusTest, StartupReportInFiveSteps) {
         main.Paneltext_MouseMove();
         EXPECT_EQ(Status(), kAboutHint);
     }
+}
+
+// The report as the real timer runs it, fifty times as fast: each step at its time (4, 8, 12, 16
+// and 26 seconds after the window is made), in order, and then the timer is off. The clock starts
+// before the window is made and a step is seen after it is shown, so a step is never seen early.
+TEST_F(StatusTest, TheRealTimerRunsTheReportFromFourToTwentySixSeconds) {
+    constexpr int kSpeedUp = 50;
+    DestroyForms();
+    ResetTables();
+    ResetSettings();
+    Timer::SetSpeedUpForTesting(kSpeedUp);
+    QElapsedTimer clock;
+    clock.start();
+    RunMain();
+    Timer::SetSpeedUpForTesting(1);
+    QStringList seen;
+    QList<qint64> at;
+    while (clock.elapsed() < 10000 && GetForm1().Timer1->Enabled()) {
+        QTest::qWait(2);
+        if (Status() != seen.value(seen.size() - 1)) {
+            seen << Status();
+            at << clock.elapsed() * kSpeedUp;
+        }
+    }
+    EXPECT_EQ(seen, (QStringList{"Startup results...", "Units supported: " + QString::number(UnitCount + 1),
+                                 "Categories: " + QString::number(CategoryCount + 1),
+                                 "Database version: Sample database 1", "Have a nice day!"}));
+    const qint64 due[] = {4000, 8000, 12000, 16000, 26000};
+    for (int i = 0; i < std::min<int>(at.size(), 5); ++i) {
+        EXPECT_GE(at[i], due[i]) << seen[i].toStdString();
+        EXPECT_LE(at[i], due[i] + 8000) << seen[i].toStdString();
+    }
+    EXPECT_FALSE(GetForm1().Timer1->Enabled());
 }
 
 TEST_F(StatusTest, AStrayTickChangesNothing) {

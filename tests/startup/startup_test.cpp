@@ -272,14 +272,69 @@ TEST_F(StartupTest, WindowsMadeWhenFirstOpenedShowTheStateOfThatMoment) {
     EXPECT_TRUE(boxes.shown.isEmpty());
 }
 
+// Records each box and whether the main window was shown when it came.
+class BoxesWithTheWindowsState final : public MessageBoxService {
+public:
+    BoxesWithTheWindowsState() : before_(&MessageBoxes()) { SetMessageBoxService(this); }
+    ~BoxesWithTheWindowsState() override { SetMessageBoxService(before_); }
+    MsgResult Show(const MsgRequest& request) override {
+        shown.append(request);
+        mainShown.append(GetForm1().isVisible());
+        return MsgResult::Ok;
+    }
+    QList<MsgRequest> shown;
+    QList<bool> mainShown;
+
+private:
+    MessageBoxService* before_;
+};
+
 TEST_F(StartupTest, FirstCategoryTemperatureIsRefusedByTheListPickerBeforeTheWindowShows) {
     folder.Write(QStringLiteral("file1.dat"), SampleUnits());
     folder.Write(QStringLiteral("file2.dat"), CrLfLines({"Temperature|6|8||", "Length|0|5||"}));
-    boxes.Expect(MsgResult::Ok);
+    BoxesWithTheWindowsState seen;
     RunMain();
-    ASSERT_EQ(boxes.shown.size(), 1);
-    EXPECT_EQ(boxes.shown[0].text, kTemperatureRefusal);
-    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Vyx Unit Converter"));
+    ASSERT_EQ(seen.shown.size(), 1);
+    EXPECT_EQ(seen.shown[0].text, kTemperatureRefusal);
+    EXPECT_EQ(seen.shown[0].title, QStringLiteral("Vyx Unit Converter"));
+    EXPECT_EQ(seen.mainShown, QList<bool>{false}) << "refused before the main window is shown";
+    EXPECT_TRUE(GetForm1().isVisible());
+}
+
+// More categories than the table holds: both boxes list the first 51 and the loader reports the
+// table's end. The filling of the list picker's box fails the same way, but its choice of the
+// first entry is a handler of its own, which starts by clearing what was pending.
+TEST_F(StartupTest, MoreThanFiftyOneCategories) {
+    QByteArray categories;
+    for (int i = 0; i < 60; ++i)
+        categories += "c" + QByteArray::number(i) + "|0|5||\r\n";
+    folder.Write(QStringLiteral("file1.dat"), SampleUnits());
+    folder.Write(QStringLiteral("file2.dat"), categories);
+    boxes.AllowAny();
+    RunMain();
+    EXPECT_EQ(boxes.Texts(), QStringList{"Error in section 3-1, error 9 - Subscript out of range"});
+    EXPECT_EQ(CategoryCount, 59);
+    EXPECT_EQ(GetForm1().Combo1->ListCount(), 51);
+    EXPECT_EQ(GetForm10().Combo1->ListCount(), 51);
+    EXPECT_EQ(GetForm10().Combo1->List(50), QStringLiteral("c50"));
+    EXPECT_TRUE(GetForm1().isVisible());
+}
+
+// A program in the root folder: one separator, and the files are looked up directly in it.
+TEST_F(StartupTest, ProgramInTheRootFolder) {
+    boxes.AllowAny();
+    RunMain();
+    DestroyForms();
+    ResetTables();
+    ResetSettings();
+    boxes.Clear();
+    SetProgramFolderForTesting(QDir::rootPath());
+    Main();
+    EXPECT_EQ(AppFolder, QDir::toNativeSeparators(QDir::rootPath()));
+    EXPECT_EQ(SettingsPath, AppFolder + QStringLiteral("Qorb4.ini"));
+    EXPECT_EQ(AppPath(QStringLiteral("high\\title.vyx")),
+              AppFolder + QStringLiteral("high") + QDir::separator() + QStringLiteral("title.vyx"));
+    EXPECT_EQ(boxes.Texts().value(0), QStringLiteral("Error in section 2-1, error 53 - File not found"));
     EXPECT_TRUE(GetForm1().isVisible());
 }
 

@@ -488,14 +488,24 @@ void Line::paintEvent(QPaintEvent*) {
 
 // ---------------------------------------------------------------------------------------------
 
-Timer::Timer(QObject* parent) : QObject(parent) {
+namespace {
+int timerSpeedUp = 1;
+}
+
+void Timer::SetSpeedUpForTesting(int factor) {
+    timerSpeedUp = std::max(1, factor);
+}
+
+Timer::Timer(QObject* parent) : QObject(parent), speedUp_(timerSpeedUp) {
+    timer_.setTimerType(Qt::PreciseTimer); // a report step is never shown early
     connect(&timer_, &QTimer::timeout, this, [this] {
         if (onTick) onTick();
     });
 }
 
 void Timer::SetInterval(int ms) {
-    timer_.setInterval(ms);
+    interval_ = ms;
+    timer_.setInterval(ms / speedUp_);
 }
 
 void Timer::SetEnabled(bool on) {

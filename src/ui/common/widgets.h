@@ -267,13 +267,18 @@ class Timer : public QObject {
 public:
     explicit Timer(QObject* parent);
     std::function<void()> onTick;
-    int Interval() const { return timer_.interval(); }
+    int Interval() const { return interval_; }
     void SetInterval(int ms);
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool on);
+    // A test seam: every timer made afterwards ticks this many times as often, so that a report
+    // spread over half a minute runs through its real ticks in a moment. 1 in production.
+    static void SetSpeedUpForTesting(int factor);
 
 private:
     QTimer timer_;
+    int interval_ = 0;
+    int speedUp_;
     bool enabled_ = false;
 };
 
