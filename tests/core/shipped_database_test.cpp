@@ -8,6 +8,7 @@
 #include "support/list_model.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSet>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -165,6 +166,47 @@ TEST_F(ShippedDatabase, ConversionsAgreeWithTheLegalDefinitions) {
         places[4] = static_cast<std::int16_t>(Find(QString::fromUtf8(c.category), QString::fromUtf8(c.to)));
         const double value = ConvertValue(c.amount, places);
         EXPECT_LE(std::fabs(value - c.expected), std::fabs(c.expected) * 1e-15) << value;
+    }
+}
+
+// The descriptions are English: a decimal comma would read 1,163 as eleven hundred. A side of the
+// point with more than four digits is grouped by threes with a no-break space (0xA0 in the file).
+TEST_F(ShippedDatabase, DescriptionsWriteDecimalsWithAPointAndGroupLongRuns) {
+    static const QRegularExpression decimalComma(QStringLiteral("[0-9],[0-9]"));
+    for (int i = 0; i <= UnitCount && i < kUnitTableSize; ++i) {
+        const QString text = Units[i].Description.Text();
+        EXPECT_FALSE(text.contains(decimalComma)) << "unit " << i << ": " << text.toStdString();
+    }
+    for (int c = 0; c <= CategoryCount && c < kCategoryTableSize; ++c) {
+        const CategoryRecord& category = Categories[c];
+        if (category.Kind != QStringLiteral("-")) continue;
+        EXPECT_FALSE(category.Info.contains(decimalComma)) << category.Info.toStdString();
+    }
+
+    const struct {
+        const char* category;
+        const char* unit; // nullptr: the category's own description
+        const char16_t* part;
+    } cases[] = {
+        {"Length", "inch", u"= 0.0254 m exactly"},
+        {"Length", "mile", u"= 1609.344 m exactly"}, // four digits stay whole
+        {"Length", "myriametre", u"= 10\u00a0000 m."},
+        {"Length", "light-year", u"= 9\u00a0460\u00a0730\u00a0472\u00a0580\u00a0800 m exactly"},
+        {"Mass", "pound", u"= 0.453\u00a0592\u00a037 kg exactly"},
+        {"Power", "kilocalorie (international table) per hour", u"= 1.163 W exactly"},
+        {"Typography", "didot point", u"DIN 16507"}, // a standard's number is a name
+        {"Amount of substance", nullptr, u"exactly 6.022\u00a0140\u00a076E23 entities"},
+    };
+    for (const auto& c : cases) {
+        const QString category = QString::fromUtf8(c.category);
+        QString text;
+        if (c.unit) {
+            text = Units[Find(category, QString::fromUtf8(c.unit))].Description.Text();
+        } else {
+            for (int i = 0; i <= CategoryCount && i < kCategoryTableSize; ++i)
+                if (Categories[i].Name == category) text = Categories[i].Info;
+        }
+        EXPECT_TRUE(text.contains(QString::fromUtf16(c.part))) << text.toStdString();
     }
 }
 

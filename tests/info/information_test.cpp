@@ -81,8 +81,8 @@ TEST(UnitInformationText, FlagCombinations) {
         {"only the class letter", "M", "c", "", kHead + kMetric + Abbreviation("c") + kTail},
         {"no abbreviation, prefixable", "M--1-", "", "", kHead + kMetric + kTail},
         {"no abbreviation, other -", "O----", "", "", kHead + kPlainOther + kTail},
-        {"description in front", "O-E--", "in", "1 inch = 0,0254 m exactly.",
-         QStringLiteral("1 inch = 0,0254 m exactly.\r\n\r\n") + kHead + kManyDecimals + Abbreviation("in") +
+        {"description in front", "O-E--", "in", "1 inch = 0.0254 m exactly.",
+         QStringLiteral("1 inch = 0.0254 m exactly.\r\n\r\n") + kHead + kManyDecimals + Abbreviation("in") +
              kTail},
         {"description with its own line break", "U----", "", "Old.\r\nRare.",
          QStringLiteral("Old.\r\nRare.\r\n\r\n") + kHead + kForeign + kTail},

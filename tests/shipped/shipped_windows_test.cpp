@@ -52,7 +52,9 @@ TEST_F(ShippedWindows, EveryCategoryShowsEveryUnitInTheTreeAndInformation) {
 
         main.categoryinfo_Click();
         EXPECT_EQ(GetForm9().Titel->text(), QStringLiteral("Topic: ") + category.Name);
-        EXPECT_EQ(GetForm9().Beskrivning->Text(), CategoryInformation(category));
+        // A text box's plain text shows the no-break spaces that group long numbers as spaces.
+        EXPECT_EQ(GetForm9().Beskrivning->Text(),
+                  CategoryInformation(category).replace(QChar::Nbsp, QLatin1Char(' ')));
 
         // The information of every unit, picked in the tree as a user would select it.
         for (int g = 0; g < picker.TreeView1->topLevelItemCount(); ++g) {

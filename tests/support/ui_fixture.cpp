@@ -25,7 +25,7 @@ QByteArray SampleUnits() {
         "Sample database 1",
         "metre|m|The base unit of length.|1|MS-1-",        // 0
         "kilometre|km||1000|M--1-",                        // 1
-        "inch|in|1 inch = 0,0254 m exactly.|0,0254|O-E--", // 2
+        "inch|in|1 inch = 0.0254 m exactly.|0,0254|O-E--", // 2
         "foot|ft||0,3048|O-E--",                           // 3
         "mile|mi||1609,344|O-E--",                         // 4
         "metric mile|mm||1500|U----",                      // 5
