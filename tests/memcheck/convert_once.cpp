@@ -1,12 +1,14 @@
-// The memory check's probe: once the program's window is shown, one easy conversion is typed into
-// it key by key, as a user types it, and the result is printed.
+// The memory check's probe: the program, and once its window is shown, one easy conversion typed
+// into it key by key, as a user types it; the result is printed and the program leaves.
 
+#include "startup/application.h"
 #include "ui/forms.h"
 #include "ui/main/form1.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <cstdio>
+#include <cstdlib>
 
 namespace vyx::probe {
 namespace {
@@ -28,8 +30,6 @@ void Type(QWidget* field, const QString& keys) {
     }
 }
 
-} // namespace
-
 // 12 metres in feet, on the first category; true when the result reads 39.37 (either separator).
 bool ConvertOnce() {
     ui::Form1& main = ui::GetForm1();
@@ -42,4 +42,12 @@ bool ConvertOnce() {
     return result == QStringLiteral("39.37") || result == QStringLiteral("39,37");
 }
 
+} // namespace
 } // namespace vyx::probe
+
+int main(int argc, char** argv) {
+    const int status =
+        vyx::RunProgram(argc, argv, [] { QCoreApplication::exit(vyx::probe::ConvertOnce() ? 0 : 1); });
+    std::fflush(nullptr);
+    std::quick_exit(status);
+}
