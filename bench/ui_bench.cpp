@@ -6,9 +6,9 @@
 #include "platform/number.h"
 #include "settings/settings.h"
 #include "startup/startup.h"
-#include "ui/browse/form6.h"
-#include "ui/forms.h"
-#include "ui/main/form1.h"
+#include "ui/browse/unittreepicker.h"
+#include "ui/main/mainwindow.h"
+#include "ui/windows.h"
 
 #include <QApplication>
 #include <QTest>

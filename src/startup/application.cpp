@@ -6,7 +6,7 @@
 #include "startup/startup.h"
 #include "ui/common/artwork.h"
 #include "ui/common/qt_services.h"
-#include "ui/forms.h"
+#include "ui/windows.h"
 
 #include <QApplication>
 #include <QIcon>

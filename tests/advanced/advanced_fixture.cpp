@@ -3,7 +3,7 @@
 #include "database/database.h"
 #include "engine/convert.h"
 #include "settings/settings.h"
-#include "ui/forms.h"
+#include "ui/windows.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -4,8 +4,8 @@
 
 #include "support/checks.h"
 #include "support/ui_fixture.h"
-#include "ui/browse/form10.h"
-#include "ui/main/form1.h"
+#include "ui/browse/unitlistpicker.h"
+#include "ui/main/mainwindow.h"
 
 #include <QByteArray>
 #include <QString>

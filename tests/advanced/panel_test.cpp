@@ -4,8 +4,8 @@
 
 #include "database/database.h"
 #include "engine/convert.h"
-#include "ui/forms.h"
-#include "ui/main/form2.h"
+#include "ui/main/sidemenu.h"
+#include "ui/windows.h"
 
 #include <QApplication>
 #include <QClipboard>

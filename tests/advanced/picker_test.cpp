@@ -5,7 +5,7 @@
 #include "database/database.h"
 #include "engine/convert.h"
 #include "support/onscreen_boxes.h"
-#include "ui/forms.h"
+#include "ui/windows.h"
 
 #include <QApplication>
 #include <QListWidget>

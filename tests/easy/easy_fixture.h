@@ -2,9 +2,9 @@
 // The easy style's window tests: a database of their own and the gestures a user makes.
 
 #include "support/ui_fixture.h"
-#include "ui/browse/form6.h"
-#include "ui/forms.h"
-#include "ui/main/form1.h"
+#include "ui/browse/unittreepicker.h"
+#include "ui/main/mainwindow.h"
+#include "ui/windows.h"
 
 #include <QTreeWidgetItem>
 

@@ -1,7 +1,7 @@
 // The main window as laid out, its creation, the style switch, closing, and a picture of it.
 
 #include "easy_fixture.h"
-#include "ui/main/form2.h"
+#include "ui/main/sidemenu.h"
 
 #include <QApplication>
 #include <QDir>

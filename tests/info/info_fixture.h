@@ -2,8 +2,8 @@
 // A started program whose main window is the active one, as after a user's first click.
 
 #include "support/ui_fixture.h"
-#include "ui/forms.h"
-#include "ui/main/form1.h"
+#include "ui/main/mainwindow.h"
+#include "ui/windows.h"
 
 #include <QApplication>
 

@@ -3,10 +3,10 @@
 #include "database/database.h"
 #include "database/information.h"
 #include "info/info_fixture.h"
-#include "ui/browse/form6.h"
-#include "ui/browse/form9.h"
-#include "ui/forms.h"
-#include "ui/main/form1.h"
+#include "ui/browse/encyclopedia.h"
+#include "ui/browse/unittreepicker.h"
+#include "ui/main/mainwindow.h"
+#include "ui/windows.h"
 
 #include <QApplication>
 #include <QTest>

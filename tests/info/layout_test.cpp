@@ -2,11 +2,11 @@
 // the window, so that a person can read each text and reach each button.
 
 #include "info/info_fixture.h"
-#include "ui/auxiliary/form3.h"
-#include "ui/auxiliary/form4.h"
-#include "ui/auxiliary/form5.h"
-#include "ui/browse/form9.h"
-#include "ui/forms.h"
+#include "ui/auxiliary/aboutwindow.h"
+#include "ui/auxiliary/downloadwindow.h"
+#include "ui/auxiliary/welcomewindow.h"
+#include "ui/browse/encyclopedia.h"
+#include "ui/windows.h"
 
 #include <QTest>
 

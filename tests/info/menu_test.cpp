@@ -1,14 +1,14 @@
 // The side menu, its popup menus and the small windows it opens.
 
 #include "info/info_fixture.h"
-#include "ui/auxiliary/form3.h"
-#include "ui/auxiliary/form4.h"
-#include "ui/auxiliary/form5.h"
-#include "ui/auxiliary/form8.h"
+#include "ui/auxiliary/aboutwindow.h"
+#include "ui/auxiliary/downloadwindow.h"
 #include "ui/auxiliary/links.h"
-#include "ui/forms.h"
-#include "ui/main/form1.h"
-#include "ui/main/form2.h"
+#include "ui/auxiliary/optionsdialog.h"
+#include "ui/auxiliary/welcomewindow.h"
+#include "ui/main/mainwindow.h"
+#include "ui/main/sidemenu.h"
+#include "ui/windows.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -4,10 +4,10 @@
 #include "platform/profile.h"
 #include "settings/settings.h"
 #include "support/ui_fixture.h"
-#include "ui/auxiliary/form8.h"
-#include "ui/forms.h"
-#include "ui/main/form1.h"
-#include "ui/main/form2.h"
+#include "ui/auxiliary/optionsdialog.h"
+#include "ui/main/mainwindow.h"
+#include "ui/main/sidemenu.h"
+#include "ui/windows.h"
 
 #include <QDir>
 #include <QFontMetrics>

@@ -3,10 +3,10 @@
 #include "database/database.h"
 #include "info/info_fixture.h"
 #include "settings/settings.h"
-#include "ui/auxiliary/form5.h"
-#include "ui/forms.h"
-#include "ui/main/form1.h"
-#include "ui/main/form2.h"
+#include "ui/auxiliary/aboutwindow.h"
+#include "ui/main/mainwindow.h"
+#include "ui/main/sidemenu.h"
+#include "ui/windows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

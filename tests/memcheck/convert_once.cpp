@@ -2,8 +2,8 @@
 // into it key by key, as a user types it; the result is printed and the program leaves.
 
 #include "startup/application.h"
-#include "ui/forms.h"
-#include "ui/main/form1.h"
+#include "ui/main/mainwindow.h"
+#include "ui/windows.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

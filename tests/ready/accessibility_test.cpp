@@ -3,16 +3,16 @@
 
 #include "ready/ready_fixture.h"
 #include "support/checks.h"
-#include "ui/auxiliary/form3.h"
-#include "ui/auxiliary/form4.h"
-#include "ui/auxiliary/form5.h"
-#include "ui/auxiliary/form8.h"
-#include "ui/browse/form10.h"
-#include "ui/browse/form6.h"
-#include "ui/browse/form9.h"
-#include "ui/forms.h"
-#include "ui/main/form1.h"
-#include "ui/main/form2.h"
+#include "ui/auxiliary/aboutwindow.h"
+#include "ui/auxiliary/downloadwindow.h"
+#include "ui/auxiliary/optionsdialog.h"
+#include "ui/auxiliary/welcomewindow.h"
+#include "ui/browse/encyclopedia.h"
+#include "ui/browse/unitlistpicker.h"
+#include "ui/browse/unittreepicker.h"
+#include "ui/main/mainwindow.h"
+#include "ui/main/sidemenu.h"
+#include "ui/windows.h"
 
 #include <QAccessible>
 #include <QListWidget>

@@ -1,7 +1,7 @@
 // What the list picker shows on a screen: a list filled anew starts at its first unit.
 
 #include "ready/ready_fixture.h"
-#include "ui/browse/form10.h"
+#include "ui/browse/unitlistpicker.h"
 
 #include <QListWidget>
 #include <QScrollBar>

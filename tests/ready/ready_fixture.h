@@ -3,8 +3,8 @@
 // accessibility tests.
 
 #include "support/ui_fixture.h"
-#include "ui/forms.h"
-#include "ui/main/form1.h"
+#include "ui/main/mainwindow.h"
+#include "ui/windows.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -6,7 +6,7 @@
 #include "settings/settings.h"
 #include "startup/first_start.h"
 #include "startup/startup.h"
-#include "ui/forms.h"
+#include "ui/windows.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ui/auxiliary/form8.h"
+#include "ui/auxiliary/optionsdialog.h"
 
 #include "platform/errors.h"
 #include "platform/messagebox.h"

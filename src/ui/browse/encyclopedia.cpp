@@ -1,10 +1,10 @@
-#include "ui/browse/form9.h"
+#include "ui/browse/encyclopedia.h"
 
 #include "database/information.h"
 #include "platform/errors.h"
 #include "ui/common/artwork.h"
-#include "ui/forms.h"
-#include "ui/main/form1.h"
+#include "ui/main/mainwindow.h"
+#include "ui/windows.h"
 
 #include <QCloseEvent>
 

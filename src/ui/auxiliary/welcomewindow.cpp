@@ -1,9 +1,9 @@
-#include "ui/auxiliary/form4.h"
+#include "ui/auxiliary/welcomewindow.h"
 
 #include "platform/messagebox.h"
 #include "ui/auxiliary/links.h"
 #include "ui/common/artwork.h"
-#include "ui/forms.h"
+#include "ui/windows.h"
 
 #include <QCloseEvent>
 

@@ -1,14 +1,14 @@
-#include "ui/main/form2.h"
+#include "ui/main/sidemenu.h"
 
 #include "platform/messagebox.h"
-#include "ui/auxiliary/form3.h"
-#include "ui/auxiliary/form5.h"
-#include "ui/auxiliary/form8.h"
+#include "ui/auxiliary/aboutwindow.h"
+#include "ui/auxiliary/downloadwindow.h"
 #include "ui/auxiliary/links.h"
 #include "ui/auxiliary/openlink.h"
+#include "ui/auxiliary/optionsdialog.h"
 #include "ui/common/artwork.h"
-#include "ui/forms.h"
-#include "ui/main/form1.h"
+#include "ui/main/mainwindow.h"
+#include "ui/windows.h"
 
 #include <QKeyEvent>
 

@@ -5,12 +5,12 @@
 #include "platform/errors.h"
 #include "platform/messagebox.h"
 #include "settings/settings.h"
-#include "ui/auxiliary/form5.h"
+#include "ui/auxiliary/aboutwindow.h"
 #include "ui/auxiliary/openlink.h"
-#include "ui/browse/form9.h"
-#include "ui/forms.h"
-#include "ui/main/form1.h"
-#include "ui/main/form2.h"
+#include "ui/browse/encyclopedia.h"
+#include "ui/main/mainwindow.h"
+#include "ui/main/sidemenu.h"
+#include "ui/windows.h"
 
 #include <QApplication>
 #include <QFileInfo>

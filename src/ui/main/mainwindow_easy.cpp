@@ -6,9 +6,9 @@
 #include "engine/eval.h"
 #include "platform/messagebox.h"
 #include "platform/number.h"
-#include "ui/browse/form6.h"
-#include "ui/forms.h"
-#include "ui/main/form1.h"
+#include "ui/browse/unittreepicker.h"
+#include "ui/main/mainwindow.h"
+#include "ui/windows.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "ui/browse/form6.h"
+#include "ui/browse/unittreepicker.h"
 
 #include "database/database.h"
-#include "ui/browse/form9.h"
+#include "ui/browse/encyclopedia.h"
 #include "ui/common/artwork.h"
-#include "ui/forms.h"
-#include "ui/main/form1.h"
+#include "ui/main/mainwindow.h"
+#include "ui/windows.h"
 
 #include <QKeyEvent>
 #include <QPainter>

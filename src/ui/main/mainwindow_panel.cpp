@@ -1,15 +1,15 @@
 // The advanced style of the main window: the amount, the two fractions of unit labels and the
 // result.
 
-#include "ui/main/form1.h"
+#include "ui/main/mainwindow.h"
 
 #include "database/database.h"
 #include "engine/convert.h"
 #include "platform/messagebox.h"
 #include "platform/number.h"
 #include "settings/settings.h"
-#include "ui/browse/form10.h"
-#include "ui/forms.h"
+#include "ui/browse/unitlistpicker.h"
+#include "ui/windows.h"
 
 namespace vyx::ui {
 namespace {

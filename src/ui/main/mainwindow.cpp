@@ -1,9 +1,9 @@
-#include "ui/main/form1.h"
+#include "ui/main/mainwindow.h"
 
 #include "settings/settings.h"
 #include "ui/common/artwork.h"
-#include "ui/forms.h"
-#include "ui/main/form2.h"
+#include "ui/main/sidemenu.h"
+#include "ui/windows.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,10 +1,10 @@
-#include "ui/auxiliary/form5.h"
+#include "ui/auxiliary/aboutwindow.h"
 
 #include "platform/messagebox.h"
 #include "ui/auxiliary/links.h"
 #include "ui/common/artwork.h"
-#include "ui/forms.h"
-#include "ui/main/form1.h"
+#include "ui/main/mainwindow.h"
+#include "ui/windows.h"
 
 namespace vyx::ui {
 

@@ -1,10 +1,10 @@
 // The main window's keyboard: the Tab order through both styles and the bottom bar, the bar's
 // keyboard stops with F1 and F10, and the advanced panel's unit labels as keyboard stops.
 
-#include "ui/browse/form10.h"
-#include "ui/forms.h"
-#include "ui/main/form1.h"
-#include "ui/main/form2.h"
+#include "ui/browse/unitlistpicker.h"
+#include "ui/main/mainwindow.h"
+#include "ui/main/sidemenu.h"
+#include "ui/windows.h"
 
 #include <QShortcut>
 #include <QToolTip>

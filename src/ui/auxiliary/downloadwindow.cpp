@@ -1,10 +1,10 @@
-#include "ui/auxiliary/form3.h"
+#include "ui/auxiliary/downloadwindow.h"
 
 #include "platform/messagebox.h"
 #include "ui/auxiliary/links.h"
 #include "ui/auxiliary/openlink.h"
 #include "ui/common/artwork.h"
-#include "ui/forms.h"
+#include "ui/windows.h"
 
 #include <QCloseEvent>
 

@@ -1,11 +1,11 @@
-#include "ui/browse/form10.h"
+#include "ui/browse/unitlistpicker.h"
 
 #include "database/database.h"
 #include "engine/convert.h"
 #include "platform/messagebox.h"
 #include "platform/number.h"
-#include "ui/forms.h"
-#include "ui/main/form1.h"
+#include "ui/main/mainwindow.h"
+#include "ui/windows.h"
 
 #include <QKeyEvent>
 #include <QPainter>
