@@ -4,12 +4,15 @@
 #include "database/database.h"
 #include "database/information.h"
 #include "support/ui_fixture.h"
+#include "ui/browse/form10.h"
 #include "ui/browse/form6.h"
 #include "ui/browse/form9.h"
 #include "ui/forms.h"
 #include "ui/main/form1.h"
 
 #include <QFile>
+#include <QListWidget>
+#include <QScrollBar>
 
 namespace vyx::test {
 namespace {
@@ -67,6 +70,31 @@ TEST_F(ShippedWindows, EveryCategoryShowsEveryUnitInTheTreeAndInformation) {
         }
     }
     EXPECT_GE(shown, 1200);
+    EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+// The list picker with every category's names, the longest ones included: no horizontal scroll
+// bar, every row within the list, and every row's whole name in its tool tip.
+TEST_F(ShippedWindows, ListPickerRowsStayWithinTheList) {
+    Form10& picker = GetForm10();
+    picker.show();
+    QListWidget& list = *picker.List1;
+    int rows = 0;
+    for (int c = 0; c <= CategoryCount; ++c) {
+        if (Categories[c].Name == QStringLiteral("Temperature")) continue; // refused with a box
+        SCOPED_TRACE(Categories[c].Name.toStdString());
+        picker.Combo1->SetListIndex(c);
+        Pump();
+        ASSERT_EQ(list.count(), Categories[c].LastUnit - Categories[c].FirstUnit + 1);
+        EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+        for (int i = 0; i < list.count(); ++i, ++rows) {
+            const QListWidgetItem& item = *list.item(i);
+            EXPECT_EQ(item.toolTip(), item.text());
+            EXPECT_LE(list.visualItemRect(&item).right(), list.viewport()->rect().right())
+                << item.text().toStdString();
+        }
+    }
+    EXPECT_GE(rows, 1200);
     EXPECT_TRUE(boxes.shown.isEmpty());
 }
 

@@ -9,6 +9,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace vyx::ui {
 namespace {
@@ -23,6 +24,17 @@ Label* BoldLabel(QWidget* parent, const QString& text, int l, int t, int w, int 
     PlaceTw(label, l, t, w, h);
     return label;
 }
+
+// Rows as wide as the list whatever their names: a row sized to its name would widen the list
+// beyond its box, and the horizontal scroll bar that follows would hide a row. A name too long
+// for its row is shortened as the list's elide mode says.
+class RowsAsWideAsTheList : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {1, QStyledItemDelegate::sizeHint(option, index).height()};
+    }
+};
 
 // The picker recomputes the advanced result itself; an unreadable amount leaves it standing.
 void RecomputeResult(Form1& main) {
@@ -45,6 +57,10 @@ Form10::Form10() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     List1->setObjectName(QStringLiteral("List1"));
     List1->setAccessibleName(QStringLiteral("Unit"));
     PlaceTw(List1, 60, 840, 2055, 1620);
+    // Each row's tool tip holds the unit's whole name; the row shows its start and its end.
+    List1->setItemDelegate(new RowsAsWideAsTheList(List1));
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List1->setTextElideMode(Qt::ElideMiddle);
     Combo1->onClick = [this] { Combo1_Click(); };
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
     onDeactivate = [this] { Form_Deactivate(); };
@@ -139,8 +155,10 @@ void Form10::FillList(int category) {
     const CategoryRecord& record = Categories[static_cast<size_t>(listed_)];
     // A range reaching outside the table lists nothing, so every entry maps to a unit.
     if (record.FirstUnit < 0 || record.LastUnit >= kUnitTableSize) return;
-    for (int i = record.FirstUnit; i <= record.LastUnit; ++i)
-        List1->addItem(Units[static_cast<size_t>(i)].Name);
+    for (int i = record.FirstUnit; i <= record.LastUnit; ++i) {
+        const QString& name = Units[static_cast<size_t>(i)].Name;
+        (new QListWidgetItem(name, List1))->setToolTip(name);
+    }
     // A list refilled keeps the old scroll position otherwise, and would hide its first units.
     List1->scrollToTop();
 }

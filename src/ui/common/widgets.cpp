@@ -297,11 +297,20 @@ void Label::SetFitToWidth(bool on) {
     update();
 }
 
-QFont Label::PaintFont() const {
-    QFont fitted = font();
+void Label::SetElideMode(Qt::TextElideMode mode) {
+    elideMode_ = mode;
+    update();
+}
+
+bool Label::OneLineOfPlainText() const {
     const bool rich =
         textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()));
-    if (!fitToWidth_ || wordWrap() || rich) return fitted;
+    return !wordWrap() && !rich;
+}
+
+QFont Label::PaintFont() const {
+    QFont fitted = font();
+    if (!fitToWidth_ || !OneLineOfPlainText()) return fitted;
     const int width = contentsRect().width();
     int size = QFontInfo(fitted).pixelSize();
     while (size > 6 && QFontMetrics(fitted).horizontalAdvance(text()) > width)
@@ -309,16 +318,22 @@ QFont Label::PaintFont() const {
     return fitted;
 }
 
+QString Label::ShownText() const {
+    if (elideMode_ == Qt::ElideNone || !OneLineOfPlainText()) return text();
+    return QFontMetrics(PaintFont()).elidedText(text(), elideMode_, contentsRect().width());
+}
+
 void Label::paintEvent(QPaintEvent* event) {
     const QFont fitted = PaintFont();
-    if (fitted == font()) {
+    const QString shown = ShownText();
+    if (fitted == font() && shown == text()) {
         QLabel::paintEvent(event);
     } else {
         QPainter painter(this);
         painter.setFont(fitted);
         painter.setPen(
             palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-        painter.drawText(contentsRect(), static_cast<int>(alignment()), text());
+        painter.drawText(contentsRect(), static_cast<int>(alignment()), shown);
     }
     PaintFocusFrame(this);
 }

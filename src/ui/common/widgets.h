@@ -136,8 +136,13 @@ public:
 
     // Draws a caption too wide for the label in smaller letters instead of cutting it off.
     void SetFitToWidth(bool on);
+    // Draws a caption too wide for the label shortened with "…" at the given place; text() stays
+    // the whole caption. Qt::ElideNone, the default, cuts it off at the label's edge.
+    void SetElideMode(Qt::TextElideMode mode);
     // The font the caption is drawn in.
     QFont PaintFont() const;
+    // The caption as drawn: shortened where the elide mode says and the label is too narrow.
+    QString ShownText() const;
     // Sizes the label to its caption when it is first shown: measuring it earlier would load
     // its font for a window that may never be seen.
     void SetAutoSize(bool on);
@@ -152,8 +157,12 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    // Plain text on one line: the only kind of caption the label fits or shortens.
+    bool OneLineOfPlainText() const;
+
     bool fitToWidth_ = false;
     bool autoSize_ = false;
+    Qt::TextElideMode elideMode_ = Qt::ElideNone;
 };
 
 // Artwork drawn the first time it is needed: the pictures of windows that stay hidden cost
