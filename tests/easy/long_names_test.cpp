@@ -1,6 +1,9 @@
-// Unit names far wider than the tree picker: each tree row names its unit in full in its tool tip.
+// Unit names far wider than the tree picker and the unit fields: each tree row names its unit in
+// full in its tool tip, and a picked name shows from its first character.
 
 #include "easy_fixture.h"
+
+#include <QTest>
 
 namespace vyx::test {
 namespace {
@@ -39,6 +42,42 @@ TEST_F(LongNamesTest, EveryUnitRowNamesItsUnitInItsToolTip) {
             tips << group->child(k)->toolTip(0);
     }
     EXPECT_EQ(tips, (QStringList{"watt per square metre kelvin", kPerFoot, kPerMetre}));
+}
+
+// Single click, double click and Enter, into either field; and the field keeps showing the start
+// when it gets the keyboard back with its text selected.
+TEST_F(LongNamesTest, APickedNameShowsFromItsFirstCharacter) {
+    const struct {
+        const char* gesture;
+        int button;
+        QString name;
+    } cases[] = {{"click", 3, kPerFoot}, {"double click", 4, kPerMetre}, {"Enter", 3, kPerMetre}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gesture);
+        TextBox& field = Unit(c.button - 2);
+        OpenPicker(c.button);
+        Tree().expandAll();
+        const std::string gesture = c.gesture;
+        if (gesture == "click") {
+            ClickNode(c.name);
+        } else if (gesture == "double click") {
+            DoubleClickNode(c.name);
+        } else {
+            Tree().setFocus();
+            Tree().setCurrentItem(Node(c.name), 0, QItemSelectionModel::NoUpdate);
+            QTest::keyClick(&Tree(), Qt::Key_Return);
+        }
+        Pump();
+        ASSERT_EQ(field.text(), c.name);
+        EXPECT_EQ(field.cursorPosition(), 0);
+        EXPECT_FALSE(field.hasSelectedText());
+
+        Activate(Main());
+        field.setFocus(Qt::MouseFocusReason);
+        Pump();
+        EXPECT_EQ(field.selectedText(), c.name);
+        EXPECT_EQ(field.cursorPosition(), 0);
+    }
 }
 
 } // namespace

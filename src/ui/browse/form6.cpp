@@ -178,7 +178,7 @@ bool Form6::Pick(const QTreeWidgetItem* node) {
     TextBox& unit = GetForm1().Unitlist(field);
     // The mark makes the field's change convert.
     SetTag(&unit, kPickMark);
-    unit.setText(node->text(0));
+    unit.SetTextFromStart(node->text(0));
     return true;
 }
 

@@ -169,8 +169,19 @@ void TextBox::SetSelLength(int length) {
         setSelection(start, length);
 }
 void TextBox::SelectAllText() {
-    setCursorPosition(0);
-    SetSelLength(static_cast<int>(text().size()));
+    // Selected from the end back to the start: the cursor, which the box keeps in sight, stays
+    // on the first character.
+    const int length = static_cast<int>(text().size());
+    if (length == 0)
+        setCursorPosition(0);
+    else
+        setSelection(length, -length);
+}
+
+void TextBox::SetTextFromStart(const QString& text) {
+    setText(text);
+    // Unless the change handling has already placed the cursor or a selection.
+    if (!hasSelectedText() && cursorPosition() == this->text().size()) setCursorPosition(0);
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {

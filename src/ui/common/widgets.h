@@ -85,7 +85,11 @@ public:
     int SelLength() const;
     void SetSelStart(int start);
     void SetSelLength(int length);
-    void SelectAllText(); // selection from 0, as long as the text
+    // Selects the whole text with the cursor at its start, so that a text longer than the box
+    // shows its beginning.
+    void SelectAllText();
+    // Sets the text as setText does, then shows it from its first character.
+    void SetTextFromStart(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
