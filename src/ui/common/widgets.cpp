@@ -29,6 +29,33 @@ void PaintFocusFrame(QWidget* widget) {
     painter.drawRect(widget->rect().adjusted(0, 0, -1, -1));
 }
 
+// The screen that shows the most of a window's frame; the fallback (or the primary screen) for a
+// frame that no screen shows.
+const QScreen* ScreenUnder(const QRect& frame, const QScreen* fallback) {
+    const QScreen* best = nullptr;
+    qint64 bestArea = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect common = screen->geometry().intersected(frame);
+        const qint64 area = qint64{common.width()} * common.height();
+        if (area > bestArea) {
+            best = screen;
+            bestArea = area;
+        }
+    }
+    if (best) return best;
+    return fallback ? fallback : QGuiApplication::primaryScreen();
+}
+
+// The top left corner that brings a frame into an area with the least move. A frame larger than
+// the area keeps its top left corner in it, where the window's own controls begin.
+QPoint KeptInside(QRect frame, const QRect& area) {
+    if (frame.right() > area.right()) frame.moveRight(area.right());
+    if (frame.bottom() > area.bottom()) frame.moveBottom(area.bottom());
+    if (frame.left() < area.left()) frame.moveLeft(area.left());
+    if (frame.top() < area.top()) frame.moveTop(area.top());
+    return frame.topLeft();
+}
+
 class EventWatch : public QObject {
 public:
     EventWatch(QObject* object, std::initializer_list<QEvent::Type> types,
@@ -530,6 +557,12 @@ void Window::MoveTw(int left, int top) {
     move(Px(left), Px(top));
 }
 
+void Window::MoveTwInsideScreen(int left, int top) {
+    const QRect asked(QPoint(Px(left), Px(top)), frameGeometry().size());
+    const QScreen* under = ScreenUnder(asked, screen());
+    move(under ? KeptInside(asked, under->availableGeometry()) : asked.topLeft());
+}
+
 void Window::SetClientSizeTw(int width, int height) {
     setFixedSize(Px(width), Px(height));
 }
@@ -538,7 +571,8 @@ void Window::CenterOnScreen() {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    const QRect centred(area.center() - QPoint(width() / 2, height() / 2), frameGeometry().size());
+    move(KeptInside(centred, area));
 }
 
 void Window::ShowModal() {

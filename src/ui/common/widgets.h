@@ -290,6 +290,10 @@ public:
     int WidthTw() const { return Tw(frameGeometry().width()); }
     int HeightTw() const { return Tw(frameGeometry().height()); }
     void MoveTw(int left, int top);
+    // Moves the window there as far as the available area of its screen allows: a window that
+    // would stand out of the area is moved in by as much as it stands out, so that it opens whole
+    // on the screen and as near the asked place as it can.
+    void MoveTwInsideScreen(int left, int top);
     // The client area in twips.
     void SetClientSizeTw(int width, int height);
     void CenterOnScreen();
