@@ -10,6 +10,7 @@
 #include "ui/forms.h"
 #include "ui/main/form1.h"
 
+#include <QAbstractItemView>
 #include <QFile>
 #include <QListWidget>
 #include <QScrollBar>
@@ -96,6 +97,34 @@ TEST_F(ShippedWindows, ListPickerRowsStayWithinTheList) {
     }
     EXPECT_GE(rows, 1200);
     EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+// The category boxes of the main window and the list picker list all 51 categories: their lists
+// drop down with at most 20 rows in sight and scroll for the others.
+TEST_F(ShippedWindows, CategoryListsShowTwentyRowsAndScroll) {
+    const struct {
+        const char* name;
+        QWidget* window;
+        ComboBox* box;
+    } cases[] = {{"main window", &GetForm1(), GetForm1().Combo1},
+                 {"list picker", &GetForm10(), GetForm10().Combo1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.window->show();
+        ASSERT_EQ(c.box->count(), CategoryCount + 1);
+        ASSERT_GT(c.box->count(), 40);
+        EXPECT_EQ(c.box->maxVisibleItems(), 20);
+        c.box->showPopup();
+        Pump();
+        QAbstractItemView& view = *c.box->view();
+        ASSERT_TRUE(view.isVisible());
+        const int rowsInSight = view.viewport()->height() / view.sizeHintForRow(0);
+        EXPECT_LE(rowsInSight, 20);
+        EXPECT_GE(rowsInSight, 19);
+        EXPECT_GT(view.verticalScrollBar()->maximum(), 0);
+        c.box->hidePopup();
+        Pump();
+    }
 }
 
 } // namespace

@@ -10,8 +10,11 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyleFactory>
 #include <QVariant>
 
 namespace vyx::ui {
@@ -55,6 +58,29 @@ QPoint KeptInside(QRect frame, const QRect& area) {
     if (frame.top() < area.top()) frame.moveTop(area.top());
     return frame.topLeft();
 }
+
+// The application's style, except that a drop-down list opens as a list of a bounded number of
+// entries below its box. Styles that open it as a menu over the box (Fusion among them) show
+// every entry, as tall as the screen, whatever the box's maximum of visible entries.
+class BoundedDropDownStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+    // One for all boxes, made with the first; it wraps a style of the application's kind of its
+    // own, since a proxy owns the style it wraps.
+    static QStyle& Shared() {
+        static QPointer<QStyle> style;
+        if (!style) {
+            style = new BoundedDropDownStyle(QStyleFactory::create(QApplication::style()->name()));
+            style->setParent(qApp);
+        }
+        return *style;
+    }
+};
 
 class EventWatch : public QObject {
 public:
@@ -492,6 +518,8 @@ void Picture::changeEvent(QEvent* event) {
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
+    setStyle(&BoundedDropDownStyle::Shared());
+    setMaxVisibleItems(kVisibleEntries);
     connect(this, qOverload<int>(&QComboBox::activated), this, [this](int) {
         if (!settingFromCode_ && onClick) onClick();
     });

@@ -222,11 +222,12 @@ QObject* WatchEvents(QObject* object, std::initializer_list<QEvent::Type> types,
 void OnEscape(QWidget* window, std::function<void()> action);
 
 // A drop-down list without typing. A user's choice and a selection set from code both raise
-// onClick.
+// onClick. Its list shows at most kVisibleEntries entries at a time and scrolls for the rest.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
     explicit ComboBox(QWidget* parent);
+    static constexpr int kVisibleEntries = 20;
     std::function<void()> onClick;
     int ListIndex() const { return currentIndex(); }
     // Selects an entry and raises onClick; 380 for an entry the box does not hold.
