@@ -75,7 +75,7 @@ TEST_F(ShippedWindows, EveryCategoryShowsEveryUnitInTheTreeAndInformation) {
 }
 
 // The list picker with every category's names, the longest ones included: no horizontal scroll
-// bar, every row within the list, and every row's whole name in its tool tip.
+// bar, every row in sight whole within the list, and every row's whole name in its tool tip.
 TEST_F(ShippedWindows, ListPickerRowsStayWithinTheList) {
     Form10& picker = GetForm10();
     picker.show();
@@ -91,8 +91,12 @@ TEST_F(ShippedWindows, ListPickerRowsStayWithinTheList) {
         for (int i = 0; i < list.count(); ++i, ++rows) {
             const QListWidgetItem& item = *list.item(i);
             EXPECT_EQ(item.toolTip(), item.text());
-            EXPECT_LE(list.visualItemRect(&item).right(), list.viewport()->rect().right())
-                << item.text().toStdString();
+            const QRect row = list.visualItemRect(&item);
+            const QRect box = list.viewport()->rect();
+            EXPECT_LE(row.right(), box.right()) << item.text().toStdString();
+            // Below the last whole row the box may show the top pixel or so of the next one.
+            const bool inSight = row.top() + row.height() / 4 <= box.bottom();
+            EXPECT_TRUE(!inSight || row.bottom() <= box.bottom()) << "cut off: " << item.text().toStdString();
         }
     }
     EXPECT_GE(rows, 1200);

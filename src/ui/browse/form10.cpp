@@ -25,15 +25,23 @@ Label* BoldLabel(QWidget* parent, const QString& text, int l, int t, int w, int 
     return label;
 }
 
-// Rows as wide as the list whatever their names: a row sized to its name would widen the list
-// beyond its box, and the horizontal scroll bar that follows would hide a row. A name too long
-// for its row is shortened as the list's elide mode says.
-class RowsAsWideAsTheList : public QStyledItemDelegate {
+// Whole rows in the list's box. A row is as wide as the list whatever its name: sized to its name
+// it would widen the list beyond its box, and the horizontal scroll bar that follows would hide a
+// row; a name too long for its row is shortened as the list's elide mode says. Rows are a little
+// taller than their letters need, so that the box holds a whole number of them and its last row
+// is not cut off at the bottom.
+class WholeRows : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit WholeRows(QListWidget* list) : QStyledItemDelegate(list), list_(list) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {1, QStyledItemDelegate::sizeHint(option, index).height()};
+        const int needed = QStyledItemDelegate::sizeHint(option, index).height();
+        const int box = list_->contentsRect().height();
+        if (needed <= 0 || box < needed) return {1, needed};
+        return {1, box / (box / needed)};
     }
+
+private:
+    const QListWidget* list_;
 };
 
 // The picker recomputes the advanced result itself; an unreadable amount leaves it standing.
@@ -58,7 +66,7 @@ Form10::Form10() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     List1->setAccessibleName(QStringLiteral("Unit"));
     PlaceTw(List1, 60, 840, 2055, 1620);
     // Each row's tool tip holds the unit's whole name; the row shows its start and its end.
-    List1->setItemDelegate(new RowsAsWideAsTheList(List1));
+    List1->setItemDelegate(new WholeRows(List1));
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List1->setTextElideMode(Qt::ElideMiddle);
     Combo1->onClick = [this] { Combo1_Click(); };
