@@ -40,13 +40,13 @@ QByteArray AdvancedCategories() {
     });
 }
 
-void AdvancedTest::Start(char separator, const QByteArray& categories) {
+void AdvancedTest::Start(char separator, const QByteArray& categories, const QByteArray& units) {
     DestroyForms();
     ResetTables();
     ResetSettings();
     boxes.Clear();
     UseSeparator(separator);
-    folder.Write(QStringLiteral("file1.dat"), AdvancedUnits());
+    folder.Write(QStringLiteral("file1.dat"), units);
     folder.Write(QStringLiteral("file2.dat"), categories);
     folder.Write(QStringLiteral("Qorb4.ini"), "[main]\r\nstartadvanced=1\r\n");
     RunMain();

@@ -21,8 +21,9 @@ QByteArray AdvancedCategories();
 
 class AdvancedTest : public UiTest {
 protected:
-    // Starts the program afresh in the advanced style with the given separator and categories.
-    void Start(char separator = ',', const QByteArray& categories = AdvancedCategories());
+    // Starts the program afresh in the advanced style with the given separator and database.
+    void Start(char separator = ',', const QByteArray& categories = AdvancedCategories(),
+               const QByteArray& units = AdvancedUnits());
 
     ui::Label& Place(int i) const { return main->AUnit(i); }
     void Click(int place, Qt::MouseButton button = Qt::LeftButton) const;

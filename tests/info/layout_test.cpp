@@ -91,8 +91,32 @@ TEST_F(LayoutTest, Encyclopedia) {
                       {w.Image3, "title", 1680, 240, 2910, 465},
                       {w.Label1, "Label1", 1200, 720, 3855, 255},
                       {w.Image2, "Close", 4200, 960, 1065, 315},
-                      {w.Titel, "Titel", 600, 1080, 3615, 255},
+                      {w.Titel, "Titel", 600, 1080, 3540, 255},
                       {w.Beskrivning, "Beskrivning", 120, 1440, 5175, 1935}});
+}
+
+// The topic line ends before the Close button, so that the button hides no part of it; a topic
+// too long for it is drawn shortened with "…", whole in the line's caption and tool tip.
+TEST_F(LayoutTest, TopicLineStopsShortOfTheCloseButton) {
+    Form9& w = GetForm9();
+    const struct {
+        const char* name;
+        bool shortened;
+    } cases[] = {{"metre", false},
+                 {"kilocalorie (international table) per hour square metre degree celsius", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.ShowTopic(QString::fromLatin1(c.name), QStringLiteral("text"));
+        Pump();
+        const QString topic = QStringLiteral("Topic: ") + QString::fromLatin1(c.name);
+        EXPECT_LT(w.Titel->geometry().right(), w.Image2->geometry().left());
+        EXPECT_EQ(w.Titel->text(), topic);
+        EXPECT_EQ(w.Titel->toolTip(), topic);
+        const QString shown = w.Titel->ShownText();
+        EXPECT_LE(QFontMetrics(w.Titel->PaintFont()).horizontalAdvance(shown),
+                  w.Titel->contentsRect().width());
+        EXPECT_EQ(shown, c.shortened ? topic.left(shown.size() - 1) + QChar(0x2026) : topic);
+    }
 }
 
 } // namespace

@@ -5,11 +5,15 @@
 #include "database/information.h"
 #include "support/ui_fixture.h"
 #include "ui/browse/encyclopedia.h"
+#include "ui/browse/unitlistpicker.h"
 #include "ui/browse/unittreepicker.h"
 #include "ui/main/mainwindow.h"
 #include "ui/windows.h"
 
+#include <QAbstractItemView>
 #include <QFile>
+#include <QListWidget>
+#include <QScrollBar>
 
 namespace vyx::test {
 namespace {
@@ -70,6 +74,63 @@ TEST_F(ShippedWindows, EveryCategoryShowsEveryUnitInTheTreeAndInformation) {
     }
     EXPECT_GE(shown, 1200);
     EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+// The list picker with every category's names, the longest ones included: no horizontal scroll
+// bar, every row in sight whole within the list, and every row's whole name in its tool tip.
+TEST_F(ShippedWindows, ListPickerRowsStayWithinTheList) {
+    Form10& picker = GetForm10();
+    picker.show();
+    QListWidget& list = *picker.List1;
+    int rows = 0;
+    for (int c = 0; c <= CategoryCount; ++c) {
+        if (Categories[c].Name == QStringLiteral("Temperature")) continue; // refused with a box
+        SCOPED_TRACE(Categories[c].Name.toStdString());
+        picker.Combo1->SetListIndex(c);
+        Pump();
+        ASSERT_EQ(list.count(), Categories[c].LastUnit - Categories[c].FirstUnit + 1);
+        EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+        for (int i = 0; i < list.count(); ++i, ++rows) {
+            const QListWidgetItem& item = *list.item(i);
+            EXPECT_EQ(item.toolTip(), item.text());
+            const QRect row = list.visualItemRect(&item);
+            const QRect box = list.viewport()->rect();
+            EXPECT_LE(row.right(), box.right()) << item.text().toStdString();
+            // Below the last whole row the box may show the top pixel or so of the next one.
+            const bool inSight = row.top() + row.height() / 4 <= box.bottom();
+            EXPECT_TRUE(!inSight || row.bottom() <= box.bottom()) << "cut off: " << item.text().toStdString();
+        }
+    }
+    EXPECT_GE(rows, 1200);
+    EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+// The category boxes of the main window and the list picker list all 51 categories: their lists
+// drop down with at most 20 rows in sight and scroll for the others.
+TEST_F(ShippedWindows, CategoryListsShowTwentyRowsAndScroll) {
+    const struct {
+        const char* name;
+        QWidget* window;
+        ComboBox* box;
+    } cases[] = {{"main window", &GetForm1(), GetForm1().Combo1},
+                 {"list picker", &GetForm10(), GetForm10().Combo1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.window->show();
+        ASSERT_EQ(c.box->count(), CategoryCount + 1);
+        ASSERT_GT(c.box->count(), 40);
+        EXPECT_EQ(c.box->maxVisibleItems(), 20);
+        c.box->showPopup();
+        Pump();
+        QAbstractItemView& view = *c.box->view();
+        ASSERT_TRUE(view.isVisible());
+        const int rowsInSight = view.viewport()->height() / view.sizeHintForRow(0);
+        EXPECT_LE(rowsInSight, 20);
+        EXPECT_GE(rowsInSight, 19);
+        EXPECT_GT(view.verticalScrollBar()->maximum(), 0);
+        c.box->hidePopup();
+        Pump();
+    }
 }
 
 } // namespace

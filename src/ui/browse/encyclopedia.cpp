@@ -32,7 +32,10 @@ Form9::Form9()
     Image2->setFocusPolicy(Qt::StrongFocus);
     PlaceTw(Image2, 4200, 960, 1065, 315);
     Titel = new Label(this, QStringLiteral("Label4"));
-    PlaceTw(Titel, 600, 1080, 3615, 255);
+    // It ends four pixels short of the Close button, which would otherwise cover the end of a
+    // long topic; a topic longer than that is shortened, whole in its tool tip.
+    PlaceTw(Titel, 600, 1080, 4200 - 60 - 600, 255);
+    Titel->SetElideMode(Qt::ElideRight);
     new Line(this, 120, 1365, 5280, 1365);
     Beskrivning = new MultiLineText(this);
     Beskrivning->setAccessibleName(QStringLiteral("Description"));
@@ -49,6 +52,7 @@ void Form9::Image2_Click() {
 
 void Form9::ShowTopic(const QString& name, const QString& text) {
     Titel->setText(QStringLiteral("Topic: ") + name);
+    Titel->setToolTip(Titel->text());
     Beskrivning->SetText(text);
     show();
     raise();

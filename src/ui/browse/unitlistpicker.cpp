@@ -9,6 +9,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace vyx::ui {
 namespace {
@@ -23,6 +24,25 @@ Label* BoldLabel(QWidget* parent, const QString& text, int l, int t, int w, int 
     PlaceTw(label, l, t, w, h);
     return label;
 }
+
+// Whole rows in the list's box. A row is as wide as the list whatever its name: sized to its name
+// it would widen the list beyond its box, and the horizontal scroll bar that follows would hide a
+// row; a name too long for its row is shortened as the list's elide mode says. Rows are a little
+// taller than their letters need, so that the box holds a whole number of them and its last row
+// is not cut off at the bottom.
+class WholeRows : public QStyledItemDelegate {
+public:
+    explicit WholeRows(QListWidget* list) : QStyledItemDelegate(list), list_(list) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const int needed = QStyledItemDelegate::sizeHint(option, index).height();
+        const int box = list_->contentsRect().height();
+        if (needed <= 0 || box < needed) return {1, needed};
+        return {1, box / (box / needed)};
+    }
+
+private:
+    const QListWidget* list_;
+};
 
 // The picker recomputes the advanced result itself; an unreadable amount leaves it standing.
 void RecomputeResult(Form1& main) {
@@ -45,6 +65,10 @@ Form10::Form10() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     List1->setObjectName(QStringLiteral("List1"));
     List1->setAccessibleName(QStringLiteral("Unit"));
     PlaceTw(List1, 60, 840, 2055, 1620);
+    // Each row's tool tip holds the unit's whole name; the row shows its start and its end.
+    List1->setItemDelegate(new WholeRows(List1));
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List1->setTextElideMode(Qt::ElideMiddle);
     Combo1->onClick = [this] { Combo1_Click(); };
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
     onDeactivate = [this] { Form_Deactivate(); };
@@ -143,8 +167,10 @@ void Form10::FillList(int category) {
     const CategoryRecord& record = Categories[static_cast<size_t>(listed_)];
     // A range reaching outside the table lists nothing, so every entry maps to a unit.
     if (record.FirstUnit < 0 || record.LastUnit >= kUnitTableSize) return;
-    for (int i = record.FirstUnit; i <= record.LastUnit; ++i)
-        List1->addItem(Units[static_cast<size_t>(i)].Name);
+    for (int i = record.FirstUnit; i <= record.LastUnit; ++i) {
+        const QString& name = Units[static_cast<size_t>(i)].Name;
+        (new QListWidgetItem(name, List1))->setToolTip(name);
+    }
     // A list refilled keeps the old scroll position otherwise, and would hide its first units.
     List1->scrollToTop();
 }

@@ -80,6 +80,9 @@ Form6::Form6() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     TreeView1->setIconSize(QSize(16, 16));
     TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
     TreeView1->setExpandsOnDoubleClick(false); // a group toggles on the click of the gesture alone
+    // Names that differ only in their last words (a unit per foot, per metre) stay apart when
+    // shortened; each unit's tool tip holds its whole name.
+    TreeView1->setTextElideMode(Qt::ElideMiddle);
     TreeView1->installEventFilter(this);
     PlaceInClient(TreeView1, 45, 0, 2775, 2415);
     Label1 = new Label(this, QStringLiteral("help will be displayed here"));
@@ -152,7 +155,9 @@ void Form6::BuildTree(int firstUnit, int lastUnit) {
             group.node->setData(0, Qt::UserRole + 1, QString::fromLatin1(group.key));
             topLevel.append(group.node);
         }
-        group.node->addChild(NewNode(new QTreeWidgetItem, unit.Name, UnitPicture(unit.Flags)));
+        QTreeWidgetItem* node = NewNode(new QTreeWidgetItem, unit.Name, UnitPicture(unit.Flags));
+        node->setToolTip(0, unit.Name);
+        group.node->addChild(node);
     }
     TreeView1->addTopLevelItems(topLevel);
 }
@@ -173,7 +178,7 @@ bool Form6::Pick(const QTreeWidgetItem* node) {
     TextBox& unit = GetForm1().Unitlist(field);
     // The mark makes the field's change convert.
     SetTag(&unit, kPickMark);
-    unit.setText(node->text(0));
+    unit.SetTextFromStart(node->text(0));
     return true;
 }
 

@@ -10,8 +10,11 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyleFactory>
 #include <QVariant>
 
 namespace vyx::ui {
@@ -28,6 +31,56 @@ void PaintFocusFrame(QWidget* widget) {
     painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
     painter.drawRect(widget->rect().adjusted(0, 0, -1, -1));
 }
+
+// The screen that shows the most of a window's frame; the fallback (or the primary screen) for a
+// frame that no screen shows.
+const QScreen* ScreenUnder(const QRect& frame, const QScreen* fallback) {
+    const QScreen* best = nullptr;
+    qint64 bestArea = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect common = screen->geometry().intersected(frame);
+        const qint64 area = qint64{common.width()} * common.height();
+        if (area > bestArea) {
+            best = screen;
+            bestArea = area;
+        }
+    }
+    if (best) return best;
+    return fallback ? fallback : QGuiApplication::primaryScreen();
+}
+
+// The top left corner that brings a frame into an area with the least move. A frame larger than
+// the area keeps its top left corner in it, where the window's own controls begin.
+QPoint KeptInside(QRect frame, const QRect& area) {
+    if (frame.right() > area.right()) frame.moveRight(area.right());
+    if (frame.bottom() > area.bottom()) frame.moveBottom(area.bottom());
+    if (frame.left() < area.left()) frame.moveLeft(area.left());
+    if (frame.top() < area.top()) frame.moveTop(area.top());
+    return frame.topLeft();
+}
+
+// The application's style, except that a drop-down list opens as a list of a bounded number of
+// entries below its box. Styles that open it as a menu over the box (Fusion among them) show
+// every entry, as tall as the screen, whatever the box's maximum of visible entries.
+class BoundedDropDownStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+    // One for all boxes, made with the first; it wraps a style of the application's kind of its
+    // own, since a proxy owns the style it wraps.
+    static QStyle& Shared() {
+        static QPointer<QStyle> style;
+        if (!style) {
+            style = new BoundedDropDownStyle(QStyleFactory::create(QApplication::style()->name()));
+            style->setParent(qApp);
+        }
+        return *style;
+    }
+};
 
 class EventWatch : public QObject {
 public:
@@ -169,8 +222,19 @@ void TextBox::SetSelLength(int length) {
         setSelection(start, length);
 }
 void TextBox::SelectAllText() {
-    setCursorPosition(0);
-    SetSelLength(static_cast<int>(text().size()));
+    // Selected from the end back to the start: the cursor, which the box keeps in sight, stays
+    // on the first character.
+    const int length = static_cast<int>(text().size());
+    if (length == 0)
+        setCursorPosition(0);
+    else
+        setSelection(length, -length);
+}
+
+void TextBox::SetTextFromStart(const QString& text) {
+    setText(text);
+    // Unless the change handling has already placed the cursor or a selection.
+    if (!hasSelectedText() && cursorPosition() == this->text().size()) setCursorPosition(0);
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
@@ -297,11 +361,20 @@ void Label::SetFitToWidth(bool on) {
     update();
 }
 
-QFont Label::PaintFont() const {
-    QFont fitted = font();
+void Label::SetElideMode(Qt::TextElideMode mode) {
+    elideMode_ = mode;
+    update();
+}
+
+bool Label::OneLineOfPlainText() const {
     const bool rich =
         textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()));
-    if (!fitToWidth_ || wordWrap() || rich) return fitted;
+    return !wordWrap() && !rich;
+}
+
+QFont Label::PaintFont() const {
+    QFont fitted = font();
+    if (!fitToWidth_ || !OneLineOfPlainText()) return fitted;
     const int width = contentsRect().width();
     int size = QFontInfo(fitted).pixelSize();
     while (size > 6 && QFontMetrics(fitted).horizontalAdvance(text()) > width)
@@ -309,16 +382,22 @@ QFont Label::PaintFont() const {
     return fitted;
 }
 
+QString Label::ShownText() const {
+    if (elideMode_ == Qt::ElideNone || !OneLineOfPlainText()) return text();
+    return QFontMetrics(PaintFont()).elidedText(text(), elideMode_, contentsRect().width());
+}
+
 void Label::paintEvent(QPaintEvent* event) {
     const QFont fitted = PaintFont();
-    if (fitted == font()) {
+    const QString shown = ShownText();
+    if (fitted == font() && shown == text()) {
         QLabel::paintEvent(event);
     } else {
         QPainter painter(this);
         painter.setFont(fitted);
         painter.setPen(
             palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-        painter.drawText(contentsRect(), static_cast<int>(alignment()), text());
+        painter.drawText(contentsRect(), static_cast<int>(alignment()), shown);
     }
     PaintFocusFrame(this);
 }
@@ -455,6 +534,8 @@ void Picture::changeEvent(QEvent* event) {
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
+    setStyle(&BoundedDropDownStyle::Shared());
+    setMaxVisibleItems(kVisibleEntries);
     connect(this, qOverload<int>(&QComboBox::activated), this, [this](int) {
         if (!settingFromCode_ && onClick) onClick();
     });
@@ -530,6 +611,12 @@ void Window::MoveTw(int left, int top) {
     move(Px(left), Px(top));
 }
 
+void Window::MoveTwInsideScreen(int left, int top) {
+    const QRect asked(QPoint(Px(left), Px(top)), frameGeometry().size());
+    const QScreen* under = ScreenUnder(asked, screen());
+    move(under ? KeptInside(asked, under->availableGeometry()) : asked.topLeft());
+}
+
 void Window::SetClientSizeTw(int width, int height) {
     setFixedSize(Px(width), Px(height));
 }
@@ -538,7 +625,8 @@ void Window::CenterOnScreen() {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    const QRect centred(area.center() - QPoint(width() / 2, height() / 2), frameGeometry().size());
+    move(KeptInside(centred, area));
 }
 
 void Window::ShowModal() {

@@ -85,7 +85,11 @@ public:
     int SelLength() const;
     void SetSelStart(int start);
     void SetSelLength(int length);
-    void SelectAllText(); // selection from 0, as long as the text
+    // Selects the whole text with the cursor at its start, so that a text longer than the box
+    // shows its beginning.
+    void SelectAllText();
+    // Sets the text as setText does, then shows it from its first character.
+    void SetTextFromStart(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -136,8 +140,13 @@ public:
 
     // Draws a caption too wide for the label in smaller letters instead of cutting it off.
     void SetFitToWidth(bool on);
+    // Draws a caption too wide for the label shortened with "…" at the given place; text() stays
+    // the whole caption. Qt::ElideNone, the default, cuts it off at the label's edge.
+    void SetElideMode(Qt::TextElideMode mode);
     // The font the caption is drawn in.
     QFont PaintFont() const;
+    // The caption as drawn: shortened where the elide mode says and the label is too narrow.
+    QString ShownText() const;
     // Sizes the label to its caption when it is first shown: measuring it earlier would load
     // its font for a window that may never be seen.
     void SetAutoSize(bool on);
@@ -152,8 +161,12 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    // Plain text on one line: the only kind of caption the label fits or shortens.
+    bool OneLineOfPlainText() const;
+
     bool fitToWidth_ = false;
     bool autoSize_ = false;
+    Qt::TextElideMode elideMode_ = Qt::ElideNone;
 };
 
 // Artwork drawn the first time it is needed: the pictures of windows that stay hidden cost
@@ -220,11 +233,12 @@ QObject* WatchEvents(QObject* object, std::initializer_list<QEvent::Type> types,
 void OnEscape(QWidget* window, std::function<void()> action);
 
 // A drop-down list without typing. A user's choice and a selection set from code both raise
-// onClick.
+// onClick. Its list shows at most kVisibleEntries entries at a time and scrolls for the rest.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
     explicit ComboBox(QWidget* parent);
+    static constexpr int kVisibleEntries = 20;
     std::function<void()> onClick;
     int ListIndex() const { return currentIndex(); }
     // Selects an entry and raises onClick; 380 for an entry the box does not hold.
@@ -293,6 +307,10 @@ public:
     int WidthTw() const { return Tw(frameGeometry().width()); }
     int HeightTw() const { return Tw(frameGeometry().height()); }
     void MoveTw(int left, int top);
+    // Moves the window there as far as the available area of its screen allows: a window that
+    // would stand out of the area is moved in by as much as it stands out, so that it opens whole
+    // on the screen and as near the asked place as it can.
+    void MoveTwInsideScreen(int left, int top);
     // The client area in twips.
     void SetClientSizeTw(int width, int height);
     void CenterOnScreen();

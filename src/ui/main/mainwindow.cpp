@@ -160,6 +160,9 @@ void Form1::BuildPanel() {
     for (const auto& place : places) {
         Label* unit = LabelAt(Picture1, QStringLiteral("AUnit(%1)").arg(place.index),
                               QStringLiteral("unused"), place.left, place.top, 855, 255);
+        // A unit without abbreviation shows its name, often wider than the place; hovering shows
+        // it whole.
+        unit->SetElideMode(Qt::ElideRight);
         AUnit.Add(place.index, unit);
     }
     const struct {

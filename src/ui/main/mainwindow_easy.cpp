@@ -185,7 +185,7 @@ void Form1::listdown_Click(int index) {
     Form6& picker = GetForm6();
     const bool from = index == 3;
     SetTag(picker.Label1, from ? QStringLiteral("from") : QStringLiteral("to"));
-    picker.MoveTw(LeftTw() + 3300, TopTw() + (from ? 1620 : 2700));
+    picker.MoveTwInsideScreen(LeftTw() + 3300, TopTw() + (from ? 1620 : 2700));
     picker.show();
     picker.activateWindow();
     // A button opened from the keyboard hands the focus to its field before it is disabled, so

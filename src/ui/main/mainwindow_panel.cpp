@@ -94,7 +94,7 @@ void Form1::AUnit_MouseDown(int index, Qt::MouseButton button) {
         Form10& picker = GetForm10();
         TryStep([&] {
             const Label& label = AUnit(index);
-            picker.MoveTw(LeftTw() + Tw(label.x()), TopTw() + Tw(label.y()) + 1255);
+            picker.MoveTwInsideScreen(LeftTw() + Tw(label.x()), TopTw() + Tw(label.y()) + 1255);
         });
         SetTag(&picker, QString::number(index));
         TryStep([&] { picker.Combo1->SetListIndex(category); });

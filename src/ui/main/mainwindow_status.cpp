@@ -52,8 +52,8 @@ void Form1::Image1_MouseDown(Qt::MouseButton, int xTw, int) {
             QApplication::quit();
     } else if (xTw > kHelpEnd) {
         Form2& menu = GetForm2();
-        menu.MoveTw(LeftTw() + 7140 - menu.WidthTw() - 50,
-                    TopTw() + 3450 - Tw(Image1->height()) - menu.HeightTw() - 50);
+        menu.MoveTwInsideScreen(LeftTw() + 7140 - menu.WidthTw() - 50,
+                                TopTw() + 3450 - Tw(Image1->height()) - menu.HeightTw() - 50);
         menu.show();
         menu.raise();
         menu.activateWindow();

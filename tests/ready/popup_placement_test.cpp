@@ -1,0 +1,79 @@
+// Pop-ups opened from a main window near an edge of the screen: each opens whole within the
+// screen's available area, as near its designed place as the area allows.
+
+#include "ready/ready_fixture.h"
+#include "ui/browse/unitlistpicker.h"
+#include "ui/browse/unittreepicker.h"
+#include "ui/main/sidemenu.h"
+
+#include <QScreen>
+
+namespace vyx::test {
+namespace {
+
+using namespace vyx::ui;
+
+class PopupPlacementTest : public ReadyTest {};
+
+TEST_F(PopupPlacementTest, PopUpsOpenInsideTheScreen) {
+    Start(true);
+    Form1& main = GetForm1();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize mainSize = main.frameGeometry().size();
+    const struct {
+        const char* corner;
+        QPoint mainAt;
+    } corners[] = {{"bottom right", area.bottomRight() - QPoint(mainSize.width() - 1, mainSize.height() - 1)},
+                   {"top left, half off the screen",
+                    area.topLeft() - QPoint(mainSize.width() / 2, mainSize.height() / 2)}};
+    const struct {
+        const char* name;
+        std::function<Window&()> open;
+    } openers[] = {
+        {"tree picker of the from-unit",
+         [&]() -> Window& {
+             main.listdown_Click(3);
+             return GetForm6();
+         }},
+        {"tree picker of the to-unit",
+         [&]() -> Window& {
+             main.listdown_Click(4);
+             return GetForm6();
+         }},
+        {"list picker of the first input place",
+         [&]() -> Window& {
+             main.AUnit_MouseDown(0, Qt::LeftButton);
+             return GetForm10();
+         }},
+        {"list picker of the last result place",
+         [&]() -> Window& {
+             main.AUnit_MouseDown(7, Qt::LeftButton);
+             return GetForm10();
+         }},
+        {"side menu",
+         [&]() -> Window& {
+             main.Image1_MouseDown(Qt::LeftButton, 6500, 100);
+             return GetForm2();
+         }},
+    };
+    main.AUnit_MouseDown(3, Qt::LeftButton); // gives the last result place a category to open on
+    for (const auto& corner : corners) {
+        SCOPED_TRACE(corner.corner);
+        for (const auto& opener : openers) {
+            SCOPED_TRACE(opener.name);
+            main.move(corner.mainAt);
+            Activate(main);
+            // The offscreen platform's frame may shift the window by a pixel or two.
+            ASSERT_LE((main.frameGeometry().topLeft() - corner.mainAt).manhattanLength(), 4);
+            Window& popup = opener.open();
+            Pump();
+            ASSERT_TRUE(popup.isVisible());
+            EXPECT_TRUE(area.contains(popup.frameGeometry()))
+                << "at " << popup.frameGeometry().x() << ", " << popup.frameGeometry().y();
+            popup.hide();
+        }
+    }
+}
+
+} // namespace
+} // namespace vyx::test
