@@ -27,7 +27,7 @@ int LargestCategory() {
 }
 
 void BM_Completion(benchmark::State& state) {
-    ui::Form1& main = ui::GetForm1();
+    ui::MainWindow& main = ui::GetMainWindow();
     main.Combo1->SetListIndex(LargestCategory());
     ui::TextBox& field = main.Unitlist(1);
     const CategoryRecord& category = Categories[LargestCategory()];
@@ -48,10 +48,11 @@ void BM_Completion(benchmark::State& state) {
 BENCHMARK(BM_Completion)->Unit(benchmark::kMicrosecond);
 
 void BM_TreeRebuild(benchmark::State& state) {
-    ui::Form1& main = ui::GetForm1();
+    ui::MainWindow& main = ui::GetMainWindow();
     const int category = LargestCategory();
     main.Combo1->SetListIndex(category);
-    ui::Form6& picker = ui::GetForm6(); // made when first opened; made, it follows every change
+    ui::UnitTreePicker& picker =
+        ui::GetUnitTreePicker(); // made when first opened; made, it follows every change
     for (auto _ : state)
         main.Combo1_Click();
     if (picker.TreeView1->topLevelItemCount() == 0) state.SkipWithError("the tree was not rebuilt");
@@ -60,7 +61,7 @@ void BM_TreeRebuild(benchmark::State& state) {
 BENCHMARK(BM_TreeRebuild)->Unit(benchmark::kMicrosecond);
 
 void BM_KeyReleaseToResult(benchmark::State& state) {
-    ui::Form1& main = ui::GetForm1();
+    ui::MainWindow& main = ui::GetMainWindow();
     main.Combo1->SetListIndex(0);
     main.From->setText(QStringLiteral("1500"));
     main.Unitlist(1).setText(Units[Categories[0].FirstUnit].Name);
@@ -94,6 +95,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    vyx::ui::DestroyForms();
+    vyx::ui::DestroyWindows();
     return 0;
 }

@@ -87,7 +87,7 @@ int RunProgram(int argc, char** argv, const std::function<void()>& whenShown) {
     const int status = QApplication::exec();
     // The windows go while the application still stands: left to the end of the process, a
     // window whose drop-down list was once shown is destroyed after Qt's own state and crashes.
-    ui::DestroyForms();
+    ui::DestroyWindows();
     SetMessageBoxService(nullptr);
     SetDesktopService(nullptr);
     SetFirstStartMark(nullptr);

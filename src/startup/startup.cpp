@@ -27,9 +27,9 @@ QString programFolderForTesting;
 // The main window's category box as the loaders see it.
 class CategoryBox final : public ListControl {
 public:
-    void AddItem(const QString& text) override { ui::GetForm1().Combo1->AddItem(text); }
-    int ListCount() const override { return ui::GetForm1().Combo1->ListCount(); }
-    void SetListIndex(int index) override { ui::GetForm1().Combo1->SetListIndex(index); }
+    void AddItem(const QString& text) override { ui::GetMainWindow().Combo1->AddItem(text); }
+    int ListCount() const override { return ui::GetMainWindow().Combo1->ListCount(); }
+    void SetListIndex(int index) override { ui::GetMainWindow().Combo1->SetListIndex(index); }
 };
 
 QString ProgramFolder() {
@@ -75,19 +75,21 @@ void Main() {
         ReadSetting(QStringLiteral("startadvanced"), QStringLiteral("0"), kSettingsSection);
 
     if (startStyle == QStringLiteral("1")) {
-        TryStep([] { GetForm1().Picture1->setVisible(true); });
-        TryStep([] { WithForm8([](Form8& options) { options.Startstyle(1).SetValue(true); }); });
-        TryStep([] { GetForm2().mnuStyle(1).setChecked(true); });
-        TryStep([] { GetForm2().mnuStyle(0).setChecked(false); });
-        TryStep([] { GetForm1().Combo1->setEnabled(false); });
+        TryStep([] { GetMainWindow().Picture1->setVisible(true); });
+        TryStep(
+            [] { WithOptionsDialog([](OptionsDialog& options) { options.Startstyle(1).SetValue(true); }); });
+        TryStep([] { GetSideMenu().mnuStyle(1).setChecked(true); });
+        TryStep([] { GetSideMenu().mnuStyle(0).setChecked(false); });
+        TryStep([] { GetMainWindow().Combo1->setEnabled(false); });
     } else {
-        TryStep([] { WithForm8([](Form8& options) { options.Startstyle(0).SetValue(true); }); });
+        TryStep(
+            [] { WithOptionsDialog([](OptionsDialog& options) { options.Startstyle(0).SetValue(true); }); });
     }
     ReportPendingError(QStringLiteral("Error in section 1-2, error "));
 
     TryStep([] {
         if (firstStartMark && firstStartMark->IsFirstStart()) {
-            GetForm4().ShowModal();
+            GetWelcomeWindow().ShowModal();
             firstStartMark->Remember();
         }
     });
@@ -95,31 +97,32 @@ void Main() {
 
     // The Options dialog is made when first opened; it shows these settings then.
     TryStep([] {
-        WithForm8(
-            [decimals = QString::number(Decimals)](Form8& options) { options.Text1->setText(decimals); });
+        WithOptionsDialog([decimals = QString::number(Decimals)](OptionsDialog& options) {
+            options.Text1->setText(decimals);
+        });
     });
     TryStep([] {
         // A format the dialog has no button for is reported now, not when the dialog is made.
         const int format = ResultType;
-        if (!Form8::HasResultFormat(format)) Raise(kErrNoSuchControl);
-        WithForm8([format](Form8& options) { options.Answerformat(format).SetValue(true); });
+        if (!OptionsDialog::HasResultFormat(format)) Raise(kErrNoSuchControl);
+        WithOptionsDialog([format](OptionsDialog& options) { options.Answerformat(format).SetValue(true); });
     });
     ReportPendingError(QStringLiteral("Error in section 1-4, error "));
 
     DecimalPattern = MakeDecimalPattern(Decimals);
 
     if (QFileInfo::exists(AppPath(QStringLiteral("high\\title.vyx")))) {
-        TryStep([] { GetForm5().Image1->LoadPicture(AppPath(QStringLiteral("high\\title.vyx"))); });
-        TryStep([] { GetForm2().Image1->LoadPicture(AppPath(QStringLiteral("high\\menu.vyx"))); });
-        TryStep([] { GetForm1().Image1->LoadPicture(AppPath(QStringLiteral("high\\menupan.vyx"))); });
-        TryStep([] { GetForm1().Image14->LoadPicture(AppPath(QStringLiteral("high\\category.vyx"))); });
+        TryStep([] { GetAboutWindow().Image1->LoadPicture(AppPath(QStringLiteral("high\\title.vyx"))); });
+        TryStep([] { GetSideMenu().Image1->LoadPicture(AppPath(QStringLiteral("high\\menu.vyx"))); });
+        TryStep([] { GetMainWindow().Image1->LoadPicture(AppPath(QStringLiteral("high\\menupan.vyx"))); });
+        TryStep([] { GetMainWindow().Image14->LoadPicture(AppPath(QStringLiteral("high\\category.vyx"))); });
     }
     ReportPendingError(QStringLiteral("Error in section 1-5, error "));
 
     CategoryBox categoryBox;
     LoadUnits(categoryBox);
 
-    TryStep([] { GetForm1().setWindowTitle(QStringLiteral("Vyx Unit Converter ") + ProgramVersion); });
+    TryStep([] { GetMainWindow().setWindowTitle(QStringLiteral("Vyx Unit Converter ") + ProgramVersion); });
 
     // The list picker is filled when first opened, unless the filling has something to tell: no
     // categories (its box has no entry to choose, reported in section 1-7) or a first category it
@@ -127,8 +130,8 @@ void Main() {
     // categories past the table fail to be listed without a report of their own: the box's choice
     // of its first entry is a handler, which starts by clearing what is pending; the loader has
     // reported the table's end already.
-    if (CategoryCount < 0 || Categories[0].Name == QStringLiteral("Temperature")) GetForm10();
-    WithForm10([](Form10& picker) {
+    if (CategoryCount < 0 || Categories[0].Name == QStringLiteral("Temperature")) GetUnitListPicker();
+    WithUnitListPicker([](UnitListPicker& picker) {
         for (int i = 0; i <= CategoryCount; ++i)
             TryStep([&] { picker.Combo1->AddItem(CategoryAt(i).Name); });
         TryStep([&] { picker.Combo1->SetListIndex(0); });
@@ -136,7 +139,7 @@ void Main() {
 
     ResetSlotUnits();
 
-    TryStep([] { GetForm1().show(); });
+    TryStep([] { GetMainWindow().show(); });
     ReportPendingError(QStringLiteral("Error in section 1-7, error "));
 }
 

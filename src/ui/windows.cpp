@@ -20,23 +20,23 @@ namespace {
 
 // A window, once made, and the start-up work waiting for it to be made.
 template <class F> struct Slot {
-    std::unique_ptr<F> form;
+    std::unique_ptr<F> window;
     std::vector<std::function<void(F&)>> waiting;
 };
 
 struct Registry {
-    Slot<Form1> form1;
-    Slot<Form2> form2;
-    Slot<Form3> form3;
-    Slot<Form4> form4;
-    Slot<Form5> form5;
-    Slot<Form6> form6;
-    Slot<Form8> form8;
-    Slot<Form9> form9;
-    Slot<Form10> form10;
+    Slot<MainWindow> mainWindow;
+    Slot<SideMenu> sideMenu;
+    Slot<DownloadWindow> downloadWindow;
+    Slot<WelcomeWindow> welcomeWindow;
+    Slot<AboutWindow> aboutWindow;
+    Slot<UnitTreePicker> unitTreePicker;
+    Slot<OptionsDialog> optionsDialog;
+    Slot<Encyclopedia> encyclopedia;
+    Slot<UnitListPicker> unitListPicker;
 };
 
-Registry& Forms() {
+Registry& Windows() {
     static Registry registry;
     return registry;
 }
@@ -45,111 +45,111 @@ Registry& Forms() {
 // constructor returns, so a window whose creation touches itself again would recurse: creation
 // handlers never do.
 template <class F> F& Lazy(Slot<F>& slot) {
-    if (!slot.form) {
-        slot.form = std::make_unique<F>();
+    if (!slot.window) {
+        slot.window = std::make_unique<F>();
         const auto waiting = std::move(slot.waiting);
         slot.waiting.clear();
         for (const auto& work : waiting)
-            TryStep([&] { work(*slot.form); });
+            TryStep([&] { work(*slot.window); });
     }
-    return *slot.form;
+    return *slot.window;
 }
 
 template <class F> void WhenMade(Slot<F>& slot, std::function<void(F&)> work) {
-    if (slot.form)
-        work(*slot.form);
+    if (slot.window)
+        work(*slot.window);
     else
         slot.waiting.push_back(std::move(work));
 }
 
 template <class F> void Drop(Slot<F>& slot) {
-    slot.form.reset();
+    slot.window.reset();
     slot.waiting.clear();
 }
 
 template <class F> void DropLater(Slot<F>& slot) {
-    if (F* f = slot.form.release()) f->deleteLater();
+    if (F* f = slot.window.release()) f->deleteLater();
 }
 
 } // namespace
 
-Form1& GetForm1() {
-    return Lazy(Forms().form1);
+MainWindow& GetMainWindow() {
+    return Lazy(Windows().mainWindow);
 }
-Form2& GetForm2() {
-    return Lazy(Forms().form2);
+SideMenu& GetSideMenu() {
+    return Lazy(Windows().sideMenu);
 }
-Form3& GetForm3() {
-    return Lazy(Forms().form3);
+DownloadWindow& GetDownloadWindow() {
+    return Lazy(Windows().downloadWindow);
 }
-Form4& GetForm4() {
-    return Lazy(Forms().form4);
+WelcomeWindow& GetWelcomeWindow() {
+    return Lazy(Windows().welcomeWindow);
 }
-Form5& GetForm5() {
-    return Lazy(Forms().form5);
+AboutWindow& GetAboutWindow() {
+    return Lazy(Windows().aboutWindow);
 }
-Form6& GetForm6() {
-    return Lazy(Forms().form6);
+UnitTreePicker& GetUnitTreePicker() {
+    return Lazy(Windows().unitTreePicker);
 }
-Form8& GetForm8() {
-    return Lazy(Forms().form8);
+OptionsDialog& GetOptionsDialog() {
+    return Lazy(Windows().optionsDialog);
 }
-Form9& GetForm9() {
-    return Lazy(Forms().form9);
+Encyclopedia& GetEncyclopedia() {
+    return Lazy(Windows().encyclopedia);
 }
-Form10& GetForm10() {
-    return Lazy(Forms().form10);
-}
-
-void WithForm8(std::function<void(Form8&)> work) {
-    WhenMade(Forms().form8, std::move(work));
-}
-void WithForm10(std::function<void(Form10&)> work) {
-    WhenMade(Forms().form10, std::move(work));
+UnitListPicker& GetUnitListPicker() {
+    return Lazy(Windows().unitListPicker);
 }
 
-bool Form1Exists() {
-    return Forms().form1.form != nullptr;
+void WithOptionsDialog(std::function<void(OptionsDialog&)> work) {
+    WhenMade(Windows().optionsDialog, std::move(work));
 }
-bool Form4Exists() {
-    return Forms().form4.form != nullptr;
-}
-bool Form6Exists() {
-    return Forms().form6.form != nullptr;
-}
-bool Form8Exists() {
-    return Forms().form8.form != nullptr;
-}
-bool Form9Exists() {
-    return Forms().form9.form != nullptr;
-}
-bool Form10Exists() {
-    return Forms().form10.form != nullptr;
+void WithUnitListPicker(std::function<void(UnitListPicker&)> work) {
+    WhenMade(Windows().unitListPicker, std::move(work));
 }
 
-void DestroyForms() {
-    Registry& r = Forms();
+bool MainWindowExists() {
+    return Windows().mainWindow.window != nullptr;
+}
+bool WelcomeWindowExists() {
+    return Windows().welcomeWindow.window != nullptr;
+}
+bool UnitTreePickerExists() {
+    return Windows().unitTreePicker.window != nullptr;
+}
+bool OptionsDialogExists() {
+    return Windows().optionsDialog.window != nullptr;
+}
+bool EncyclopediaExists() {
+    return Windows().encyclopedia.window != nullptr;
+}
+bool UnitListPickerExists() {
+    return Windows().unitListPicker.window != nullptr;
+}
+
+void DestroyWindows() {
+    Registry& r = Windows();
     // Windows owned by the main window go before it.
-    Drop(r.form5);
-    Drop(r.form3);
-    Drop(r.form4);
-    Drop(r.form9);
-    Drop(r.form6);
-    Drop(r.form10);
-    Drop(r.form2);
-    Drop(r.form8);
-    Drop(r.form1);
+    Drop(r.aboutWindow);
+    Drop(r.downloadWindow);
+    Drop(r.welcomeWindow);
+    Drop(r.encyclopedia);
+    Drop(r.unitTreePicker);
+    Drop(r.unitListPicker);
+    Drop(r.sideMenu);
+    Drop(r.optionsDialog);
+    Drop(r.mainWindow);
 }
 
 // Closing by the close box can happen inside the window's own event handling: delete it later.
-void DestroyForm9() {
-    DropLater(Forms().form9);
+void DestroyEncyclopedia() {
+    DropLater(Windows().encyclopedia);
 }
-void DestroyForm4() {
-    DropLater(Forms().form4);
+void DestroyWelcomeWindow() {
+    DropLater(Windows().welcomeWindow);
 }
-void DestroyForm3() {
-    DropLater(Forms().form3);
+void DestroyDownloadWindow() {
+    DropLater(Windows().downloadWindow);
 }
 
 } // namespace vyx::ui

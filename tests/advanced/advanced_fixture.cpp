@@ -41,7 +41,7 @@ QByteArray AdvancedCategories() {
 }
 
 void AdvancedTest::Start(char separator, const QByteArray& categories, const QByteArray& units) {
-    DestroyForms();
+    DestroyWindows();
     ResetTables();
     ResetSettings();
     boxes.Clear();
@@ -50,8 +50,8 @@ void AdvancedTest::Start(char separator, const QByteArray& categories, const QBy
     folder.Write(QStringLiteral("file2.dat"), categories);
     folder.Write(QStringLiteral("Qorb4.ini"), "[main]\r\nstartadvanced=1\r\n");
     RunMain();
-    main = &GetForm1();
-    picker = &GetForm10();
+    main = &GetMainWindow();
+    picker = &GetUnitListPicker();
     main->activateWindow();
     QApplication::setActiveWindow(main);
     Pump();

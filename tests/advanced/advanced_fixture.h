@@ -40,8 +40,8 @@ protected:
     QStringList Tags() const;
     std::array<int, 8> Slots() const;
 
-    ui::Form1* main = nullptr;
-    ui::Form10* picker = nullptr;
+    ui::MainWindow* main = nullptr;
+    ui::UnitListPicker* picker = nullptr;
 };
 
 } // namespace vyx::test

@@ -17,7 +17,7 @@ using namespace vyx::ui;
 using SlotList = std::array<int, 8>;
 constexpr int U = UNUSED_UNIT;
 
-QStringList ListedUnits(const Form10& picker) {
+QStringList ListedUnits(const UnitListPicker& picker) {
     QStringList names;
     for (int i = 0; i < picker.List1->count(); ++i)
         names << picker.List1->item(i)->text();
@@ -235,7 +235,7 @@ public:
     WatchingBoxes(const WatchingBoxes&) = delete;
     WatchingBoxes& operator=(const WatchingBoxes&) = delete;
     MsgResult Show(const MsgRequest& request) override {
-        mainWasVisible.append(Form1Exists() && GetForm1().isVisible());
+        mainWasVisible.append(MainWindowExists() && GetMainWindow().isVisible());
         return next_.Show(request);
     }
     QList<bool> mainWasVisible;

@@ -47,7 +47,7 @@ void EasyTest::Start(char separator) {
 }
 
 void EasyTest::Restart(char separator) {
-    ui::DestroyForms();
+    ui::DestroyWindows();
     ResetTables();
     ResetSettings();
     boxes.Clear();

@@ -24,8 +24,8 @@ protected:
     // Starts again from nothing, for a table of cases.
     void Restart(char separator = ',');
 
-    ui::Form1& Main() const { return ui::GetForm1(); }
-    ui::Form6& Picker() const { return ui::GetForm6(); }
+    ui::MainWindow& Main() const { return ui::GetMainWindow(); }
+    ui::UnitTreePicker& Picker() const { return ui::GetUnitTreePicker(); }
     ui::TextBox& From() const { return *Main().From; }
     ui::TextBox& Unit(int n) const { return Main().Unitlist(n); }
     QString ResultText() const { return Main().Result->text(); }

@@ -35,7 +35,7 @@ TEST_F(PickerTest, TreeGroupsUnitsInTableOrderUnderGroupsInOrderOfFirstOccurrenc
     QTreeWidget& tree = *Picker().TreeView1;
     for (int i = 0; i < tree.topLevelItemCount(); ++i) {
         EXPECT_FALSE(tree.topLevelItem(i)->isExpanded());
-        EXPECT_EQ(Form6::PictureOf(tree.topLevelItem(i)), 1);
+        EXPECT_EQ(UnitTreePicker::PictureOf(tree.topLevelItem(i)), 1);
     }
     EXPECT_TRUE(tree.selectedItems().isEmpty());
 
@@ -60,7 +60,7 @@ TEST_F(PickerTest, PicturesFollowTheFlags) {
         Units[20] = UnitRecord{QStringLiteral("probe"), {}, {}, 1, QString::fromLatin1(c.flags)};
         Picker().BuildTree(20, 20);
         ASSERT_TRUE(Node(QStringLiteral("probe")));
-        EXPECT_EQ(Form6::PictureOf(Node(QStringLiteral("probe"))), c.picture);
+        EXPECT_EQ(UnitTreePicker::PictureOf(Node(QStringLiteral("probe"))), c.picture);
     }
 }
 

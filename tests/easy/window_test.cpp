@@ -25,7 +25,7 @@ QRect Pixels(int left, int top, int width, int height) {
 
 TEST_F(WindowTest, EveryControlStandsWhereDesigned) {
     Start();
-    Form1& w = Main();
+    MainWindow& w = Main();
     EXPECT_EQ(w.size(), QSize(470, 205)) << "client area 7050 x 3075";
     EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "not resizable";
     EXPECT_FALSE(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
@@ -92,7 +92,7 @@ TEST_F(WindowTest, EveryControlStandsWhereDesigned) {
 
 TEST_F(WindowTest, TextsTooltipsAndStartState) {
     Start();
-    Form1& w = Main();
+    MainWindow& w = Main();
     const struct {
         QWidget* control;
         const char* tip;
@@ -139,8 +139,8 @@ TEST_F(WindowTest, TextsTooltipsAndStartState) {
 
 TEST_F(WindowTest, TheStyleSwitchInvertsThePanelAndTheCategoryBoxOnly) {
     Start();
-    Form1& w = Main();
-    Form2& menu = GetForm2();
+    MainWindow& w = Main();
+    SideMenu& menu = GetSideMenu();
     Type(From(), QStringLiteral("12"));
     Unit(1).setText(QStringLiteral("metre"));
     Type(Unit(2), QStringLiteral("inch"));

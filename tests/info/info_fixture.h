@@ -15,7 +15,7 @@ protected:
     void StartActive() {
         if (!folder.Exists(QStringLiteral("file1.dat"))) WriteSampleDatabase();
         RunMain();
-        Activate(ui::GetForm1());
+        Activate(ui::GetMainWindow());
     }
     // Makes a window the active one; the offscreen platform delivers activation as events.
     static void Activate(QWidget& window) {

@@ -154,8 +154,8 @@ protected:
     }
 
     // Opens the picker as its list button would and selects a node by its text.
-    Form6& PickerWithSelection(const QString& text, int occurrence = 0) {
-        Form6& picker = GetForm6();
+    UnitTreePicker& PickerWithSelection(const QString& text, int occurrence = 0) {
+        UnitTreePicker& picker = GetUnitTreePicker();
         Activate(picker);
         const QList<QTreeWidgetItem*> found =
             picker.TreeView1->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
@@ -163,17 +163,17 @@ protected:
         return picker;
     }
 
-    static void ClickInfo(Form6& picker) {
+    static void ClickInfo(UnitTreePicker& picker) {
         QTest::mouseClick(&picker.Image1(0), Qt::LeftButton);
         Pump();
     }
 };
 
 TEST_F(EncyclopediaTest, UnitInformationFromThePickerClosesThePicker) {
-    Form6& picker = PickerWithSelection(QStringLiteral("metre"));
+    UnitTreePicker& picker = PickerWithSelection(QStringLiteral("metre"));
     ClickInfo(picker);
-    ASSERT_TRUE(Form9Exists());
-    Form9& book = GetForm9();
+    ASSERT_TRUE(EncyclopediaExists());
+    Encyclopedia& book = GetEncyclopedia();
     EXPECT_TRUE(book.isVisible());
     EXPECT_FALSE(book.isModal());
     EXPECT_EQ(book.Titel->text(), QStringLiteral("Topic: metre"));
@@ -181,44 +181,44 @@ TEST_F(EncyclopediaTest, UnitInformationFromThePickerClosesThePicker) {
     EXPECT_TRUE(book.Beskrivning->Text().startsWith(QStringLiteral("The base unit of length.\r\n\r\n")));
     EXPECT_TRUE(book.isActiveWindow());
     EXPECT_FALSE(picker.isVisible()) << "the picker closes when the Encyclopedia becomes active";
-    EXPECT_TRUE(GetForm1().listdown(3).isEnabled());
+    EXPECT_TRUE(GetMainWindow().listdown(3).isEnabled());
 }
 
 TEST_F(EncyclopediaTest, SharedNamesShowTheLastUnitOfTheCategory) {
     for (int occurrence : {0, 1}) {
         SCOPED_TRACE(occurrence);
         ClickInfo(PickerWithSelection(QStringLiteral("inch"), occurrence));
-        EXPECT_EQ(GetForm9().Beskrivning->Text(), UnitInformation(Units[3]));
-        EXPECT_TRUE(GetForm9().Beskrivning->Text().startsWith(QStringLiteral("Second inch.")));
+        EXPECT_EQ(GetEncyclopedia().Beskrivning->Text(), UnitInformation(Units[3]));
+        EXPECT_TRUE(GetEncyclopedia().Beskrivning->Text().startsWith(QStringLiteral("Second inch.")));
     }
 }
 
 TEST_F(EncyclopediaTest, UnitWithoutDescriptionBeginsWithTheHeading) {
     ClickInfo(PickerWithSelection(QStringLiteral("ell")));
-    EXPECT_EQ(GetForm9().Titel->text(), QStringLiteral("Topic: ell"));
-    EXPECT_EQ(GetForm9().Beskrivning->Text(), kHead + kForeign + Abbreviation("ell") + kTail);
+    EXPECT_EQ(GetEncyclopedia().Titel->text(), QStringLiteral("Topic: ell"));
+    EXPECT_EQ(GetEncyclopedia().Beskrivning->Text(), kHead + kForeign + Abbreviation("ell") + kTail);
 }
 
 TEST_F(EncyclopediaTest, GroupNodesAndNoSelectionShowNothing) {
     for (const char* text : {"Metric", "Other", "Foreign", ""}) {
         SCOPED_TRACE(text);
-        Form6& picker = PickerWithSelection(QString::fromUtf8(text));
+        UnitTreePicker& picker = PickerWithSelection(QString::fromUtf8(text));
         if (*text) {
             ASSERT_FALSE(picker.TreeView1->selectedItems().isEmpty());
         } else {
             picker.TreeView1->clearSelection();
         }
         ClickInfo(picker);
-        EXPECT_FALSE(Form9Exists());
+        EXPECT_FALSE(EncyclopediaExists());
         EXPECT_TRUE(picker.isVisible()) << "the picker stays open";
     }
     // The unit named "Other" is taken for the group node of that name.
     ClickInfo(PickerWithSelection(QStringLiteral("Other"), 1));
-    EXPECT_FALSE(Form9Exists());
+    EXPECT_FALSE(EncyclopediaExists());
 }
 
 TEST_F(EncyclopediaTest, CategoryInformationForEachKind) {
-    Form1& main = GetForm1();
+    MainWindow& main = GetMainWindow();
     const struct {
         int index;
         const char* topic;
@@ -239,7 +239,7 @@ TEST_F(EncyclopediaTest, CategoryInformationForEachKind) {
         main.Combo1->SetListIndex(c.index);
         QTest::mouseClick(main.categoryinfo, Qt::LeftButton);
         Pump();
-        Form9& book = GetForm9();
+        Encyclopedia& book = GetEncyclopedia();
         EXPECT_TRUE(book.isVisible());
         EXPECT_EQ(book.Titel->text(), QString::fromUtf8(c.topic));
         EXPECT_EQ(book.Beskrivning->Text(), c.text);
@@ -247,9 +247,9 @@ TEST_F(EncyclopediaTest, CategoryInformationForEachKind) {
 }
 
 TEST_F(EncyclopediaTest, AnOpenWindowKeepsItsPlaceAndTheCloseButtonHides) {
-    Form1& main = GetForm1();
+    MainWindow& main = GetMainWindow();
     main.categoryinfo_Click();
-    Form9& book = GetForm9();
+    Encyclopedia& book = GetEncyclopedia();
     book.MoveTw(300, 450);
     const QPoint place = book.pos();
     book.Beskrivning->SetText(QStringLiteral("typed by the user"));
@@ -260,23 +260,23 @@ TEST_F(EncyclopediaTest, AnOpenWindowKeepsItsPlaceAndTheCloseButtonHides) {
 
     QTest::mouseClick(book.Image2, Qt::LeftButton);
     EXPECT_FALSE(book.isVisible());
-    EXPECT_TRUE(Form9Exists()) << "Close only hides";
+    EXPECT_TRUE(EncyclopediaExists()) << "Close only hides";
 }
 
 TEST_F(EncyclopediaTest, TheCloseBoxDiscardsTheWindow) {
-    GetForm1().categoryinfo_Click();
-    GetForm9().close();
+    GetMainWindow().categoryinfo_Click();
+    GetEncyclopedia().close();
     Pump();
-    EXPECT_FALSE(Form9Exists());
-    GetForm1().categoryinfo_Click();
-    EXPECT_TRUE(GetForm9().isVisible());
-    EXPECT_EQ(GetForm9().Titel->text(), QStringLiteral("Topic: Length"));
+    EXPECT_FALSE(EncyclopediaExists());
+    GetMainWindow().categoryinfo_Click();
+    EXPECT_TRUE(GetEncyclopedia().isVisible());
+    EXPECT_EQ(GetEncyclopedia().Titel->text(), QStringLiteral("Topic: Length"));
 }
 
 TEST_F(EncyclopediaTest, NoCategorySelectedShowsNothing) {
-    GetForm1().Combo1->Clear();
-    GetForm1().categoryinfo_Click();
-    EXPECT_FALSE(Form9Exists());
+    GetMainWindow().Combo1->Clear();
+    GetMainWindow().categoryinfo_Click();
+    EXPECT_FALSE(EncyclopediaExists());
 }
 
 } // namespace

@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(LayoutTest, WelcomeWindow) {
-    Form4& w = GetForm4();
+    WelcomeWindow& w = GetWelcomeWindow();
     ExpectLaidOut(w, {{w.Label1, "Label1", 120, 120, 4455, 495},
                       {w.Label2, "Label2", 240, 720, 4335, 1935},
                       {w.Image1, "Close", 3480, 2760, 1065, 315}});
@@ -54,7 +54,7 @@ TEST_F(LayoutTest, WelcomeWindow) {
 }
 
 TEST_F(LayoutTest, AboutWindowsOkButtonIsTheWayOut) {
-    Form5& w = GetForm5();
+    AboutWindow& w = GetAboutWindow();
     ExpectLaidOut(w, {{w.Image1, "banner", 0, 0, 6000, 1185},
                       {w.Label1, "credits", 120, 1200, 5775, 1455},
                       {w.Image4, "OK", 2500, 2880, 1065, 315}});
@@ -62,7 +62,7 @@ TEST_F(LayoutTest, AboutWindowsOkButtonIsTheWayOut) {
 }
 
 TEST_F(LayoutTest, DownloadWindow) {
-    Form3& w = GetForm3();
+    DownloadWindow& w = GetDownloadWindow();
     ExpectLaidOut(w, {{w.Image3, "title", 840, 120, 3060, 375},
                       {w.Label2, "download text", 120, 600, 2655, 2055},
                       {w.Image4, "download site", 3000, 615, 1650, 735},
@@ -74,8 +74,9 @@ TEST_F(LayoutTest, EveryLongTextFitsItsLabel) {
     const struct {
         const char* name;
         Label* label;
-    } texts[] = {
-        {"welcome", GetForm4().Label2}, {"credits", GetForm5().Label1}, {"download", GetForm3().Label2}};
+    } texts[] = {{"welcome", GetWelcomeWindow().Label2},
+                 {"credits", GetAboutWindow().Label1},
+                 {"download", GetDownloadWindow().Label2}};
     for (const auto& t : texts) {
         SCOPED_TRACE(t.name);
         const QRect needed = QFontMetrics(t.label->font())
@@ -86,7 +87,7 @@ TEST_F(LayoutTest, EveryLongTextFitsItsLabel) {
 }
 
 TEST_F(LayoutTest, Encyclopedia) {
-    Form9& w = GetForm9();
+    Encyclopedia& w = GetEncyclopedia();
     ExpectLaidOut(w, {{w.Image1, "books", 120, 120, 1020, 900},
                       {w.Image3, "title", 1680, 240, 2910, 465},
                       {w.Label1, "Label1", 1200, 720, 3855, 255},
@@ -98,7 +99,7 @@ TEST_F(LayoutTest, Encyclopedia) {
 // The topic line ends before the Close button, so that the button hides no part of it; a topic
 // too long for it is drawn shortened with "…", whole in the line's caption and tool tip.
 TEST_F(LayoutTest, TopicLineStopsShortOfTheCloseButton) {
-    Form9& w = GetForm9();
+    Encyclopedia& w = GetEncyclopedia();
     const struct {
         const char* name;
         bool shortened;

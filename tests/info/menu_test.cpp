@@ -29,17 +29,17 @@ protected:
     void SetUp() override {
         StartActive();
         // Popup menus are recorded, and the test's chosen item, if any, is triggered.
-        GetForm2().popupMenu = [this](QMenu* menu, int x, int y) {
+        GetSideMenu().popupMenu = [this](QMenu* menu, int x, int y) {
             popups.append(Popup{menu, x, y});
             if (choose) choose(menu);
         };
     }
 
     // Opens the side menu through the bottom bar's Menu field.
-    Form2& OpenSideMenu() {
-        GetForm1().Image1_MouseDown(Qt::LeftButton, 6000, 0);
+    SideMenu& OpenSideMenu() {
+        GetMainWindow().Image1_MouseDown(Qt::LeftButton, 6000, 0);
         Pump();
-        Form2& menu = GetForm2();
+        SideMenu& menu = GetSideMenu();
         EXPECT_TRUE(menu.isVisible());
         return menu;
     }
@@ -60,17 +60,17 @@ TEST_F(MenuTest, ZonesAndGaps) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.y);
-        GetForm8().hide();
-        GetForm5().hide();
+        GetOptionsDialog().hide();
+        GetAboutWindow().hide();
         desktop.programs.clear();
-        Form2& menu = OpenSideMenu();
+        SideMenu& menu = OpenSideMenu();
         menu.Image1_MouseDown(Qt::LeftButton, 0, c.y);
         Pump();
         const bool stays = c.outcome == StylePopup || c.outcome == InternetPopup || c.outcome == Nothing;
         EXPECT_EQ(menu.isVisible(), stays);
         EXPECT_EQ(desktop.programs.size(), c.outcome == Calculator ? 1 : 0);
-        EXPECT_EQ(GetForm8().isVisible(), c.outcome == Options);
-        EXPECT_EQ(GetForm5().isVisible(), c.outcome == About);
+        EXPECT_EQ(GetOptionsDialog().isVisible(), c.outcome == Options);
+        EXPECT_EQ(GetAboutWindow().isVisible(), c.outcome == About);
         ASSERT_EQ(popups.size(), c.outcome == StylePopup || c.outcome == InternetPopup ? 1 : 0);
         if (c.outcome == StylePopup) {
             EXPECT_EQ(popups[0].menu, menu.Style);
@@ -86,7 +86,7 @@ TEST_F(MenuTest, ZonesAndGaps) {
 }
 
 TEST_F(MenuTest, RealClicksReachTheZones) {
-    Form2& menu = OpenSideMenu();
+    SideMenu& menu = OpenSideMenu();
     // Pixel rows 21 (315 twips) and 22 (330 twips) lie on either side of the calculator's end.
     QTest::mouseClick(menu.Image1, Qt::LeftButton, {}, QPoint(10, 22));
     EXPECT_TRUE(menu.isVisible());
@@ -97,15 +97,15 @@ TEST_F(MenuTest, RealClicksReachTheZones) {
 
     OpenSideMenu();
     QTest::mouseClick(menu.Image1, Qt::LeftButton, {}, QPoint(10, 121)); // 1815 twips
-    EXPECT_TRUE(GetForm5().isVisible());
-    EXPECT_EQ(GetForm5().parentWidget(), &GetForm1()) << "About is owned by the main window";
+    EXPECT_TRUE(GetAboutWindow().isVisible());
+    EXPECT_EQ(GetAboutWindow().parentWidget(), &GetMainWindow()) << "About is owned by the main window";
     EXPECT_FALSE(menu.isVisible());
 }
 
 // A fixed one-pixel frame sets the menu off from the main window below it, round the picture
 // that reaches its edges; the size and the zones stay.
 TEST_F(MenuTest, FramedByABorderOfItsOwnSize) {
-    Form2& menu = OpenSideMenu();
+    SideMenu& menu = OpenSideMenu();
     EXPECT_EQ(menu.frameGeometry().size(), QSize(Px(1275), Px(2160)));
     EXPECT_EQ(menu.Image1->geometry(), TwRect(0, 0, 1260, 2145));
     const QImage shown = menu.grab().toImage();
@@ -127,7 +127,7 @@ protected:
     // Opens a pop-up of the side menu at y twips and, once it is up, notes where it is and presses
     // the keys in it.
     void PopUp(int yTw, QList<Qt::Key> keys) {
-        Form2& menu = GetForm2();
+        SideMenu& menu = GetSideMenu();
         WhenModal([this, keys] {
             popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!popup) return;
@@ -143,10 +143,10 @@ protected:
 };
 
 TEST_F(RealPopupTest, StyleAndInternetPopUpAsRealMenus) {
-    GetForm1().move(0, 0); // room for the pop-ups on the right, so they open where asked
-    GetForm1().Image1_MouseDown(Qt::LeftButton, 6000, 0);
+    GetMainWindow().move(0, 0); // room for the pop-ups on the right, so they open where asked
+    GetMainWindow().Image1_MouseDown(Qt::LeftButton, 6000, 0);
     Pump();
-    Form2& menu = GetForm2();
+    SideMenu& menu = GetSideMenu();
     ASSERT_TRUE(menu.isVisible());
     PopUp(1200, {Qt::Key_Escape});
     EXPECT_EQ(popup, menu.Internet);
@@ -155,7 +155,7 @@ TEST_F(RealPopupTest, StyleAndInternetPopUpAsRealMenus) {
     // The offscreen platform takes the activation from the side menu when the pop-up closes,
     // unlike a real display; the Xvfb smoke test sees it stay up there.
     if (!menu.isVisible()) {
-        GetForm1().Image1_MouseDown(Qt::LeftButton, 6000, 0);
+        GetMainWindow().Image1_MouseDown(Qt::LeftButton, 6000, 0);
         Pump();
     }
 
@@ -163,15 +163,15 @@ TEST_F(RealPopupTest, StyleAndInternetPopUpAsRealMenus) {
     EXPECT_EQ(popup, menu.Style);
     EXPECT_EQ(at, menu.mapToGlobal(QPoint(Px(1215), Px(800))));
     EXPECT_TRUE(menu.mnuStyle(1).isChecked());
-    EXPECT_FALSE(GetForm1().Picture1->isHidden()) << "the advanced style was chosen";
+    EXPECT_FALSE(GetMainWindow().Picture1->isHidden()) << "the advanced style was chosen";
     EXPECT_FALSE(menu.isVisible());
 }
 
 TEST_F(MenuTest, OptionsOpensWithoutBeingModal) {
-    Form2& menu = OpenSideMenu();
+    SideMenu& menu = OpenSideMenu();
     menu.Image1_MouseDown(Qt::LeftButton, 0, 1500);
     Pump();
-    Form8& options = GetForm8();
+    OptionsDialog& options = GetOptionsDialog();
     EXPECT_TRUE(options.isVisible());
     EXPECT_FALSE(options.isModal());
     EXPECT_FALSE(menu.isVisible());
@@ -179,8 +179,8 @@ TEST_F(MenuTest, OptionsOpensWithoutBeingModal) {
 }
 
 TEST_F(MenuTest, StyleItems) {
-    Form1& main = GetForm1();
-    Form2& menu = OpenSideMenu();
+    MainWindow& main = GetMainWindow();
+    SideMenu& menu = OpenSideMenu();
     // The active style: nothing changes and the side menu stays up.
     choose = [&](QMenu*) { menu.mnuStyle(0).trigger(); };
     menu.Image1_MouseDown(Qt::LeftButton, 0, 800);
@@ -219,7 +219,7 @@ TEST_F(MenuTest, StyleItems) {
 }
 
 TEST_F(MenuTest, InternetItems) {
-    Form2& menu = OpenSideMenu();
+    SideMenu& menu = OpenSideMenu();
     const struct {
         QAction* item;
         QString link;
@@ -244,18 +244,18 @@ TEST_F(MenuTest, InternetItems) {
     desktop.links.clear();
     choose = [&](QMenu*) { menu.mnuDownload->trigger(); };
     menu.Image1_MouseDown(Qt::LeftButton, 0, 1200);
-    EXPECT_TRUE(GetForm3().isVisible());
-    EXPECT_FALSE(GetForm3().isModal());
+    EXPECT_TRUE(GetDownloadWindow().isVisible());
+    EXPECT_FALSE(GetDownloadWindow().isModal());
     EXPECT_FALSE(menu.isVisible());
     EXPECT_TRUE(desktop.links.isEmpty());
 }
 
 TEST_F(MenuTest, CalculatorIsTriedByNameUntilOneStarts) {
-    Form2& menu = OpenSideMenu();
+    SideMenu& menu = OpenSideMenu();
     menu.Image1_MouseDown(Qt::LeftButton, 0, 100);
     EXPECT_EQ(desktop.programs, QStringList{QStringLiteral("gnome-calculator")});
     EXPECT_FALSE(menu.isVisible());
-    EXPECT_EQ(GetForm1().Paneltext->text(), QString());
+    EXPECT_EQ(GetMainWindow().Paneltext->text(), QString());
 
     // None can start: every name is tried in order, the program goes on and says so.
     desktop.programs.clear();
@@ -265,31 +265,31 @@ TEST_F(MenuTest, CalculatorIsTriedByNameUntilOneStarts) {
     EXPECT_EQ(desktop.programs, (QStringList{"gnome-calculator", "kcalc", "galculator", "mate-calc",
                                              "qalculate-gtk", "xcalc", "calc.exe"}));
     EXPECT_FALSE(menu.isVisible());
-    EXPECT_TRUE(GetForm1().isVisible());
-    EXPECT_EQ(GetForm1().Paneltext->text(), QStringLiteral("No calculator program could be started."));
+    EXPECT_TRUE(GetMainWindow().isVisible());
+    EXPECT_EQ(GetMainWindow().Paneltext->text(), QStringLiteral("No calculator program could be started."));
     EXPECT_TRUE(boxes.shown.isEmpty());
 }
 
 TEST_F(MenuTest, DownloadButtonsOpenTheirLinksAndClose) {
     const struct {
         const char* name;
-        Picture* Form3::*button;
+        Picture* DownloadWindow::*button;
         QStringList links;
     } cases[] = {
-        {"download site", &Form3::Image4, {links::kDownloadSite}},
-        {"homepage", &Form3::Image5, {links::kHomepage}},
-        {"close", &Form3::Image2, {}},
+        {"download site", &DownloadWindow::Image4, {links::kDownloadSite}},
+        {"homepage", &DownloadWindow::Image5, {links::kHomepage}},
+        {"close", &DownloadWindow::Image2, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         desktop.links.clear();
-        Form3& download = GetForm3();
+        DownloadWindow& download = GetDownloadWindow();
         download.show();
         QTest::mouseClick(download.*c.button, Qt::LeftButton);
         EXPECT_EQ(desktop.links, c.links);
         EXPECT_FALSE(download.isVisible());
     }
-    Form3& download = GetForm3();
+    DownloadWindow& download = GetDownloadWindow();
     EXPECT_EQ(download.Image4->toolTip(),
               links::kDownloadSiteName + QStringLiteral(" - ") + links::kDownloadSite);
     EXPECT_EQ(download.Image5->toolTip(), QStringLiteral("Vyx Qorb Homepage - ") + links::kHomepageShort);
@@ -302,7 +302,7 @@ TEST_F(MenuTest, DownloadButtonsOpenTheirLinksAndClose) {
 }
 
 TEST_F(MenuTest, WelcomeAndAboutTexts) {
-    const QStringList welcome = Form4::WelcomeText().split(QStringLiteral("\r\n"));
+    const QStringList welcome = WelcomeWindow::WelcomeText().split(QStringLiteral("\r\n"));
     ASSERT_EQ(welcome.size(), 5);
     EXPECT_EQ(welcome[0], QStringLiteral("Welcome to Vyx Unit Converter 4!"));
     EXPECT_EQ(welcome[1], QString());
@@ -313,16 +313,16 @@ TEST_F(MenuTest, WelcomeAndAboutTexts) {
               QStringLiteral("If you need help, just click on \"Help\". If you have a question, just "
                              "send us a mail."));
     EXPECT_FALSE(welcome[4].isEmpty()) << "the signature";
-    EXPECT_EQ(GetForm4().windowTitle(), QStringLiteral("Information..."));
+    EXPECT_EQ(GetWelcomeWindow().windowTitle(), QStringLiteral("Information..."));
 
-    const QStringList credits = Form5::Credits().split(QStringLiteral("\r\n"));
+    const QStringList credits = AboutWindow::Credits().split(QStringLiteral("\r\n"));
     ASSERT_EQ(credits.size(), 5);
     EXPECT_EQ(credits[0], QStringLiteral("Credits:"));
     EXPECT_TRUE(credits[1].startsWith(QStringLiteral("Lead programmer, design and everything else: ")));
     EXPECT_TRUE(credits[2].startsWith(QStringLiteral("Beta tester: ")));
     EXPECT_EQ(credits[3], QString());
-    EXPECT_EQ(GetForm5().windowTitle(), QStringLiteral("About Vyx Unit Converter 4 "));
-    EXPECT_FALSE(GetForm5().windowFlags() & Qt::WindowCloseButtonHint) << "OK is the only way out";
+    EXPECT_EQ(GetAboutWindow().windowTitle(), QStringLiteral("About Vyx Unit Converter 4 "));
+    EXPECT_FALSE(GetAboutWindow().windowFlags() & Qt::WindowCloseButtonHint) << "OK is the only way out";
 }
 
 } // namespace

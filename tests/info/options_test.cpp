@@ -28,18 +28,18 @@ protected:
     ~OptionsTest() override { SetWriteFaultForTesting(nullptr); }
 
     // Starts the program with a settings file, or none, and opens the dialog.
-    Form8& Start(const QByteArray& settings = QByteArray()) {
+    OptionsDialog& Start(const QByteArray& settings = QByteArray()) {
         WriteSampleDatabase();
         if (!settings.isNull()) folder.Write(QStringLiteral("Qorb4.ini"), settings);
         RunMain();
-        Form8& options = GetForm8();
+        OptionsDialog& options = GetOptionsDialog();
         options.show();
         return options;
     }
 
     // Starts afresh, for a table of cases.
-    Form8& Restart(const QByteArray& settings) {
-        DestroyForms();
+    OptionsDialog& Restart(const QByteArray& settings) {
+        DestroyWindows();
         ResetTables();
         ResetSettings();
         return Start(settings);
@@ -52,7 +52,7 @@ protected:
     }
 
     // Clicks OK and expects the one message.
-    void ClickOk(Form8& options, const QString& message = kSavedMessage) {
+    void ClickOk(OptionsDialog& options, const QString& message = kSavedMessage) {
         boxes.Expect(MsgResult::Ok);
         QTest::mouseClick(options.Image1, Qt::LeftButton);
         ASSERT_EQ(boxes.shown.size(), 1);
@@ -72,7 +72,7 @@ QRect Pixels(int left, int top, int width, int height) {
 // Every control where designed, all of them inside the dialog: OK and Cancel at the bottom too,
 // and every option's caption drawn whole.
 TEST_F(OptionsTest, EveryControlStandsWhereDesignedAndCanBeSeen) {
-    Form8& w = Start();
+    OptionsDialog& w = Start();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Options"));
     EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "fixed border";
     const struct {
@@ -121,7 +121,7 @@ TEST_F(OptionsTest, EveryControlStandsWhereDesignedAndCanBeSeen) {
 }
 
 TEST_F(OptionsTest, AnythingButDigitsAndBackspaceBeepsAndIsDropped) {
-    Form8& options = Start();
+    OptionsDialog& options = Start();
     options.Text1->setFocus();
     options.Text1->end(false);
     QTest::keyClicks(options.Text1, QStringLiteral("a,.- Z"));
@@ -148,7 +148,7 @@ TEST_F(OptionsTest, TheBoxKeepsWithinOneToFifteen) {
         {"1", "5", "15"},   // 15 is the most
         {"3", "=99", "15"}, // 9 then 99 → 15
     };
-    Form8& options = Start();
+    OptionsDialog& options = Start();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.start) + " + " + c.typed);
         options.Text1->setText(QString::fromLatin1(c.start));
@@ -171,7 +171,7 @@ TEST_F(OptionsTest, TheBoxKeepsWithinOneToFifteen) {
 }
 
 TEST_F(OptionsTest, ScientificFourAdvancedIsAppliedAndWrittenInOrder) {
-    Form8& options = Start(
+    OptionsDialog& options = Start(
         CrLfLines({"; notes of the user", "[main]", "decimals=2", "colour=blue", "[other]", "resulttype=9"}));
     QTest::mouseClick(&options.Answerformat(1), Qt::LeftButton);
     Retype(options.Text1, "4");
@@ -188,13 +188,13 @@ TEST_F(OptionsTest, ScientificFourAdvancedIsAppliedAndWrittenInOrder) {
     EXPECT_EQ(folder.Read(QStringLiteral("Qorb4.ini")),
               CrLfLines({"; notes of the user", "[main]", "decimals=4", "colour=blue", "startadvanced=1",
                          "resulttype=1", "[other]", "resulttype=9"}));
-    Form1& main = GetForm1();
+    MainWindow& main = GetMainWindow();
     EXPECT_TRUE(main.Picture1->isHidden()) << "the running program keeps its style";
-    EXPECT_TRUE(GetForm2().mnuStyle(0).isChecked());
+    EXPECT_TRUE(GetSideMenu().mnuStyle(0).isChecked());
 }
 
 TEST_F(OptionsTest, EnterConfirmsLikeOk) {
-    Form8& options = Start();
+    OptionsDialog& options = Start();
     QTest::mouseClick(&options.Answerformat(2), Qt::LeftButton);
     Retype(options.Text1, "7");
     boxes.Expect(MsgResult::Ok);
@@ -210,7 +210,7 @@ TEST_F(OptionsTest, EnterConfirmsLikeOk) {
 }
 
 TEST_F(OptionsTest, CancelAndTheCloseBoxOnlyHide) {
-    Form8& options = Start();
+    OptionsDialog& options = Start();
     QTest::mouseClick(&options.Answerformat(1), Qt::LeftButton);
     Retype(options.Text1, "9");
     QTest::mouseClick(&options.Startstyle(1), Qt::LeftButton);
@@ -227,7 +227,7 @@ TEST_F(OptionsTest, CancelAndTheCloseBoxOnlyHide) {
     EXPECT_TRUE(options.Startstyle(1).Value());
     options.close();
     EXPECT_FALSE(options.isVisible());
-    EXPECT_EQ(&GetForm8(), &options) << "the close box keeps the dialog";
+    EXPECT_EQ(&GetOptionsDialog(), &options) << "the close box keeps the dialog";
     EXPECT_TRUE(options.Answerformat(1).Value());
     EXPECT_EQ(ResultType, 0);
 
@@ -252,11 +252,11 @@ TEST_F(OptionsTest, ValuesFromTheSettingsFileAreWrittenBack) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.settings);
-        DestroyForms();
+        DestroyWindows();
         ResetTables();
         ResetSettings();
         boxes.AllowAny();
-        Form8& options = Start(QByteArray("[main]\r\n") + c.settings + "\r\n");
+        OptionsDialog& options = Start(QByteArray("[main]\r\n") + c.settings + "\r\n");
         boxes.Clear();
         QTest::mouseClick(options.Image1, Qt::LeftButton);
         EXPECT_EQ(boxes.Texts(), QStringList{kSavedMessage});
@@ -273,7 +273,7 @@ TEST_F(OptionsTest, UnwritableSettingsFile) {
     for (WriteStep failing :
          {WriteStep::CreateTemporary, WriteStep::WriteData, WriteStep::Flush, WriteStep::Replace}) {
         SCOPED_TRACE(static_cast<int>(failing));
-        Form8& options = Restart(old);
+        OptionsDialog& options = Restart(old);
         int attempts = 0;
         SetWriteFaultForTesting([&](WriteStep step) {
             if (step == WriteStep::CreateTemporary) ++attempts;
@@ -308,7 +308,7 @@ TEST_F(OptionsTest, AFailedSaveLeavesTheOldFileOrTheNewOneNeverAMix) {
         for (WriteStep failing :
              {WriteStep::CreateTemporary, WriteStep::WriteData, WriteStep::Flush, WriteStep::Replace}) {
             SCOPED_TRACE(testing::Message() << "replacement " << replacement << ", step " << int(failing));
-            Form8& options = Restart(old);
+            OptionsDialog& options = Restart(old);
             int started = 0;
             SetWriteFaultForTesting([&](WriteStep step) {
                 if (step == WriteStep::CreateTemporary) ++started;

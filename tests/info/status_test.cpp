@@ -26,13 +26,13 @@ const QString kMenuHint = QStringLiteral("Click to open the menu");
 class StatusTest : public InfoTest {
 protected:
     void SetUp() override { StartActive(); }
-    static QString Status() { return GetForm1().Paneltext->text(); }
+    static QString Status() { return GetMainWindow().Paneltext->text(); }
     // A point of the bottom bar at x twips from its left edge, clear of the status label.
     static QPoint BarPoint(int xTw) { return QPoint(Px(xTw), 1); }
 };
 
 TEST_F(StatusTest, StartupReportInFiveSteps) {
-    Form1& main = GetForm1();
+    MainWindow& main = GetMainWindow();
     EXPECT_EQ(Status(), QString());
     EXPECT_TRUE(main.Timer1->Enabled());
     EXPECT_EQ(main.Timer1->Interval(), 4000);
@@ -66,7 +66,7 @@ TEST_F(StatusTest, StartupReportInFiveSteps) {
 // before the window is made and a step is seen after it is shown, so a step is never seen early.
 TEST_F(StatusTest, TheRealTimerRunsTheReportFromFourToTwentySixSeconds) {
     constexpr int kSpeedUp = 50;
-    DestroyForms();
+    DestroyWindows();
     ResetTables();
     ResetSettings();
     Timer::SetSpeedUpForTesting(kSpeedUp);
@@ -76,7 +76,7 @@ TEST_F(StatusTest, TheRealTimerRunsTheReportFromFourToTwentySixSeconds) {
     Timer::SetSpeedUpForTesting(1);
     QStringList seen;
     QList<qint64> at;
-    while (clock.elapsed() < 10000 && GetForm1().Timer1->Enabled()) {
+    while (clock.elapsed() < 10000 && GetMainWindow().Timer1->Enabled()) {
         QTest::qWait(2);
         if (Status() != seen.value(seen.size() - 1)) {
             seen << Status();
@@ -91,11 +91,11 @@ TEST_F(StatusTest, TheRealTimerRunsTheReportFromFourToTwentySixSeconds) {
         EXPECT_GE(at[i], due[i]) << seen[i].toStdString();
         EXPECT_LE(at[i], due[i] + 8000) << seen[i].toStdString();
     }
-    EXPECT_FALSE(GetForm1().Timer1->Enabled());
+    EXPECT_FALSE(GetMainWindow().Timer1->Enabled());
 }
 
 TEST_F(StatusTest, AStrayTickChangesNothing) {
-    Form1& main = GetForm1();
+    MainWindow& main = GetMainWindow();
     SetTag(main.Timer1, QStringLiteral("5"));
     main.SetStatus(QStringLiteral("kept"));
     main.Timer1_Timer();
@@ -105,7 +105,7 @@ TEST_F(StatusTest, AStrayTickChangesNothing) {
 }
 
 TEST_F(StatusTest, BottomBarHintZonesAtTheirBounds) {
-    Form1& main = GetForm1();
+    MainWindow& main = GetMainWindow();
     const struct {
         int x;
         QString hint;
@@ -122,7 +122,7 @@ TEST_F(StatusTest, BottomBarHintZonesAtTheirBounds) {
 }
 
 TEST_F(StatusTest, TheMouseOverTheWindowAndItsControls) {
-    Form1& main = GetForm1();
+    MainWindow& main = GetMainWindow();
     // The pixels around each bound of the bottom bar, as a real mouse reaches them.
     const struct {
         int x; // twips, a whole pixel
@@ -156,7 +156,7 @@ TEST_F(StatusTest, TheMouseOverTheWindowAndItsControls) {
 }
 
 TEST_F(StatusTest, ExitNoLeavesEverythingAsItWas) {
-    Form1& main = GetForm1();
+    MainWindow& main = GetMainWindow();
     main.SetStatus(QStringLiteral("as it was"));
     boxes.Expect(MsgResult::No);
     QTest::mouseClick(main.Image1, Qt::RightButton, {}, BarPoint(1050));
@@ -172,7 +172,7 @@ TEST_F(StatusTest, ExitNoLeavesEverythingAsItWas) {
 }
 
 TEST_F(StatusTest, ExitYesEndsTheProgram) {
-    Form1& main = GetForm1();
+    MainWindow& main = GetMainWindow();
     boxes.Expect(MsgResult::Yes);
     QTimer::singleShot(0, &main, [&main] { main.Image1_MouseDown(Qt::LeftButton, 0, 0); });
     QTimer failsafe; // ends the loop should the program not quit
@@ -185,7 +185,7 @@ TEST_F(StatusTest, ExitYesEndsTheProgram) {
 }
 
 TEST_F(StatusTest, HelpWithAndWithoutTheHelpFile) {
-    Form1& main = GetForm1();
+    MainWindow& main = GetMainWindow();
     boxes.Expect(MsgResult::Ok);
     QTest::mouseClick(main.Image1, Qt::LeftButton, {}, BarPoint(4920));
     EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Help is not available yet.\r\n\r\nYou can soon "
@@ -205,18 +205,18 @@ TEST_F(StatusTest, HelpWithAndWithoutTheHelpFile) {
 }
 
 TEST_F(StatusTest, TheMiddleBandDoesNothingButTheStatusLineOpensAbout) {
-    Form1& main = GetForm1();
+    MainWindow& main = GetMainWindow();
     for (int x : {1065, 1080, 4905, 4906, 4909}) {
         SCOPED_TRACE(x);
         main.Image1_MouseDown(Qt::LeftButton, x, 0);
     }
     QTest::mouseClick(main.Image1, Qt::LeftButton, {}, BarPoint(1080));
     EXPECT_TRUE(boxes.shown.isEmpty());
-    EXPECT_FALSE(GetForm2().isVisible());
-    EXPECT_FALSE(GetForm5().isVisible());
+    EXPECT_FALSE(GetSideMenu().isVisible());
+    EXPECT_FALSE(GetAboutWindow().isVisible());
 
     QTest::mouseClick(main.Paneltext, Qt::LeftButton);
-    Form5& about = GetForm5();
+    AboutWindow& about = GetAboutWindow();
     EXPECT_TRUE(about.isVisible());
     EXPECT_FALSE(about.isModal());
     EXPECT_EQ(about.parentWidget(), &main) << "owned by the main window, so it stays in front of it";
@@ -229,12 +229,12 @@ TEST_F(StatusTest, TheMiddleBandDoesNothingButTheStatusLineOpensAbout) {
 }
 
 TEST_F(StatusTest, MenuPlacesTheSideMenuAboveTheBottomBar) {
-    Form1& main = GetForm1();
+    MainWindow& main = GetMainWindow();
     main.MoveTw(1500, 1200);
     Pump();
     QTest::mouseClick(main.Image1, Qt::LeftButton, {}, BarPoint(6000));
     Pump();
-    Form2& menu = GetForm2();
+    SideMenu& menu = GetSideMenu();
     EXPECT_TRUE(menu.isVisible());
     EXPECT_FALSE(menu.isModal());
     // Placed in twips, so to the nearest pixel.

@@ -32,7 +32,7 @@ void Type(QWidget* field, const QString& keys) {
 
 // 12 metres in feet, on the first category; true when the result reads 39.37 (either separator).
 bool ConvertOnce() {
-    ui::Form1& main = ui::GetForm1();
+    ui::MainWindow& main = ui::GetMainWindow();
     Type(main.From, QStringLiteral("12"));
     Type(&main.Unitlist(1), QStringLiteral("metre\r"));
     Type(&main.Unitlist(2), QStringLiteral("foot\r"));

@@ -41,8 +41,9 @@ void CollectControls(QWidget* parent, QList<QWidget*>& controls) {
 
 TEST_F(AccessibilityTest, EveryControlOfEveryWindowCarriesAnAccessibleName) {
     Start();
-    const QList<QWidget*> windows = {&GetForm1(), &GetForm2(), &GetForm3(), &GetForm4(), &GetForm5(),
-                                     &GetForm6(), &GetForm8(), &GetForm9(), &GetForm10()};
+    const QList<QWidget*> windows = {&GetMainWindow(),    &GetSideMenu(),     &GetDownloadWindow(),
+                                     &GetWelcomeWindow(), &GetAboutWindow(),  &GetUnitTreePicker(),
+                                     &GetOptionsDialog(), &GetEncyclopedia(), &GetUnitListPicker()};
     QStringList nameless;
     int checked = 0;
     for (QWidget* window : windows) {
@@ -61,7 +62,7 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowCarriesAnAccessibleName) {
 
 TEST_F(AccessibilityTest, FieldsAreNamedByTheirTooltipsAndReadWhatTheyShow) {
     Start();
-    Form1& w = GetForm1();
+    MainWindow& w = GetMainWindow();
     for (QWidget* field : QList<QWidget*>{w.From, &w.Unitlist(1), &w.Unitlist(2), w.Result, w.Text1, w.Text2,
                                           w.Combo1, w.categoryinfo}) {
         SCOPED_TRACE(field->objectName().toStdString());
@@ -87,11 +88,11 @@ TEST_F(AccessibilityTest, FieldsAreNamedByTheirTooltipsAndReadWhatTheyShow) {
 
 TEST_F(AccessibilityTest, UnitLabelsReadTheirCaptionAndTellTheirPlace) {
     Start(true);
-    Form1& w = GetForm1();
+    MainWindow& w = GetMainWindow();
     EXPECT_EQ(AccessibleText(&w.AUnit(2), QAccessible::Name), QStringLiteral("unused"));
     w.AUnit_MouseDown(2, Qt::LeftButton);
     Pump();
-    Form10& picker = GetForm10();
+    UnitListPicker& picker = GetUnitListPicker();
     picker.List1->setCurrentRow(1);
     picker.List1_DblClick();
     EXPECT_EQ(w.AUnit(2).text(), QStringLiteral("km"));

@@ -35,13 +35,13 @@ protected:
     static void EscapeBackToMain(QWidget& popup) {
         Press(Qt::Key_Escape);
         EXPECT_FALSE(popup.isVisible()) << popup.objectName().toStdString();
-        if (!GetForm1().isActiveWindow()) Activate(GetForm1());
+        if (!GetMainWindow().isActiveWindow()) Activate(GetMainWindow());
     }
 };
 
 TEST_F(KeyboardTest, TabGoesThroughTheEasyFieldsAndTheBottomBarInReadingOrder) {
     Start();
-    FocusOn(*GetForm1().Combo1);
+    FocusOn(*GetMainWindow().Combo1);
     const QStringList forward = TabWalk();
     EXPECT_EQ(forward,
               (QStringList{"Combo1", "categoryinfo", "From", "Unitlist(1)", "listdown(3)", "Unitlist(2)",
@@ -52,7 +52,7 @@ TEST_F(KeyboardTest, TabGoesThroughTheEasyFieldsAndTheBottomBarInReadingOrder) {
 
 TEST_F(KeyboardTest, TabGoesThroughTheAdvancedPanelAndSkipsTheCoveredFields) {
     Start(true);
-    FocusOn(*GetForm1().categoryinfo);
+    FocusOn(*GetMainWindow().categoryinfo);
     EXPECT_EQ(TabWalk(), (QStringList{"categoryinfo", "Text1", "AUnit(0)", "AUnit(1)", "AUnit(2)", "AUnit(3)",
                                       "Text2", "AUnit(4)", "AUnit(5)", "AUnit(6)", "AUnit(7)", "Exit",
                                       "Paneltext", "Help", "Menu"}))
@@ -61,7 +61,7 @@ TEST_F(KeyboardTest, TabGoesThroughTheAdvancedPanelAndSkipsTheCoveredFields) {
 
 TEST_F(KeyboardTest, TheKeyboardFollowsTheStyleSwitch) {
     Start();
-    Form1& w = GetForm1();
+    MainWindow& w = GetMainWindow();
     FocusOn(*w.From);
     w.SwitchStyle(1);
     Pump();
@@ -81,8 +81,8 @@ TEST_F(KeyboardTest, TheKeyboardFollowsTheStyleSwitch) {
 
 TEST_F(KeyboardTest, TheTreePickerOpensFromItsButtonPicksWithEnterAndClosesWithEscape) {
     Start();
-    Form1& w = GetForm1();
-    Form6& picker = GetForm6();
+    MainWindow& w = GetMainWindow();
+    UnitTreePicker& picker = GetUnitTreePicker();
     FocusOn(w.listdown(3));
     Press(Qt::Key_Space);
     EXPECT_TRUE(picker.isVisible());
@@ -121,25 +121,25 @@ TEST_F(KeyboardTest, TheTreePickerOpensFromItsButtonPicksWithEnterAndClosesWithE
     Press(Qt::Key_Tab);
     EXPECT_EQ(Focus(), &picker.Image1(0));
     Press(Qt::Key_Space);
-    EXPECT_TRUE(GetForm9().isVisible());
-    EXPECT_EQ(GetForm9().Titel->text(), QStringLiteral("Topic: metre"));
+    EXPECT_TRUE(GetEncyclopedia().isVisible());
+    EXPECT_EQ(GetEncyclopedia().Titel->text(), QStringLiteral("Topic: metre"));
 }
 
 TEST_F(KeyboardTest, CategoryInformationOnSpace) {
     Start();
-    FocusOn(*GetForm1().categoryinfo);
+    FocusOn(*GetMainWindow().categoryinfo);
     Press(Qt::Key_Space);
-    EXPECT_TRUE(GetForm9().isVisible());
-    EXPECT_EQ(GetForm9().Titel->text(), QStringLiteral("Topic: Length"));
-    ExpectActive(GetForm9());
+    EXPECT_TRUE(GetEncyclopedia().isVisible());
+    EXPECT_EQ(GetEncyclopedia().Titel->text(), QStringLiteral("Topic: Length"));
+    ExpectActive(GetEncyclopedia());
     Press(Qt::Key_Escape);
-    EXPECT_FALSE(GetForm9().isVisible());
+    EXPECT_FALSE(GetEncyclopedia().isVisible());
 }
 
 TEST_F(KeyboardTest, ACompoundConversionSetUpWithoutAMouse) {
     Start(true);
-    Form1& w = GetForm1();
-    Form10& picker = GetForm10();
+    MainWindow& w = GetMainWindow();
+    UnitListPicker& picker = GetUnitListPicker();
     FocusOn(*w.Text1);
     QTest::keyClicks(w.Text1, QStringLiteral("100"));
 
@@ -206,14 +206,14 @@ TEST_F(KeyboardTest, ACompoundConversionSetUpWithoutAMouse) {
 
 TEST_F(KeyboardTest, AUnitLabelWithTheKeyboardShowsTheFullNameAsHoveringDoes) {
     Start(true);
-    Form1& w = GetForm1();
+    MainWindow& w = GetMainWindow();
     FocusOn(w.AUnit(3));
     EXPECT_EQ(w.AUnit(3).toolTip(), QStringLiteral("Unused unit"));
     w.AUnit_MouseDown(3, Qt::LeftButton);
     Pump();
-    GetForm10().List1->setCurrentRow(1);
-    GetForm10().List1_DblClick();
-    GetForm10().hide();
+    GetUnitListPicker().List1->setCurrentRow(1);
+    GetUnitListPicker().List1_DblClick();
+    GetUnitListPicker().hide();
     Activate(w);
     FocusOn(w.AUnit(3));
     EXPECT_EQ(w.AUnit(3).toolTip(), QStringLiteral("kilometre"));
@@ -221,7 +221,7 @@ TEST_F(KeyboardTest, AUnitLabelWithTheKeyboardShowsTheFullNameAsHoveringDoes) {
 
 TEST_F(KeyboardTest, TheBottomBarF1AndTheStatusLine) {
     Start();
-    Form1& w = GetForm1();
+    MainWindow& w = GetMainWindow();
     FocusOn(*w.From);
     QTest::keyClicks(w.From, QStringLiteral("12"));
     boxes.Expect(MsgResult::Ok);
@@ -244,13 +244,13 @@ TEST_F(KeyboardTest, TheBottomBarF1AndTheStatusLine) {
 
     FocusOn(*w.Paneltext);
     Press(Qt::Key_Return);
-    EXPECT_TRUE(GetForm5().isVisible()) << "the status line opens About as a click does";
+    EXPECT_TRUE(GetAboutWindow().isVisible()) << "the status line opens About as a click does";
 }
 
 TEST_F(KeyboardTest, F10OpensTheSideMenuOnItsFirstItem) {
     Start();
-    Form1& w = GetForm1();
-    Form2& menu = GetForm2();
+    MainWindow& w = GetMainWindow();
+    SideMenu& menu = GetSideMenu();
     QList<QMenu*> popups;
     menu.popupMenu = [&](QMenu* popup, int, int) {
         popups << popup;
@@ -292,7 +292,7 @@ TEST_F(KeyboardTest, F10OpensTheSideMenuOnItsFirstItem) {
         Press(Qt::Key_Down);
     Press(Qt::Key_Space);
     EXPECT_FALSE(menu.isVisible());
-    Form8& options = GetForm8();
+    OptionsDialog& options = GetOptionsDialog();
     ExpectActive(options);
     Press(Qt::Key_Escape);
     EXPECT_FALSE(options.isVisible());

@@ -23,16 +23,16 @@ TEST_F(PickerViewTest, AListFilledAnewStartsAtItsFirstUnit) {
     folder.Write(QStringLiteral("file2.dat"), "Many|0|29||-\r\nFew|0|9||-\r\n");
     folder.Write(QStringLiteral("Qorb4.ini"), "[main]\r\nstartadvanced=1\r\n");
     RunMain();
-    Activate(GetForm1());
-    Form10& picker = GetForm10();
-    GetForm1().AUnit_MouseDown(0, Qt::LeftButton);
+    Activate(GetMainWindow());
+    UnitListPicker& picker = GetUnitListPicker();
+    GetMainWindow().AUnit_MouseDown(0, Qt::LeftButton);
     Pump();
     QScrollBar& bar = *picker.List1->verticalScrollBar();
     ASSERT_GT(bar.maximum(), 3) << "the list must be long enough to scroll";
     bar.setValue(bar.maximum());
 
     // Another place opened on the same category, and another category chosen.
-    GetForm1().AUnit_MouseDown(1, Qt::LeftButton);
+    GetMainWindow().AUnit_MouseDown(1, Qt::LeftButton);
     Pump();
     EXPECT_EQ(bar.value(), 0);
     bar.setValue(bar.maximum());

@@ -17,7 +17,7 @@ class PopupPlacementTest : public ReadyTest {};
 
 TEST_F(PopupPlacementTest, PopUpsOpenInsideTheScreen) {
     Start(true);
-    Form1& main = GetForm1();
+    MainWindow& main = GetMainWindow();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const QSize mainSize = main.frameGeometry().size();
     const struct {
@@ -33,27 +33,27 @@ TEST_F(PopupPlacementTest, PopUpsOpenInsideTheScreen) {
         {"tree picker of the from-unit",
          [&]() -> Window& {
              main.listdown_Click(3);
-             return GetForm6();
+             return GetUnitTreePicker();
          }},
         {"tree picker of the to-unit",
          [&]() -> Window& {
              main.listdown_Click(4);
-             return GetForm6();
+             return GetUnitTreePicker();
          }},
         {"list picker of the first input place",
          [&]() -> Window& {
              main.AUnit_MouseDown(0, Qt::LeftButton);
-             return GetForm10();
+             return GetUnitListPicker();
          }},
         {"list picker of the last result place",
          [&]() -> Window& {
              main.AUnit_MouseDown(7, Qt::LeftButton);
-             return GetForm10();
+             return GetUnitListPicker();
          }},
         {"side menu",
          [&]() -> Window& {
              main.Image1_MouseDown(Qt::LeftButton, 6500, 100);
-             return GetForm2();
+             return GetSideMenu();
          }},
     };
     main.AUnit_MouseDown(3, Qt::LeftButton); // gives the last result place a category to open on

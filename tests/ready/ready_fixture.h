@@ -19,7 +19,7 @@ protected:
         WriteSampleDatabase();
         if (advanced) folder.Write(QStringLiteral("Qorb4.ini"), "[main]\r\nstartadvanced=1\r\n");
         RunMain();
-        Activate(ui::GetForm1());
+        Activate(ui::GetMainWindow());
     }
     // Makes a window the active one; the offscreen platform delivers activation as events.
     static void Activate(QWidget& window) {

@@ -36,8 +36,8 @@ protected:
 };
 
 TEST_F(ShippedWindows, EveryCategoryShowsEveryUnitInTheTreeAndInformation) {
-    Form1& main = GetForm1();
-    Form6& picker = GetForm6();
+    MainWindow& main = GetMainWindow();
+    UnitTreePicker& picker = GetUnitTreePicker();
     ASSERT_EQ(main.Combo1->ListCount(), CategoryCount + 1);
     int shown = 0;
     for (int c = 0; c < main.Combo1->ListCount(); ++c) {
@@ -55,9 +55,9 @@ TEST_F(ShippedWindows, EveryCategoryShowsEveryUnitInTheTreeAndInformation) {
             EXPECT_TRUE(names.contains(Units[i].Name));
 
         main.categoryinfo_Click();
-        EXPECT_EQ(GetForm9().Titel->text(), QStringLiteral("Topic: ") + category.Name);
+        EXPECT_EQ(GetEncyclopedia().Titel->text(), QStringLiteral("Topic: ") + category.Name);
         // A text box's plain text shows the no-break spaces that group long numbers as spaces.
-        EXPECT_EQ(GetForm9().Beskrivning->Text(),
+        EXPECT_EQ(GetEncyclopedia().Beskrivning->Text(),
                   CategoryInformation(category).replace(QChar::Nbsp, QLatin1Char(' ')));
 
         // The information of every unit, picked in the tree as a user would select it.
@@ -66,8 +66,9 @@ TEST_F(ShippedWindows, EveryCategoryShowsEveryUnitInTheTreeAndInformation) {
             for (int k = 0; k < group->childCount(); ++k) {
                 picker.TreeView1->setCurrentItem(group->child(k));
                 picker.Image1_Click(0);
-                EXPECT_EQ(GetForm9().Titel->text(), QStringLiteral("Topic: ") + group->child(k)->text(0));
-                EXPECT_FALSE(GetForm9().Beskrivning->Text().isEmpty());
+                EXPECT_EQ(GetEncyclopedia().Titel->text(),
+                          QStringLiteral("Topic: ") + group->child(k)->text(0));
+                EXPECT_FALSE(GetEncyclopedia().Beskrivning->Text().isEmpty());
                 ++shown;
             }
         }
@@ -79,7 +80,7 @@ TEST_F(ShippedWindows, EveryCategoryShowsEveryUnitInTheTreeAndInformation) {
 // The list picker with every category's names, the longest ones included: no horizontal scroll
 // bar, every row in sight whole within the list, and every row's whole name in its tool tip.
 TEST_F(ShippedWindows, ListPickerRowsStayWithinTheList) {
-    Form10& picker = GetForm10();
+    UnitListPicker& picker = GetUnitListPicker();
     picker.show();
     QListWidget& list = *picker.List1;
     int rows = 0;
@@ -112,8 +113,8 @@ TEST_F(ShippedWindows, CategoryListsShowTwentyRowsAndScroll) {
         const char* name;
         QWidget* window;
         ComboBox* box;
-    } cases[] = {{"main window", &GetForm1(), GetForm1().Combo1},
-                 {"list picker", &GetForm10(), GetForm10().Combo1}};
+    } cases[] = {{"main window", &GetMainWindow(), GetMainWindow().Combo1},
+                 {"list picker", &GetUnitListPicker(), GetUnitListPicker().Combo1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.window->show();

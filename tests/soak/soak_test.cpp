@@ -65,13 +65,13 @@ protected:
         folder.Write(QStringLiteral("file2.dat"), categories.readAll());
         RunMain();
         // The side menu's popups are answered here: an item at random, or none as by Escape.
-        GetForm2().popupMenu = [this](QMenu* menu, int, int) {
+        GetSideMenu().popupMenu = [this](QMenu* menu, int, int) {
             const QList<QAction*> items = menu->actions();
             const int choice = Below(static_cast<int>(items.size()) + 1);
             Log(QStringLiteral("menu %1: item %2").arg(menu->title()).arg(choice));
             if (choice < items.size()) items[choice]->trigger();
         };
-        Activate(GetForm1());
+        Activate(GetMainWindow());
     }
 
     int Below(int n) { return n > 0 ? static_cast<int>(random_() % static_cast<std::uint32_t>(n)) : 0; }
@@ -196,7 +196,7 @@ protected:
 
     // The first letters of a unit of the category shown, as a user begins a name.
     void TypeUnitName(TextBox& field) {
-        const int category = GetForm1().Combo1->ListIndex();
+        const int category = GetMainWindow().Combo1->ListIndex();
         field.setFocus();
         if (Chance(40)) field.selectAll();
         if (category < 0 || category > CategoryCount) return;
@@ -211,7 +211,7 @@ protected:
     }
 
     void MainWindowStep() {
-        Form1& main = GetForm1();
+        MainWindow& main = GetMainWindow();
         if (!main.isActiveWindow()) Activate(main);
         const bool advanced = main.Picture1->isVisible();
         switch (Below(advanced ? 11 : 13)) {
@@ -222,18 +222,18 @@ protected:
                 MoveOver(*main.Image1, QPoint(x, 5));
             else
                 Click(*main.Image1, Qt::LeftButton, QPoint(x, 5));
-            TakeActivation(GetForm2());
+            TakeActivation(GetSideMenu());
             break;
         }
         case 1:
             Log(QStringLiteral("status line"));
             Chance(50) ? Click(*main.Paneltext) : MoveOver(*main.Paneltext, QPoint(3, 3));
-            if (Form5* about = Shown<Form5>()) TakeActivation(*about);
+            if (AboutWindow* about = Shown<AboutWindow>()) TakeActivation(*about);
             break;
         case 2:
             Log(QStringLiteral("category information"));
             Click(*main.categoryinfo);
-            if (Form9* info = Shown<Form9>()) TakeActivation(*info);
+            if (Encyclopedia* info = Shown<Encyclopedia>()) TakeActivation(*info);
             break;
         case 3:
             Log(QStringLiteral("start-up report tick"));
@@ -245,14 +245,14 @@ protected:
         case 5: // the Menu field of the bottom bar
             Log(QStringLiteral("menu field"));
             Click(*main.Image1, Qt::LeftButton, QPoint(Px(6000 + Below(1000)), 5));
-            TakeActivation(GetForm2());
+            TakeActivation(GetSideMenu());
             break;
         default:
             advanced ? AdvancedStep(main) : EasyStep(main);
         }
     }
 
-    void EasyStep(Form1& main) {
+    void EasyStep(MainWindow& main) {
         // A new category empties the fields, so it comes less often than the typing it undoes.
         switch (Below(10)) {
         case 0:
@@ -295,12 +295,12 @@ protected:
             const int button = 3 + Below(2);
             Log(QStringLiteral("listdown(%1)").arg(button));
             Click(main.listdown(button));
-            TakeActivation(GetForm6());
+            TakeActivation(GetUnitTreePicker());
         }
         }
     }
 
-    void AdvancedStep(Form1& main) {
+    void AdvancedStep(MainWindow& main) {
         const int place = Below(8);
         switch (Below(7)) {
         case 0:
@@ -322,11 +322,11 @@ protected:
         default:
             Log(QStringLiteral("AUnit(%1) left").arg(place));
             Click(main.AUnit(place));
-            TakeActivation(GetForm10());
+            TakeActivation(GetUnitListPicker());
         }
     }
 
-    void TreePickerStep(Form6& picker) {
+    void TreePickerStep(UnitTreePicker& picker) {
         QTreeWidget& tree = *picker.TreeView1;
         QList<QTreeWidgetItem*> nodes;
         for (int i = 0; i < tree.topLevelItemCount(); ++i) {
@@ -365,7 +365,7 @@ protected:
         case 5:
             Log(QStringLiteral("tree info"));
             Click(picker.Image1(0));
-            if (Form9* info = Shown<Form9>()) TakeActivation(*info);
+            if (Encyclopedia* info = Shown<Encyclopedia>()) TakeActivation(*info);
             break;
         case 6:
             Log(QStringLiteral("tree close"));
@@ -373,11 +373,11 @@ protected:
             break;
         default:
             Log(QStringLiteral("tree left by a click elsewhere"));
-            Activate(GetForm1());
+            Activate(GetMainWindow());
         }
     }
 
-    void ListPickerStep(Form10& picker) {
+    void ListPickerStep(UnitListPicker& picker) {
         QListWidget& list = *picker.List1;
         switch (Below(6)) {
         case 0:
@@ -412,24 +412,24 @@ protected:
         }
         default:
             Log(QStringLiteral("list left by a click elsewhere"));
-            Activate(GetForm1());
+            Activate(GetMainWindow());
         }
     }
 
-    void SideMenuStep(Form2& menu) {
+    void SideMenuStep(SideMenu& menu) {
         // Mostly within one of the five fields, sometimes between them.
         const int fields[][2] = {{0, 315}, {706, 1080}, {1081, 1440}, {1441, 1755}, {1801, 2145}};
         const auto& field = fields[Below(5)];
         const int y = Chance(10) ? Below(menu.Image1->height()) : Px(field[0] + Below(field[1] - field[0]));
         Log(QStringLiteral("side menu at %1 twips").arg(Tw(y)));
         Click(*menu.Image1, Qt::LeftButton, QPoint(5, y));
-        if (Form8* options = Shown<Form8>()) TakeActivation(*options);
-        if (Form3* download = Shown<Form3>()) TakeActivation(*download);
-        if (Form5* about = Shown<Form5>()) TakeActivation(*about);
-        if (menu.isVisible() && Chance(30)) Activate(GetForm1());
+        if (OptionsDialog* options = Shown<OptionsDialog>()) TakeActivation(*options);
+        if (DownloadWindow* download = Shown<DownloadWindow>()) TakeActivation(*download);
+        if (AboutWindow* about = Shown<AboutWindow>()) TakeActivation(*about);
+        if (menu.isVisible() && Chance(30)) Activate(GetMainWindow());
     }
 
-    void OptionsStep(Form8& options) {
+    void OptionsStep(OptionsDialog& options) {
         TakeActivation(options);
         switch (Below(8)) {
         case 0:
@@ -465,14 +465,14 @@ protected:
     }
 
     void SmallWindowStep() {
-        if (Form9* info = Shown<Form9>()) {
+        if (Encyclopedia* info = Shown<Encyclopedia>()) {
             Log(QStringLiteral("encyclopedia closed"));
             Chance(50) ? Click(*info->Image2) : void(info->close());
-        } else if (Form3* download = Shown<Form3>()) {
+        } else if (DownloadWindow* download = Shown<DownloadWindow>()) {
             Log(QStringLiteral("download window"));
             QWidget* buttons[] = {download->Image2, download->Image4, download->Image5};
             Chance(25) ? void(download->close()) : Click(*buttons[Below(3)]);
-        } else if (Form5* about = Shown<Form5>()) {
+        } else if (AboutWindow* about = Shown<AboutWindow>()) {
             Log(QStringLiteral("about closed"));
             Chance(50) ? Click(*about->Image4) : void(about->close());
         }
@@ -480,11 +480,11 @@ protected:
 
     // One user action on one of the windows a user can see.
     void Step() {
-        Form6* tree = Shown<Form6>();
-        Form10* list = Shown<Form10>();
-        Form2* menu = Shown<Form2>();
-        Form8* options = Shown<Form8>();
-        const bool small = Shown<Form9>() || Shown<Form3>() || Shown<Form5>();
+        UnitTreePicker* tree = Shown<UnitTreePicker>();
+        UnitListPicker* list = Shown<UnitListPicker>();
+        SideMenu* menu = Shown<SideMenu>();
+        OptionsDialog* options = Shown<OptionsDialog>();
+        const bool small = Shown<Encyclopedia>() || Shown<DownloadWindow>() || Shown<AboutWindow>();
         const int roll = Below(100);
         if (tree && roll < 70)
             TreePickerStep(*tree);
@@ -503,8 +503,8 @@ protected:
 
     // The state every window agrees on; the first disagreement, or an empty text.
     QString Disagreement() const {
-        Form1& main = GetForm1();
-        Form2& menu = GetForm2();
+        MainWindow& main = GetMainWindow();
+        SideMenu& menu = GetSideMenu();
         for (int i = 0; i < 8; ++i) {
             const int unit = SlotUnits[static_cast<size_t>(i)];
             const QString caption = main.AUnit(i).text();
@@ -555,7 +555,8 @@ protected:
             return QStringLiteral("the panel disagrees with the style");
         if (main.Combo1->isEnabled() == advanced)
             return QStringLiteral("the category box disagrees with the style");
-        if (!GetForm6().isVisible() && !(main.listdown(3).isEnabled() && main.listdown(4).isEnabled()))
+        if (!GetUnitTreePicker().isVisible() &&
+            !(main.listdown(3).isEnabled() && main.listdown(4).isEnabled()))
             return QStringLiteral("a down arrow stays disabled with the tree picker closed");
         return QString();
     }
@@ -574,8 +575,8 @@ TEST_F(SoakTest, RandomEventsLeaveTheWindowsInAgreement) {
         ASSERT_TRUE(disagreement.isEmpty())
             << "after event " << event << ": " << disagreement.toStdString() << "\nlast events:\n"
             << Recent();
-        ASSERT_TRUE(GetForm1().isVisible()) << "the main window closed at event " << event << "\n"
-                                            << Recent();
+        ASSERT_TRUE(GetMainWindow().isVisible()) << "the main window closed at event " << event << "\n"
+                                                 << Recent();
     }
     std::cout << "soak: " << event << " events, " << answers.shown << " message boxes, "
               << desktop.links.size() << " links\n";

@@ -34,7 +34,7 @@ TEST_F(StartupTest, NoSettingsFileStartsWithTheDefaults) {
     EXPECT_EQ(Decimals, 2);
     EXPECT_EQ(ResultType, 0);
     EXPECT_EQ(DecimalPattern, QStringLiteral("#"));
-    Form1& main = GetForm1();
+    MainWindow& main = GetMainWindow();
     EXPECT_TRUE(main.isVisible());
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Vyx Unit Converter 4.25"));
     EXPECT_TRUE(main.Picture1->isHidden());
@@ -42,15 +42,15 @@ TEST_F(StartupTest, NoSettingsFileStartsWithTheDefaults) {
     EXPECT_EQ(main.Combo1->ListCount(), 5);
     EXPECT_EQ(main.Combo1->ListIndex(), 0);
     EXPECT_EQ(main.Result->text(), QStringLiteral("0"));
-    EXPECT_EQ(GetForm6().TreeView1->topLevelItemCount(), 3) << "Metric, Other, Foreign of Length";
-    Form8& options = GetForm8();
+    EXPECT_EQ(GetUnitTreePicker().TreeView1->topLevelItemCount(), 3) << "Metric, Other, Foreign of Length";
+    OptionsDialog& options = GetOptionsDialog();
     EXPECT_EQ(options.Text1->text(), QStringLiteral("2"));
     EXPECT_TRUE(options.Answerformat(0).Value());
     EXPECT_TRUE(options.Startstyle(0).Value());
     EXPECT_FALSE(options.isVisible());
-    EXPECT_TRUE(GetForm2().mnuStyle(0).isChecked());
-    EXPECT_FALSE(GetForm2().mnuStyle(1).isChecked());
-    Form10& picker = GetForm10();
+    EXPECT_TRUE(GetSideMenu().mnuStyle(0).isChecked());
+    EXPECT_FALSE(GetSideMenu().mnuStyle(1).isChecked());
+    UnitListPicker& picker = GetUnitListPicker();
     EXPECT_EQ(picker.Combo1->ListCount(), 5);
     EXPECT_EQ(picker.Combo1->ListIndex(), 0);
     EXPECT_EQ(picker.List1->count(), 6);
@@ -67,7 +67,7 @@ TEST_F(StartupTest, DecimalSeparatorProbe) {
     UseSeparator('.');
     RunMain();
     EXPECT_TRUE(PointDecimal);
-    DestroyForms();
+    DestroyWindows();
     ResetTables();
     ResetSettings();
     UseSeparator(',');
@@ -82,19 +82,19 @@ TEST_F(StartupTest, StartStyleIsExactlyOne) {
     } cases[] = {{"1", true}, {"yes", false}, {"01", false}, {"2", false}, {"", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        DestroyForms();
+        DestroyWindows();
         ResetTables();
         ResetSettings();
         WriteSampleDatabase();
         folder.Write(QStringLiteral("Qorb4.ini"), QByteArray("[main]\r\nstartadvanced=") + c.value + "\r\n");
         RunMain();
-        Form1& main = GetForm1();
+        MainWindow& main = GetMainWindow();
         EXPECT_EQ(!main.Picture1->isHidden(), c.advanced);
         EXPECT_EQ(main.Combo1->isEnabled(), !c.advanced);
-        EXPECT_EQ(GetForm2().mnuStyle(1).isChecked(), c.advanced);
-        EXPECT_EQ(GetForm2().mnuStyle(0).isChecked(), !c.advanced);
-        EXPECT_EQ(GetForm8().Startstyle(1).Value(), c.advanced);
-        EXPECT_EQ(GetForm8().Startstyle(0).Value(), !c.advanced);
+        EXPECT_EQ(GetSideMenu().mnuStyle(1).isChecked(), c.advanced);
+        EXPECT_EQ(GetSideMenu().mnuStyle(0).isChecked(), !c.advanced);
+        EXPECT_EQ(GetOptionsDialog().Startstyle(1).Value(), c.advanced);
+        EXPECT_EQ(GetOptionsDialog().Startstyle(0).Value(), !c.advanced);
     }
 }
 
@@ -124,7 +124,7 @@ TEST_F(StartupTest, DecimalsAndResultTypeFromTheSettingsFile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        DestroyForms();
+        DestroyWindows();
         ResetTables();
         ResetSettings();
         boxes.Clear();
@@ -136,11 +136,11 @@ TEST_F(StartupTest, DecimalsAndResultTypeFromTheSettingsFile) {
         EXPECT_EQ(Decimals, c.decimals);
         EXPECT_EQ(ResultType, c.resultType);
         EXPECT_EQ(DecimalPattern, QString::fromLatin1(c.pattern));
-        EXPECT_EQ(GetForm8().Text1->text(), QString::fromLatin1(c.box));
+        EXPECT_EQ(GetOptionsDialog().Text1->text(), QString::fromLatin1(c.box));
         EXPECT_EQ(boxes.Texts(), c.reports);
         if (c.resultType > 2) {
             for (int i = 0; i < 3; ++i)
-                EXPECT_FALSE(GetForm8().Answerformat(i).Value());
+                EXPECT_FALSE(GetOptionsDialog().Answerformat(i).Value());
         }
     }
 }
@@ -181,7 +181,7 @@ TEST_F(StartupTest, HighColourPictures) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        DestroyForms();
+        DestroyWindows();
         ResetTables();
         ResetSettings();
         boxes.Clear();
@@ -193,8 +193,9 @@ TEST_F(StartupTest, HighColourPictures) {
                 folder.Write(names[i], i == 1 && c.junkMenu ? QByteArray("not a picture") : Png(Qt::red));
         RunMain();
         EXPECT_EQ(boxes.Texts(), c.reports);
-        const QPixmap pictures[] = {GetForm5().Image1->GetPicture(), GetForm2().Image1->GetPicture(),
-                                    GetForm1().Image1->GetPicture(), GetForm1().Image14->GetPicture()};
+        const QPixmap pictures[] = {GetAboutWindow().Image1->GetPicture(), GetSideMenu().Image1->GetPicture(),
+                                    GetMainWindow().Image1->GetPicture(),
+                                    GetMainWindow().Image14->GetPicture()};
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(pictures[i].width() == 8, c.replaced[i]);
@@ -208,10 +209,10 @@ TEST_F(StartupTest, FirstStartShowsTheWelcomeBeforeTheDatabaseLoads) {
     int unitsAtWelcome = -1;
     bool mainVisibleAtWelcome = true;
     WhenModal([&] {
-        Form4& welcome = GetForm4();
+        WelcomeWindow& welcome = GetWelcomeWindow();
         welcomeWasModal = welcome.isVisible() && welcome.isModal();
         unitsAtWelcome = UnitCount;
-        mainVisibleAtWelcome = Form1Exists() && GetForm1().isVisible();
+        mainVisibleAtWelcome = MainWindowExists() && GetMainWindow().isVisible();
         EXPECT_TRUE(welcome.Label2->accessibleName().startsWith(
             QStringLiteral("Welcome to Vyx Unit Converter 4!\r\n\r\nThis")));
         welcome.Image1_Click();
@@ -220,15 +221,15 @@ TEST_F(StartupTest, FirstStartShowsTheWelcomeBeforeTheDatabaseLoads) {
     EXPECT_TRUE(welcomeWasModal);
     EXPECT_EQ(unitsAtWelcome, 0);
     EXPECT_FALSE(mainVisibleAtWelcome);
-    EXPECT_TRUE(GetForm1().isVisible());
+    EXPECT_TRUE(GetMainWindow().isVisible());
     EXPECT_TRUE(QFile::exists(markPath));
 
     // A later start greets no more.
-    DestroyForms();
+    DestroyWindows();
     ResetTables();
     ResetSettings();
     Main();
-    EXPECT_FALSE(Form4Exists());
+    EXPECT_FALSE(WelcomeWindowExists());
 }
 
 // The pickers and the Options dialog are made when first opened; each then shows what it would
@@ -238,11 +239,11 @@ TEST_F(StartupTest, WindowsMadeWhenFirstOpenedShowTheStateOfThatMoment) {
     folder.Write(QStringLiteral("Qorb4.ini"), QByteArray("[main]\r\ndecimals=4\r\nresulttype=1\r\n"));
     RunMain();
     EXPECT_TRUE(boxes.shown.isEmpty());
-    EXPECT_FALSE(Form6Exists());
-    EXPECT_FALSE(Form8Exists());
-    EXPECT_FALSE(Form10Exists());
+    EXPECT_FALSE(UnitTreePickerExists());
+    EXPECT_FALSE(OptionsDialogExists());
+    EXPECT_FALSE(UnitListPickerExists());
 
-    Form1& main = GetForm1();
+    MainWindow& main = GetMainWindow();
     main.Combo1->SetListIndex(4); // Time
     main.Combo1->SetListIndex(3); // Mass
     const auto units = [](const QTreeWidget& tree) {
@@ -253,19 +254,19 @@ TEST_F(StartupTest, WindowsMadeWhenFirstOpenedShowTheStateOfThatMoment) {
                              tree.topLevelItem(g)->child(u)->text(0);
         return texts;
     };
-    Form6& tree = GetForm6();
+    UnitTreePicker& tree = GetUnitTreePicker();
     EXPECT_EQ(units(*tree.TreeView1), (QStringList{"Metric/kilogram", "Other/pound"}));
     main.Combo1->SetListIndex(4);
     EXPECT_EQ(units(*tree.TreeView1), (QStringList{"Metric/second", "Metric/hour"}));
     main.Combo1->SetListIndex(-1);
     EXPECT_EQ(tree.TreeView1->topLevelItemCount(), 0);
 
-    Form8& options = GetForm8();
+    OptionsDialog& options = GetOptionsDialog();
     EXPECT_EQ(options.Text1->text(), QStringLiteral("4"));
     EXPECT_TRUE(options.Answerformat(1).Value());
     EXPECT_TRUE(options.Startstyle(0).Value());
 
-    Form10& picker = GetForm10();
+    UnitListPicker& picker = GetUnitListPicker();
     EXPECT_EQ(picker.Combo1->ListCount(), 5);
     EXPECT_EQ(picker.Combo1->ListIndex(), 0);
     EXPECT_EQ(picker.List1->count(), 6);
@@ -279,7 +280,7 @@ public:
     ~BoxesWithTheWindowsState() override { SetMessageBoxService(before_); }
     MsgResult Show(const MsgRequest& request) override {
         shown.append(request);
-        mainShown.append(GetForm1().isVisible());
+        mainShown.append(GetMainWindow().isVisible());
         return MsgResult::Ok;
     }
     QList<MsgRequest> shown;
@@ -298,7 +299,7 @@ TEST_F(StartupTest, FirstCategoryTemperatureIsRefusedByTheListPickerBeforeTheWin
     EXPECT_EQ(seen.shown[0].text, kTemperatureRefusal);
     EXPECT_EQ(seen.shown[0].title, QStringLiteral("Vyx Unit Converter"));
     EXPECT_EQ(seen.mainShown, QList<bool>{false}) << "refused before the main window is shown";
-    EXPECT_TRUE(GetForm1().isVisible());
+    EXPECT_TRUE(GetMainWindow().isVisible());
 }
 
 // More categories than the table holds: both boxes list the first 51 and the loader reports the
@@ -314,17 +315,17 @@ TEST_F(StartupTest, MoreThanFiftyOneCategories) {
     RunMain();
     EXPECT_EQ(boxes.Texts(), QStringList{"Error in section 3-1, error 9 - Subscript out of range"});
     EXPECT_EQ(CategoryCount, 59);
-    EXPECT_EQ(GetForm1().Combo1->ListCount(), 51);
-    EXPECT_EQ(GetForm10().Combo1->ListCount(), 51);
-    EXPECT_EQ(GetForm10().Combo1->List(50), QStringLiteral("c50"));
-    EXPECT_TRUE(GetForm1().isVisible());
+    EXPECT_EQ(GetMainWindow().Combo1->ListCount(), 51);
+    EXPECT_EQ(GetUnitListPicker().Combo1->ListCount(), 51);
+    EXPECT_EQ(GetUnitListPicker().Combo1->List(50), QStringLiteral("c50"));
+    EXPECT_TRUE(GetMainWindow().isVisible());
 }
 
 // A program in the root folder: one separator, and the files are looked up directly in it.
 TEST_F(StartupTest, ProgramInTheRootFolder) {
     boxes.AllowAny();
     RunMain();
-    DestroyForms();
+    DestroyWindows();
     ResetTables();
     ResetSettings();
     boxes.Clear();
@@ -335,7 +336,7 @@ TEST_F(StartupTest, ProgramInTheRootFolder) {
     EXPECT_EQ(AppPath(QStringLiteral("high\\title.vyx")),
               AppFolder + QStringLiteral("high") + QDir::separator() + QStringLiteral("title.vyx"));
     EXPECT_EQ(boxes.Texts().value(0), QStringLiteral("Error in section 2-1, error 53 - File not found"));
-    EXPECT_TRUE(GetForm1().isVisible());
+    EXPECT_TRUE(GetMainWindow().isVisible());
 }
 
 TEST_F(StartupTest, MissingDatabaseStillShowsTheWindow) {
@@ -346,7 +347,7 @@ TEST_F(StartupTest, MissingDatabaseStillShowsTheWindow) {
                                           "Error in section 1-7, error 380 - Invalid property value"}));
     EXPECT_EQ(UnitCount, -1);
     EXPECT_EQ(CategoryCount, -1);
-    EXPECT_TRUE(GetForm1().isVisible());
+    EXPECT_TRUE(GetMainWindow().isVisible());
 }
 
 } // namespace

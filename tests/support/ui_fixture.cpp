@@ -50,7 +50,7 @@ QByteArray SampleCategories() {
 }
 
 UiTest::UiTest() {
-    ui::DestroyForms();
+    ui::DestroyWindows();
     ResetTables();
     ResetSettings();
     ClearPendingError();
@@ -59,7 +59,7 @@ UiTest::UiTest() {
 }
 
 UiTest::~UiTest() {
-    ui::DestroyForms();
+    ui::DestroyWindows();
     SetFirstStartMark(nullptr);
     SetProgramFolderForTesting(QString());
     UseSeparator('.');

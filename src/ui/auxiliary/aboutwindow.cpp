@@ -8,8 +8,8 @@
 
 namespace vyx::ui {
 
-Form5::Form5() : Window(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setObjectName(QStringLiteral("Form5"));
+AboutWindow::AboutWindow() : Window(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("AboutWindow"));
     setWindowTitle(QStringLiteral("About Vyx Unit Converter 4 "));
     // The designed size is the area inside the frame: the controls reach down to its edge.
     SetClientSizeTw(6000, 3195);
@@ -32,23 +32,23 @@ Form5::Form5() : Window(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::Wind
     CenterOnScreen();
 }
 
-QString Form5::Credits() {
+QString AboutWindow::Credits() {
     return QStringLiteral("Credits:") + kCrLf +
            QStringLiteral("Lead programmer, design and everything else: ") + links::kAuthor + kCrLf +
            QStringLiteral("Beta tester: ") + links::kTesters + kCrLf + kCrLf + links::kMaker +
            QStringLiteral(", ") + links::kYears;
 }
 
-void Form5::ShowOverMain() {
-    Form1& main = GetForm1();
+void AboutWindow::ShowOverMain() {
+    MainWindow& main = GetMainWindow();
     if (parentWidget() != &main) setParent(&main, windowFlags());
     show();
     raise();
     activateWindow();
 }
 
-void Form5::Image4_Click() {
-    Form1& main = GetForm1();
+void AboutWindow::Image4_Click() {
+    MainWindow& main = GetMainWindow();
     main.show();
     main.raise();
     main.activateWindow();

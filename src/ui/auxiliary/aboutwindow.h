@@ -5,10 +5,10 @@
 
 namespace vyx::ui {
 
-class Form5 : public Window {
+class AboutWindow : public Window {
     Q_OBJECT
 public:
-    Form5();
+    AboutWindow();
     Picture* Image1; // banner
     Label* Label1;   // credits
     Picture* Image4; // OK

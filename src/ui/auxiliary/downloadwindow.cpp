@@ -10,10 +10,10 @@
 
 namespace vyx::ui {
 
-Form3::Form3()
+DownloadWindow::DownloadWindow()
     : Window(nullptr,
              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(QStringLiteral("DownloadWindow"));
     setWindowTitle(QStringLiteral("Download latest version"));
     // The designed size is the area inside the frame: the controls reach down to its edge.
     SetClientSizeTw(4770, 2775);
@@ -55,7 +55,7 @@ Form3::Form3()
     CenterOnScreen();
 }
 
-QString Form3::DownloadText() {
+QString DownloadWindow::DownloadText() {
     return QStringLiteral(
                "Vyx Unit Converter is under development all the time. You can always download the latest "
                "version from ") +
@@ -63,22 +63,22 @@ QString Form3::DownloadText() {
            QStringLiteral("The unit database can only be updated from our homepage");
 }
 
-void Form3::Image2_Click() {
+void DownloadWindow::Image2_Click() {
     hide();
 }
-void Form3::Image4_Click() {
+void DownloadWindow::Image4_Click() {
     OpenLink(links::kDownloadSite);
     hide();
 }
-void Form3::Image5_Click() {
+void DownloadWindow::Image5_Click() {
     OpenLink(links::kHomepage);
     hide();
 }
 
-void Form3::closeEvent(QCloseEvent* event) {
+void DownloadWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     hide();
-    DestroyForm3();
+    DestroyDownloadWindow();
 }
 
 } // namespace vyx::ui

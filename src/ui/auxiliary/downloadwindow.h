@@ -5,10 +5,10 @@
 
 namespace vyx::ui {
 
-class Form3 : public Window {
+class DownloadWindow : public Window {
     Q_OBJECT
 public:
-    Form3();
+    DownloadWindow();
 
     Picture* Image3; // title
     Label* Label2;   // download text

@@ -25,10 +25,10 @@ Label* BoldHeading(QWidget* parent, const QString& text, int l, int t, int w, in
 
 } // namespace
 
-Form8::Form8()
+OptionsDialog::OptionsDialog()
     : Window(nullptr,
              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("Form8"));
+    setObjectName(QStringLiteral("OptionsDialog"));
     setWindowTitle(QStringLiteral("Options"));
     // The designed size is the client area: OK and Cancel stand at 2640 to 2955 and are centred
     // on half of 4905, which no smaller area would show.
@@ -95,7 +95,7 @@ Form8::Form8()
     CenterOnScreen();
 }
 
-void Form8::Text1_Change() {
+void OptionsDialog::Text1_Change() {
     ClearPendingError();
     // Keeps the box within 1 to 15; setting the text raises this handler again, which then
     // finds a value in range and changes nothing.
@@ -109,7 +109,7 @@ void Form8::Text1_Change() {
     });
 }
 
-void Form8::Text1_KeyPress(int& keyAscii) {
+void OptionsDialog::Text1_KeyPress(int& keyAscii) {
     if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == 8) return;
     if (keyAscii == 13) {
         Image1_Click(); // the single-line box inserts nothing for Enter
@@ -119,7 +119,7 @@ void Form8::Text1_KeyPress(int& keyAscii) {
     Desktop().Beep();
 }
 
-void Form8::Image1_Click() {
+void OptionsDialog::Image1_Click() {
     ClearPendingError();
     for (int k = 0; k <= 2; ++k)
         TryStep([&] {
@@ -146,11 +146,11 @@ void Form8::Image1_Click() {
                    QStringLiteral(" cannot be written, so Unit Converter will start with its old settings "
                                   "next time."));
 }
-void Form8::Image2_Click() {
+void OptionsDialog::Image2_Click() {
     hide();
 }
 
-void Form8::closeEvent(QCloseEvent* event) {
+void OptionsDialog::closeEvent(QCloseEvent* event) {
     // The close box only hides the dialog; its controls keep their state.
     event->ignore();
     Image2_Click();

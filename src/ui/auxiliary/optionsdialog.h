@@ -7,10 +7,10 @@
 
 namespace vyx::ui {
 
-class Form8 : public Window {
+class OptionsDialog : public Window {
     Q_OBJECT
 public:
-    Form8();
+    OptionsDialog();
 
     // Whether the dialog has an Answerformat button for a result format.
     static bool HasResultFormat(int format) { return format >= 0 && format < kResultFormats; }

@@ -9,10 +9,10 @@
 
 namespace vyx::ui {
 
-Form4::Form4()
+WelcomeWindow::WelcomeWindow()
     : Window(nullptr,
              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("Form4"));
+    setObjectName(QStringLiteral("WelcomeWindow"));
     setWindowTitle(QStringLiteral("Information..."));
     // The designed size is the area inside the frame: the controls reach down to its edge.
     SetClientSizeTw(4680, 3180);
@@ -40,7 +40,7 @@ Form4::Form4()
     CenterOnScreen();
 }
 
-QString Form4::WelcomeText() {
+QString WelcomeWindow::WelcomeText() {
     return QStringLiteral("Welcome to Vyx Unit Converter 4!") + kCrLf + kCrLf +
            QStringLiteral(
                "This is the first time you're using Qorb, and I hope you will enjoy this program.") +
@@ -51,15 +51,15 @@ QString Form4::WelcomeText() {
            links::kMaker;
 }
 
-void Form4::Image1_Click() {
+void WelcomeWindow::Image1_Click() {
     hide();
 }
 
-void Form4::closeEvent(QCloseEvent* event) {
+void WelcomeWindow::closeEvent(QCloseEvent* event) {
     // The close box discards the window until its next showing.
     event->accept();
     hide();
-    DestroyForm4();
+    DestroyWelcomeWindow();
 }
 
 } // namespace vyx::ui

@@ -5,10 +5,10 @@
 
 namespace vyx::ui {
 
-class Form4 : public Window {
+class WelcomeWindow : public Window {
     Q_OBJECT
 public:
-    Form4();
+    WelcomeWindow();
     Label* Label1;
     Label* Label2;
     Picture* Image1; // Close

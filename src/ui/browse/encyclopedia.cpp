@@ -10,10 +10,10 @@
 
 namespace vyx::ui {
 
-Form9::Form9()
+Encyclopedia::Encyclopedia()
     : Window(nullptr,
              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("Form9"));
+    setObjectName(QStringLiteral("Encyclopedia"));
     setWindowTitle(QStringLiteral("Encyclopedia"));
     // The designed size is the area inside the frame: the controls reach down to its edge.
     SetClientSizeTw(5370, 3480);
@@ -46,11 +46,11 @@ Form9::Form9()
     CenterOnScreen();
 }
 
-void Form9::Image2_Click() {
+void Encyclopedia::Image2_Click() {
     hide();
 }
 
-void Form9::ShowTopic(const QString& name, const QString& text) {
+void Encyclopedia::ShowTopic(const QString& name, const QString& text) {
     Titel->setText(QStringLiteral("Topic: ") + name);
     Titel->setToolTip(Titel->text());
     Beskrivning->SetText(text);
@@ -63,19 +63,19 @@ void ShowUnitInformation(const QString& nodeText) {
     ClearPendingError();
     int found = -1;
     TryStep([&] {
-        const CategoryRecord& category = CategoryAt(GetForm1().Combo1->ListIndex());
+        const CategoryRecord& category = CategoryAt(GetMainWindow().Combo1->ListIndex());
         for (int i = category.FirstUnit; i <= category.LastUnit; ++i)
             if (UnitAt(i).Name == nodeText) found = i;
     });
     if (IsGroupNodeText(nodeText) || found < 0) return;
     const UnitRecord& unit = Units[static_cast<size_t>(found)];
-    GetForm9().ShowTopic(unit.Name, UnitInformation(unit));
+    GetEncyclopedia().ShowTopic(unit.Name, UnitInformation(unit));
 }
 
-void Form9::closeEvent(QCloseEvent* event) {
+void Encyclopedia::closeEvent(QCloseEvent* event) {
     event->accept();
     hide();
-    DestroyForm9();
+    DestroyEncyclopedia();
 }
 
 } // namespace vyx::ui

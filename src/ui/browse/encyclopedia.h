@@ -5,10 +5,10 @@
 
 namespace vyx::ui {
 
-class Form9 : public Window {
+class Encyclopedia : public Window {
     Q_OBJECT
 public:
-    Form9();
+    Encyclopedia();
 
     Picture* Image1; // books
     Picture* Image3; // title

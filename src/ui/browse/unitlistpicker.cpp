@@ -45,14 +45,14 @@ private:
 };
 
 // The picker recomputes the advanced result itself; an unreadable amount leaves it standing.
-void RecomputeResult(Form1& main) {
+void RecomputeResult(MainWindow& main) {
     TryStep([&] { main.Text2->setText(ConvertAndFormat(ParseNumber(main.Text1->text()), SlotUnits)); });
 }
 
 } // namespace
 
-Form10::Form10() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
-    setObjectName(QStringLiteral("Form10"));
+UnitListPicker::UnitListPicker() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("UnitListPicker"));
     setAccessibleName(QStringLiteral("Unit list"));
     SetClientSizeTw(2205, 2565); // no title bar: the window is its client area and the border on it
     Label1 = BoldLabel(this, QStringLiteral("Category:"), 120, 0, 1935, 255);
@@ -84,7 +84,7 @@ Form10::Form10() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     });
     OnEscape(this, [this] {
         hide();
-        GetForm1().activateWindow();
+        GetMainWindow().activateWindow();
     });
 }
 
@@ -94,7 +94,7 @@ Form10::Form10() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
 // again and the places keep their units, so opening a place again to look, or to change its unit
 // within its category, does not throw its units away. An empty input place always takes its
 // counterpart along, so that the pair never holds units of two categories.
-void Form10::Combo1_Click() {
+void UnitListPicker::Combo1_Click() {
     ClearPendingError();
     const int index = Combo1->ListIndex();
     const bool moved = index != shown_;
@@ -107,14 +107,14 @@ void Form10::Combo1_Click() {
         // When the opener itself asked for the refused category (an empty input place starts on
         // the first category), the place has no category the list could serve: nothing is offered.
         const int owner = place < 0 ? -1 : place % 4;
-        if (owner >= 0 && Tag(&GetForm1().AUnit(owner)) == QString::number(index)) FillList(-1);
+        if (owner >= 0 && Tag(&GetMainWindow().AUnit(owner)) == QString::number(index)) FillList(-1);
         Combo1->setCurrentIndex(listed_);
         shown_ = Combo1->ListIndex();
         return;
     }
     FillList(index);
     if (place < 0 || place > 3) return;
-    Form1& main = GetForm1();
+    MainWindow& main = GetMainWindow();
     Label& unit = main.AUnit(place);
     Label& counterpart = main.AUnit(place + 4);
     const QString category = QString::number(index);
@@ -128,12 +128,12 @@ void Form10::Combo1_Click() {
     RecomputeResult(main);
 }
 
-void Form10::List1_DblClick() {
+void UnitListPicker::List1_DblClick() {
     ClearPendingError();
     const QListWidgetItem* item = List1->currentItem();
     const int place = Place();
     if (!item || !item->isSelected() || place < 0 || listed_ < 0) return;
-    Form1& main = GetForm1();
+    MainWindow& main = GetMainWindow();
     TryStep([&] {
         const int unit = Categories.at(static_cast<size_t>(listed_)).FirstUnit + List1->row(item);
         const UnitRecord& record = UnitAt(unit);
@@ -148,7 +148,7 @@ void Form10::List1_DblClick() {
     RecomputeResult(main);
 }
 
-void Form10::paintEvent(QPaintEvent* event) {
+void UnitListPicker::paintEvent(QPaintEvent* event) {
     Window::paintEvent(event);
     // The fixed border sets the picker off from the main window's background below it.
     QPainter painter(this);
@@ -156,11 +156,11 @@ void Form10::paintEvent(QPaintEvent* event) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void Form10::Form_Deactivate() {
+void UnitListPicker::Form_Deactivate() {
     hide();
 }
 
-void Form10::FillList(int category) {
+void UnitListPicker::FillList(int category) {
     List1->clear();
     listed_ = category >= 0 && category < kCategoryTableSize ? category : -1;
     if (listed_ < 0) return;
@@ -175,7 +175,7 @@ void Form10::FillList(int category) {
     List1->scrollToTop();
 }
 
-int Form10::Place() const {
+int UnitListPicker::Place() const {
     const QString tag = Tag(this);
     if (tag.size() != 1 || tag.at(0) < QLatin1Char('0') || tag.at(0) > QLatin1Char('7')) return -1;
     return tag.at(0).unicode() - u'0';

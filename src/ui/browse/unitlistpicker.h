@@ -7,10 +7,10 @@
 
 namespace vyx::ui {
 
-class Form10 : public Window {
+class UnitListPicker : public Window {
     Q_OBJECT
 public:
-    Form10();
+    UnitListPicker();
 
     Label* Label1;
     ComboBox* Combo1;

@@ -67,8 +67,8 @@ int UnitPicture(const QString& flags) {
 
 } // namespace
 
-Form6::Form6() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
-    setObjectName(QStringLiteral("Form6"));
+UnitTreePicker::UnitTreePicker() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("UnitTreePicker"));
     setAccessibleName(QStringLiteral("Unit tree"));
     // No title bar: the outer size is the client area and its single border.
     setFixedSize(Px(3210), Px(2775));
@@ -115,18 +115,18 @@ Form6::Form6() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     onDeactivate = [this] { Form_Deactivate(); };
     OnEscape(this, [this] {
         Image1_Click(2);
-        GetForm1().activateWindow();
+        GetMainWindow().activateWindow();
     });
     Form_Load();
 }
 
-void Form6::Form_Load() {
-    Form1& main = GetForm1();
+void UnitTreePicker::Form_Load() {
+    MainWindow& main = GetMainWindow();
     Image1(0).SharePicture(*main.categoryinfo);
     ShowCategory(main.PickerCategory());
 }
 
-void Form6::ShowCategory(int category) {
+void UnitTreePicker::ShowCategory(int category) {
     if (category < 0 || category >= kCategoryTableSize) {
         TreeView1->clear();
         return;
@@ -135,7 +135,7 @@ void Form6::ShowCategory(int category) {
     BuildTree(record.FirstUnit, record.LastUnit);
 }
 
-void Form6::BuildTree(int firstUnit, int lastUnit) {
+void UnitTreePicker::BuildTree(int firstUnit, int lastUnit) {
     TreeView1->clear();
     if (firstUnit < 0 || lastUnit >= kUnitTableSize) return;
     struct Group {
@@ -162,39 +162,39 @@ void Form6::BuildTree(int firstUnit, int lastUnit) {
     TreeView1->addTopLevelItems(topLevel);
 }
 
-int Form6::PictureOf(const QTreeWidgetItem* node) {
+int UnitTreePicker::PictureOf(const QTreeWidgetItem* node) {
     return node->data(0, kPictureRole).toInt();
 }
 
-QTreeWidgetItem* Form6::SelectedNode() const {
+QTreeWidgetItem* UnitTreePicker::SelectedNode() const {
     const QList<QTreeWidgetItem*> selected = TreeView1->selectedItems();
     return selected.isEmpty() ? nullptr : selected.first();
 }
 
-bool Form6::Pick(const QTreeWidgetItem* node) {
+bool UnitTreePicker::Pick(const QTreeWidgetItem* node) {
     const QString target = Tag(Label1);
     const int field = target == QStringLiteral("from") ? 1 : target == QStringLiteral("to") ? 2 : 0;
     if (field == 0) return false;
-    TextBox& unit = GetForm1().Unitlist(field);
+    TextBox& unit = GetMainWindow().Unitlist(field);
     // The mark makes the field's change convert.
     SetTag(&unit, kPickMark);
     unit.SetTextFromStart(node->text(0));
     return true;
 }
 
-void Form6::Form_Activate() {
+void UnitTreePicker::Form_Activate() {
     Label1->setText(QStringLiteral("Select the unit you want to convert ") + Tag(Label1) +
                     QStringLiteral("."));
 }
 
-void Form6::Form_Deactivate() {
+void UnitTreePicker::Form_Deactivate() {
     hide();
-    Form1& main = GetForm1();
+    MainWindow& main = GetMainWindow();
     main.listdown(3).setEnabled(true);
     main.listdown(4).setEnabled(true);
 }
 
-void Form6::TreeView1_Click() {
+void UnitTreePicker::TreeView1_Click() {
     QTreeWidgetItem* node = SelectedNode();
     if (!node) return;
     // A node is taken for a group by its text alone, so a unit named like a group is not pickable.
@@ -204,14 +204,14 @@ void Form6::TreeView1_Click() {
         Pick(node);
 }
 
-void Form6::TreeView1_DblClick() {
+void UnitTreePicker::TreeView1_DblClick() {
     const QTreeWidgetItem* node = SelectedNode();
     if (!node || IsGroupText(node->text(0))) return;
     Pick(node);
     hide();
 }
 
-void Form6::Image1_Click(int index) {
+void UnitTreePicker::Image1_Click(int index) {
     if (index == 0) {
         const QList<QTreeWidgetItem*> selected = TreeView1->selectedItems();
         if (!selected.isEmpty()) ShowUnitInformation(selected.front()->text(0));
@@ -219,14 +219,14 @@ void Form6::Image1_Click(int index) {
     if (index == 2) hide();
 }
 
-void Form6::paintEvent(QPaintEvent* event) {
+void UnitTreePicker::paintEvent(QPaintEvent* event) {
     Window::paintEvent(event);
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, kBorderPx));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-bool Form6::eventFilter(QObject* watched, QEvent* event) {
+bool UnitTreePicker::eventFilter(QObject* watched, QEvent* event) {
     // Enter picks the node under the keyboard's cursor as a double click does (on a group it
     // toggles the group, as a click does); the tree puts its cursor on the first node, unselected,
     // when it gets the focus.
@@ -237,7 +237,7 @@ bool Form6::eventFilter(QObject* watched, QEvent* event) {
             TreeView1_Click();
             TreeView1_DblClick();
             // The keyboard goes back to the main window once the picker is closed.
-            if (isHidden()) GetForm1().activateWindow();
+            if (isHidden()) GetMainWindow().activateWindow();
             return true;
         }
     }

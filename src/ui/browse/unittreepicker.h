@@ -7,10 +7,10 @@
 
 namespace vyx::ui {
 
-class Form6 : public Window {
+class UnitTreePicker : public Window {
     Q_OBJECT
 public:
-    Form6();
+    UnitTreePicker();
 
     QTreeWidget* TreeView1;
     Label* Label1;                // help line; its Tag holds PickTarget

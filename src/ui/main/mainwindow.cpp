@@ -53,10 +53,10 @@ Label* LabelAt(QWidget* parent, const QString& name, const QString& caption, int
 
 // A fixed frame with the close box alone; an ordinary window rather than a dialog, so that the
 // program's only working window keeps its task-bar entry.
-Form1::Form1()
+MainWindow::MainWindow()
     : Window(nullptr,
              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("MainWindow"));
     SetClientSizeTw(7050, 3075);
     setMouseTracking(true);
     BuildTitleBand();
@@ -76,12 +76,12 @@ Form1::Form1()
     if (!AppFolder.isEmpty()) QDir::setCurrent(AppFolder);
 }
 
-Form1::~Form1() {
+MainWindow::~MainWindow() {
     // The window's own destruction hides the panel once more, when this part of it is gone.
     delete styleWatch_;
 }
 
-void Form1::BuildTitleBand() {
+void MainWindow::BuildTitleBand() {
     Image14 = Named(new Picture(this, [=] { return art::TitleBand(7050, 465); }), QStringLiteral("Image14"),
                     QString());
     Image14->setAccessibleName(QStringLiteral("Category:"));
@@ -95,7 +95,7 @@ void Form1::BuildTitleBand() {
     PlaceTw(categoryinfo, 5115, 60, 300, 315);
 }
 
-void Form1::BuildEasyFields() {
+void MainWindow::BuildEasyFields() {
     Image2 = PictureLabelAt(this, QStringLiteral("Image2"), QStringLiteral("Input:"), 1320, 720, 540, 225);
     Image12 =
         PictureLabelAt(this, QStringLiteral("Image12"), QStringLiteral("Input unit:"), 4440, 720, 960, 225);
@@ -128,7 +128,7 @@ void Form1::BuildEasyFields() {
     listdown.Add(4, down4);
 }
 
-void Form1::BuildBottomBar() {
+void MainWindow::BuildBottomBar() {
     Image1 = Named(new Picture(this, [=] { return art::BottomBar(7050, 315); }), QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Exit, status, Help, Menu"));
     PlaceTw(Image1, 0, 2760, 7050, 315);
@@ -141,7 +141,7 @@ void Form1::BuildBottomBar() {
     Timer1->SetInterval(4000);
 }
 
-void Form1::BuildPanel() {
+void MainWindow::BuildPanel() {
     Picture1 = Named(new Panel(this), QStringLiteral("Picture1"));
     PlaceTw(Picture1, 0, -1800, 7095, 1935);
     Picture1->setVisible(false);
@@ -195,7 +195,7 @@ void Form1::BuildPanel() {
                    0, 1500, 6975, 255));
 }
 
-void Form1::ConnectHandlers() {
+void MainWindow::ConnectHandlers() {
     // The box also reports a choice of the entry it already shows: that is no new category.
     Combo1->onClick = [this, shown = -1]() mutable {
         if (Combo1->ListIndex() == shown) return;
@@ -233,14 +233,14 @@ void Form1::ConnectHandlers() {
     Timer1->onTick = [this] { Timer1_Timer(); };
 }
 
-void Form1::SetStatus(const QString& text) {
+void MainWindow::SetStatus(const QString& text) {
     if (Paneltext->text() == text) return;
     Paneltext->setText(text);
     Paneltext->setAccessibleDescription(text); // a screen reader reads "Status" and then the text
 }
 
-void Form1::SwitchStyle(int index) {
-    Form2& menu = GetForm2();
+void MainWindow::SwitchStyle(int index) {
+    SideMenu& menu = GetSideMenu();
     if (menu.mnuStyle(index).isChecked()) return;
     const int other = index == 1 ? 0 : 1;
     menu.mnuStyle(index).setChecked(true);
@@ -250,13 +250,13 @@ void Form1::SwitchStyle(int index) {
     menu.hide();
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // Closing the main window ends the program at once, without a question.
     event->accept();
     QApplication::quit();
 }
 
-void Form1::mouseMoveEvent(QMouseEvent* event) {
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
     Form_MouseMove(Tw(event->position().toPoint().x()), Tw(event->position().toPoint().y()));
 }
 

@@ -17,11 +17,11 @@ namespace vyx::ui {
 // The caption of an empty place of the advanced fraction.
 inline const QString kUnusedCaption = QStringLiteral("unused");
 
-class Form1 : public Window {
+class MainWindow : public Window {
     Q_OBJECT
 public:
-    Form1();
-    ~Form1() override;
+    MainWindow();
+    ~MainWindow() override;
 
     // Title band.
     Picture* Image14;

@@ -45,12 +45,12 @@ bool Resolved(const TextBox& field) {
 
 } // namespace
 
-CEval& Form1::Evaluator() {
+CEval& MainWindow::Evaluator() {
     if (!evaluator_) evaluator_ = std::make_shared<CEval>();
     return *evaluator_;
 }
 
-void Form1::Combo1_Click() {
+void MainWindow::Combo1_Click() {
     From->setText(QString());
     Unitlist(1).setText(QString());
     Unitlist(2).setText(QString());
@@ -58,10 +58,10 @@ void Form1::Combo1_Click() {
     const int index = Combo1->ListIndex();
     pickerCategory_ = index >= 0 && index < kCategoryTableSize ? index : -1;
     // The tree picker is made when first opened, and builds the tree of this category then.
-    if (Form6Exists()) GetForm6().ShowCategory(pickerCategory_);
+    if (UnitTreePickerExists()) GetUnitTreePicker().ShowCategory(pickerCategory_);
 }
 
-void Form1::CalcEasy() {
+void MainWindow::CalcEasy() {
     TextBox& fromUnit = Unitlist(1);
     TextBox& toUnit = Unitlist(2);
     try {
@@ -105,7 +105,7 @@ void Form1::CalcEasy() {
     }
 }
 
-void Form1::From_KeyPress(int& keyAscii) {
+void MainWindow::From_KeyPress(int& keyAscii) {
     if (keyAscii == kKeyEnter) {
         keyAscii = 0; // neither a beep nor a line break
     } else if (keyAscii == ',' || keyAscii == '.') {
@@ -113,7 +113,7 @@ void Form1::From_KeyPress(int& keyAscii) {
     }
 }
 
-void Form1::From_KeyUp(int keyCode) {
+void MainWindow::From_KeyUp(int keyCode) {
     const QString amount = From->text();
     const bool numeric = IsNumeric(amount);
     if (!numeric && keyCode != kKeyEnter) return;
@@ -126,21 +126,21 @@ void Form1::From_KeyUp(int keyCode) {
     CalcEasy();
 }
 
-void Form1::Result_KeyPress(int& keyAscii) {
+void MainWindow::Result_KeyPress(int& keyAscii) {
     // Copying is not typing: a result the user could not copy would have to be retyped.
     if (keyAscii == kCopy) return;
     keyAscii = 0;
     SetStatus(kNothingToType);
 }
 
-void Form1::Unitlist_KeyPress(int, int& keyAscii) {
+void MainWindow::Unitlist_KeyPress(int, int& keyAscii) {
     if (keyAscii == kKeyEnter)
         keyAscii = 0;
     else if ((keyAscii >= 65 && keyAscii <= 90) || (keyAscii >= 192 && keyAscii <= 222))
         keyAscii += 32; // Latin-1 capitals to lower case
 }
 
-void Form1::Unitlist_KeyUp(int index, int keyCode) {
+void MainWindow::Unitlist_KeyUp(int index, int keyCode) {
     TextBox& field = Unitlist(index);
     if (keyCode == kKeyBackspace) return;
     if (keyCode == kKeyEnter) {
@@ -166,23 +166,23 @@ void Form1::Unitlist_KeyUp(int index, int keyCode) {
     });
 }
 
-void Form1::Unitlist_Change(int index) {
+void MainWindow::Unitlist_Change(int index) {
     TextBox& field = Unitlist(index);
     const bool picked = Tag(&field) == kPickMark;
     SetTag(&field, QString());
     if (picked) CalcEasy();
 }
 
-void Form1::Unitlist_GotFocus(int index) {
+void MainWindow::Unitlist_GotFocus(int index) {
     Unitlist(index).SelectAllText();
 }
 
-void Form1::Unitlist_MouseMove(int index) {
+void MainWindow::Unitlist_MouseMove(int index) {
     SetStatus(Unitlist(index).toolTip());
 }
 
-void Form1::listdown_Click(int index) {
-    Form6& picker = GetForm6();
+void MainWindow::listdown_Click(int index) {
+    UnitTreePicker& picker = GetUnitTreePicker();
     const bool from = index == 3;
     SetTag(picker.Label1, from ? QStringLiteral("from") : QStringLiteral("to"));
     picker.MoveTwInsideScreen(LeftTw() + 3300, TopTw() + (from ? 1620 : 2700));

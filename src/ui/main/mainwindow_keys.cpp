@@ -27,7 +27,7 @@ constexpr int kKeyDelete = 46;
 
 } // namespace
 
-void Form1::BuildKeyboard() {
+void MainWindow::BuildKeyboard() {
     // The picture buttons take the focus from Tab only, so that a click leaves it where it was.
     for (Picture* button : {&listdown(3), &listdown(4), categoryinfo})
         button->setFocusPolicy(Qt::TabFocus);
@@ -43,7 +43,7 @@ void Form1::BuildKeyboard() {
     // Opened from the keyboard, the side menu starts on its first item.
     BarKey(2).onClick = [this] {
         Image1_MouseDown(Qt::LeftButton, kBarFields[2].left + kBarFields[2].width / 2, kBarHeight / 2);
-        Form2& menu = GetForm2();
+        SideMenu& menu = GetSideMenu();
         if (menu.isVisible()) menu.ItemKey(0).setFocus(Qt::ShortcutFocusReason);
     };
     // The status line opens About on Space and Enter as on a click.
@@ -88,7 +88,7 @@ void Form1::BuildKeyboard() {
     FollowStyleWithFocus();
 }
 
-void Form1::FollowStyleWithFocus() {
+void MainWindow::FollowStyleWithFocus() {
     const bool advanced = !Picture1->isHidden();
     const QList<QWidget*> covered = {From, &Unitlist(1), &listdown(3), &Unitlist(2), &listdown(4), Result};
     for (QWidget* control : covered) {
@@ -102,12 +102,12 @@ void Form1::FollowStyleWithFocus() {
         From->setFocus(Qt::OtherFocusReason);
 }
 
-void Form1::AUnit_KeyDown(int index, int keyCode) {
+void MainWindow::AUnit_KeyDown(int index, int keyCode) {
     if (keyCode == kKeyEnter || keyCode == kKeySpace) {
         AUnit_MouseDown(index, Qt::LeftButton);
         // The picker takes the keyboard on its category box, or on the list where the box is
         // disabled, whatever had it at the last opening.
-        Form10& picker = GetForm10();
+        UnitListPicker& picker = GetUnitListPicker();
         if (picker.isVisible())
             (picker.Combo1->isEnabled() ? static_cast<QWidget*>(picker.Combo1) : picker.List1)->setFocus();
     } else if (keyCode == kKeyDelete) {
@@ -115,7 +115,7 @@ void Form1::AUnit_KeyDown(int index, int keyCode) {
     }
 }
 
-void Form1::AUnit_GotFocus(int index) {
+void MainWindow::AUnit_GotFocus(int index) {
     AUnit_MouseMove(index);
     const Label& label = AUnit(index);
     QToolTip::showText(label.mapToGlobal(QPoint(0, label.height())), label.toolTip(), &AUnit(index));

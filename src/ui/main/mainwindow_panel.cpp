@@ -27,7 +27,7 @@ int Counterpart(int index) {
 
 } // namespace
 
-void Form1::Calchard() {
+void MainWindow::Calchard() {
     try {
         const double amount = ParseNumber(Text1->text());
         Text2->setText(ConvertAndFormat(amount, SlotUnits));
@@ -43,7 +43,7 @@ void Form1::Calchard() {
     }
 }
 
-void Form1::Text1_KeyPress(int& keyAscii) {
+void MainWindow::Text1_KeyPress(int& keyAscii) {
     const bool digit = keyAscii >= '0' && keyAscii <= '9';
     const bool control = keyAscii == 3 || keyAscii == 8 || keyAscii == 22 || keyAscii == 24 || keyAscii == 26;
     if (keyAscii == ',' || keyAscii == '.') {
@@ -59,24 +59,24 @@ void Form1::Text1_KeyPress(int& keyAscii) {
     if (Text1->text().isEmpty()) Text1->setText(QStringLiteral("0"));
 }
 
-void Form1::Text1_KeyUp(int) {
+void MainWindow::Text1_KeyUp(int) {
     Calchard();
 }
 
-void Form1::Text1_GotFocus() {
+void MainWindow::Text1_GotFocus() {
     Text1->SelectAllText();
 }
 
-void Form1::Text2_GotFocus() {
+void MainWindow::Text2_GotFocus() {
     Text2->SelectAllText();
 }
 
-void Form1::AUnit_MouseMove(int index) {
+void MainWindow::AUnit_MouseMove(int index) {
     ClearPendingError();
     TryStep([&] { AUnit(index).setToolTip(UnitAt(SlotUnits.at(static_cast<size_t>(index))).Name); });
 }
 
-void Form1::AUnit_MouseDown(int index, Qt::MouseButton button) {
+void MainWindow::AUnit_MouseDown(int index, Qt::MouseButton button) {
     ClearPendingError();
     if (button == Qt::LeftButton) {
         int category = 0;
@@ -91,7 +91,7 @@ void Form1::AUnit_MouseDown(int index, Qt::MouseButton button) {
             if (Tag(&AUnit(Counterpart(index))).isEmpty()) return;
             TryStep([&] { category = ParseWholeNumber(Tag(&AUnit(Counterpart(index)))); });
         }
-        Form10& picker = GetForm10();
+        UnitListPicker& picker = GetUnitListPicker();
         TryStep([&] {
             const Label& label = AUnit(index);
             picker.MoveTwInsideScreen(LeftTw() + Tw(label.x()), TopTw() + Tw(label.y()) + 1255);

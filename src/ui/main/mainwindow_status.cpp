@@ -28,11 +28,11 @@ const QString kHelpFile = QStringLiteral("qorb4.hlp");
 
 } // namespace
 
-void Form1::Form_MouseMove(int, int) {
+void MainWindow::Form_MouseMove(int, int) {
     SetStatus(QStringLiteral("Vyx Unit Converter ") + ProgramVersion);
 }
 
-void Form1::Image1_MouseMove(int xTw, int) {
+void MainWindow::Image1_MouseMove(int xTw, int) {
     if (xTw < kExitEnd)
         SetStatus(QStringLiteral("<-- You are one click away from the boring world"));
     else if (xTw <= kAboutEnd)
@@ -45,13 +45,13 @@ void Form1::Image1_MouseMove(int xTw, int) {
         SetStatus(QStringLiteral("Click to open the menu"));
 }
 
-void Form1::Image1_MouseDown(Qt::MouseButton, int xTw, int) {
+void MainWindow::Image1_MouseDown(Qt::MouseButton, int xTw, int) {
     if (xTw < kExitEnd) {
         if (MessageBox(QStringLiteral("Do you really want to quit?"), MsgButtons::YesNo, MsgIcon::Question) ==
             MsgResult::Yes)
             QApplication::quit();
     } else if (xTw > kHelpEnd) {
-        Form2& menu = GetForm2();
+        SideMenu& menu = GetSideMenu();
         menu.MoveTwInsideScreen(LeftTw() + 7140 - menu.WidthTw() - 50,
                                 TopTw() + 3450 - Tw(Image1->height()) - menu.HeightTw() - 50);
         menu.show();
@@ -67,27 +67,27 @@ void Form1::Image1_MouseDown(Qt::MouseButton, int xTw, int) {
     }
 }
 
-void Form1::Paneltext_Click() {
-    GetForm5().ShowOverMain();
+void MainWindow::Paneltext_Click() {
+    GetAboutWindow().ShowOverMain();
 }
 
-void Form1::Paneltext_MouseMove() {
+void MainWindow::Paneltext_MouseMove() {
     SetStatus(Paneltext->toolTip());
 }
 
-void Form1::categoryinfo_Click() {
+void MainWindow::categoryinfo_Click() {
     ClearPendingError();
     TryStep([this] {
         const CategoryRecord& category = CategoryAt(Combo1->ListIndex());
-        GetForm9().ShowTopic(category.Name, CategoryInformation(category));
+        GetEncyclopedia().ShowTopic(category.Name, CategoryInformation(category));
     });
 }
 
-void Form1::categoryinfo_MouseMove() {
+void MainWindow::categoryinfo_MouseMove() {
     SetStatus(categoryinfo->toolTip());
 }
 
-void Form1::Timer1_Timer() {
+void MainWindow::Timer1_Timer() {
     // The start-up report: one step a tick, its step kept in the timer's Tag.
     const QString step = Tag(Timer1);
     if (step.isEmpty()) {

@@ -14,8 +14,8 @@
 
 namespace vyx::ui {
 
-Form2::Form2() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
-    setObjectName(QStringLiteral("Form2"));
+SideMenu::SideMenu() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("SideMenu"));
     setAccessibleName(QStringLiteral("Menu"));
     SetClientSizeTw(1275, 2160);
     Image1 = new Picture(this, [=] { return art::SideMenu(1260, 2145); });
@@ -53,7 +53,7 @@ Form2::Form2() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     new BorderAbove(this);
 }
 
-void Form2::BuildItemKeys() {
+void SideMenu::BuildItemKeys() {
     // The items as the picture draws them, in twips from its top; a stop acts as a click in the
     // middle of its item. The stops take no focus from a click or an opening by the mouse, so
     // the menu shows a focus frame only once the keyboard is used.
@@ -82,11 +82,11 @@ void Form2::BuildItemKeys() {
     });
     OnEscape(this, [this] {
         hide();
-        GetForm1().activateWindow();
+        GetMainWindow().activateWindow();
     });
 }
 
-bool Form2::StepItems(const QEvent* event) {
+bool SideMenu::StepItems(const QEvent* event) {
     const int key = static_cast<const QKeyEvent*>(event)->key();
     const bool down = key == Qt::Key_Down || key == Qt::Key_Tab;
     if (!down && key != Qt::Key_Up && key != Qt::Key_Backtab) return false;
@@ -99,57 +99,57 @@ bool Form2::StepItems(const QEvent* event) {
     return true;
 }
 
-void Form2::Image1_MouseDown(Qt::MouseButton, int, int yTw) {
+void SideMenu::Image1_MouseDown(Qt::MouseButton, int, int yTw) {
     if (yTw >= 0 && yTw <= 315) {
         if (!StartCalculator())
-            GetForm1().SetStatus(QStringLiteral("No calculator program could be started."));
+            GetMainWindow().SetStatus(QStringLiteral("No calculator program could be started."));
         hide();
     } else if (yTw >= 706 && yTw <= 1080) {
         popupMenu(Style, 1215, 800);
     } else if (yTw >= 1081 && yTw <= 1440) {
         popupMenu(Internet, 1215, 1125);
     } else if (yTw >= 1441 && yTw <= 1755) {
-        Form8& options = GetForm8();
+        OptionsDialog& options = GetOptionsDialog();
         options.show();
         options.raise();
         options.activateWindow();
         hide();
     } else if (yTw > 1800) {
-        GetForm5().ShowOverMain();
+        GetAboutWindow().ShowOverMain();
         hide();
     }
 }
 
-bool Form2::StartCalculator() {
+bool SideMenu::StartCalculator() {
     for (const QString& program : kCalculators)
         if (Desktop().StartProgram(program)) return true;
     return false;
 }
 
-void Form2::mnuStyle_Click(int index) {
-    GetForm1().SwitchStyle(index);
+void SideMenu::mnuStyle_Click(int index) {
+    GetMainWindow().SwitchStyle(index);
 }
-void Form2::mnuHomepage_Click() {
+void SideMenu::mnuHomepage_Click() {
     OpenLink(links::kHomepageShort);
     hide();
 }
-void Form2::mnuFeedback_Click() {
+void SideMenu::mnuFeedback_Click() {
     OpenLink(links::kSupportPage);
     hide();
 }
-void Form2::mnuMailUs_Click() {
+void SideMenu::mnuMailUs_Click() {
     OpenLink(QStringLiteral("mailto:") + links::kMailAddress);
     hide();
 }
-void Form2::mnuDownload_Click() {
-    Form3& download = GetForm3();
+void SideMenu::mnuDownload_Click() {
+    DownloadWindow& download = GetDownloadWindow();
     download.show();
     download.raise();
     download.activateWindow();
     hide();
 }
 
-void Form2::Form_Deactivate() {
+void SideMenu::Form_Deactivate() {
     hide();
 }
 

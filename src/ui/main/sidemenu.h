@@ -8,10 +8,10 @@
 
 namespace vyx::ui {
 
-class Form2 : public Window {
+class SideMenu : public Window {
     Q_OBJECT
 public:
-    Form2();
+    SideMenu();
 
     Picture* Image1;
     QMenu* Style;
