@@ -207,8 +207,8 @@ TEST_F(WindowTest, PictureOfTheWindow) {
     const QImage window = Main().grab().toImage();
     const QDir out(QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts"));
     ASSERT_TRUE(out.mkpath(QStringLiteral(".")));
-    EXPECT_TRUE(window.save(out.filePath(QStringLiteral("form1_easy.png"))));
-    EXPECT_TRUE(picker.save(out.filePath(QStringLiteral("form6_tree.png"))));
+    EXPECT_TRUE(window.save(out.filePath(QStringLiteral("main_window_easy.png"))));
+    EXPECT_TRUE(picker.save(out.filePath(QStringLiteral("unit_tree_picker.png"))));
 
     const auto near = [](QColor a, QColor b, int tolerance) {
         return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&

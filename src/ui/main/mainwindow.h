@@ -111,7 +111,7 @@ private:
     void BuildBottomBar();
     void BuildPanel();
     void ConnectHandlers();
-    // The Tab order, the bottom bar's keyboard stops and shortcuts (form1_keys.cpp).
+    // The Tab order, the bottom bar's keyboard stops and shortcuts (mainwindow_keys.cpp).
     void BuildKeyboard();
     // The easy-style controls under the shown panel leave the Tab order, and the focus follows
     // the style.
