@@ -61,7 +61,7 @@ void Main() {
         if (!TryParseNumber(QStringLiteral("0,54"), &value) || value == 54) PointDecimal = true;
     });
 
-    SettingsPath = AppFolder + kSettingsFileName;
+    LocateSettings();
 
     TryStep([] {
         Decimals =
