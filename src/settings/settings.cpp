@@ -18,6 +18,10 @@ std::int16_t Decimals = 0;
 std::int16_t ResultType = 0;
 QString DecimalPattern;
 
+QString ReleaseVersion() {
+    return QStringLiteral(VYX_VERSION);
+}
+
 QString UserConfigFolder() {
     return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                            QStringLiteral("/vyx-unit-converter")) +

@@ -20,6 +20,9 @@ extern QString DecimalPattern;  // Decimals - 1 characters "#"
 inline const QString kSettingsSection = QStringLiteral("main");
 inline const QString kSettingsFileName = QStringLiteral("Qorb4.ini");
 
+// The release this build is, "4.25": the project's version, which the package carries too.
+QString ReleaseVersion();
+
 // The user's own configuration folder of the program, ending in a separator:
 // $XDG_CONFIG_HOME/vyx-unit-converter/, ~/.config/vyx-unit-converter/ by default.
 QString UserConfigFolder();

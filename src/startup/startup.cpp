@@ -49,7 +49,7 @@ void SetProgramFolderForTesting(const QString& folder) {
 void Main() {
     using namespace ui;
     ClearPendingError();
-    ProgramVersion = QStringLiteral("4.25");
+    ProgramVersion = ReleaseVersion();
 
     TryStep([] {
         const QString folder = QDir::toNativeSeparators(ProgramFolder());
