@@ -107,11 +107,20 @@ ProfileText ReadAll(const QString& path) {
 }
 
 // A settings file may be a link to where the user keeps it: the link stays and its target is
-// written, atomically in the target's folder. A file its owner made read-only, with no write
-// permission for anyone, is left alone even by a user the system would let write it.
-bool WriteAtomically(const QString& path, const QByteArray& data) {
+// written, atomically in the target's folder. A file or a folder its owner made read-only, with no
+// write permission for anyone, is left alone even by a user the system would let write it.
+bool Replaceable(const QString& path) {
     const QFileInfo existing(path);
-    if (existing.exists() && (!existing.isWritable() || !(existing.permissions() & kAnyWrite))) return false;
+    if (existing.exists() &&
+        (!existing.isReadable() || !existing.isWritable() || !(existing.permissions() & kAnyWrite)))
+        return false;
+    const QFileInfo folder(existing.exists() ? QFileInfo(existing.canonicalFilePath()).absolutePath()
+                                             : existing.absolutePath());
+    return folder.isDir() && folder.isWritable() && (folder.permissions() & kAnyWrite);
+}
+
+bool WriteAtomically(const QString& path, const QByteArray& data) {
+    if (!Replaceable(path)) return false;
     // Short of the commit, the temporary file goes with the object and the old file stays.
     QSaveFile file(path);
     if (Fails(WriteStep::CreateTemporary) || !file.open(QIODevice::WriteOnly)) return false;
@@ -201,9 +210,15 @@ bool WriteProfileString(const QString& section, const QString& key, const QStrin
     return WriteProfileStrings(section, {ProfileEntry{key, value}}, path);
 }
 
-bool WriteProfileStrings(const QString& section, const QList<ProfileEntry>& entries, const QString& path) {
-    const ProfileText file = ReadAll(path);
+bool CanReplaceProfile(const QString& path) {
+    return !Fails(WriteStep::CreateTemporary) && Replaceable(path);
+}
+
+bool WriteProfileStrings(const QString& section, const QList<ProfileEntry>& entries, const QString& path,
+                         const QString& basePath) {
+    ProfileText file = ReadAll(path);
     if (!file.exists && QFileInfo::exists(path)) return false; // present but unreadable: leave it alone
+    if (!file.exists && !basePath.isEmpty()) file = ReadAll(basePath);
     QList<RawLine> lines = SplitLines(file.lines);
     QByteArray newline = "\n";
     for (const RawLine& l : lines)

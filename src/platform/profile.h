@@ -26,7 +26,14 @@ struct ProfileEntry {
 };
 // Writes several keys of one section, in order, as WriteProfileString would one after another,
 // but in one replacement of the file: a failure leaves the old file, never part of the new one.
-bool WriteProfileStrings(const QString& section, const QList<ProfileEntry>& entries, const QString& path);
+// While path does not exist, the new file starts from the lines of basePath, when given.
+bool WriteProfileStrings(const QString& section, const QList<ProfileEntry>& entries, const QString& path,
+                         const QString& basePath = QString());
+
+// Whether a write could replace the file at path: its folder, and the file where it exists, can be
+// written by this user and are not marked read-only for everyone. A failure the test hook puts on
+// creating the temporary file makes it false as well.
+bool CanReplaceProfile(const QString& path);
 
 // The steps of an atomic write, for tests that make one of them fail.
 enum class WriteStep { CreateTemporary, WriteData, Flush, Replace };

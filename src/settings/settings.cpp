@@ -4,6 +4,8 @@
 #include "platform/profile.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace vyx {
 
@@ -11,9 +13,28 @@ QString ProgramVersion;
 QString AppFolder;
 bool PointDecimal = false;
 QString SettingsPath;
+QString SettingsSavePath;
 std::int16_t Decimals = 0;
 std::int16_t ResultType = 0;
 QString DecimalPattern;
+
+QString ReleaseVersion() {
+    return QStringLiteral(VYX_VERSION);
+}
+
+QString UserConfigFolder() {
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                           QStringLiteral("/vyx-unit-converter")) +
+           QLatin1Char('/');
+}
+
+void LocateSettings() {
+    const QString beside = AppFolder + kSettingsFileName;
+    SettingsPath = SettingsSavePath = beside;
+    if (CanReplaceProfile(beside)) return;
+    SettingsSavePath = UserConfigFolder() + kSettingsFileName;
+    if (QFileInfo::exists(SettingsSavePath)) SettingsPath = SettingsSavePath;
+}
 
 QString ReadSetting(const QString& key, const QString& defaultValue, const QString& section) {
     ClearPendingError();
@@ -24,11 +45,12 @@ QString ReadSetting(const QString& key, const QString& defaultValue, const QStri
 }
 
 bool WriteSetting(const QString& key, const QString& value) {
-    return WriteProfileString(kSettingsSection, key, value, SettingsPath);
+    return WriteSettings({ProfileEntry{key, value}});
 }
 
 bool WriteSettings(const QList<ProfileEntry>& entries) {
-    return WriteProfileStrings(kSettingsSection, entries, SettingsPath);
+    if (SettingsSavePath != SettingsPath) QDir().mkpath(QFileInfo(SettingsSavePath).absolutePath());
+    return WriteProfileStrings(kSettingsSection, entries, SettingsSavePath, SettingsPath);
 }
 
 QString MakeDecimalPattern(int decimals) {
@@ -49,6 +71,7 @@ void ResetSettings() {
     AppFolder.clear();
     PointDecimal = false;
     SettingsPath.clear();
+    SettingsSavePath.clear();
     Decimals = 0;
     ResultType = 0;
     DecimalPattern.clear();

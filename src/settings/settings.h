@@ -8,10 +8,11 @@
 
 namespace vyx {
 
-extern QString ProgramVersion; // "4.25"
-extern QString AppFolder;      // the executable's folder, ending in one separator
-extern bool PointDecimal;      // the system's decimal separator is a point
-extern QString SettingsPath;   // AppFolder + "Qorb4.ini"
+extern QString ProgramVersion;   // "4.25"
+extern QString AppFolder;        // the executable's folder, ending in one separator
+extern bool PointDecimal;        // the system's decimal separator is a point
+extern QString SettingsPath;     // the settings file read at start (LocateSettings)
+extern QString SettingsSavePath; // the settings file the Options dialog writes
 extern std::int16_t Decimals;
 extern std::int16_t ResultType; // 0 Normal, 1 Scientific, 2 Thousand separators
 extern QString DecimalPattern;  // Decimals - 1 characters "#"
@@ -19,13 +20,27 @@ extern QString DecimalPattern;  // Decimals - 1 characters "#"
 inline const QString kSettingsSection = QStringLiteral("main");
 inline const QString kSettingsFileName = QStringLiteral("Qorb4.ini");
 
+// The release this build is, "4.25": the project's version, which the package carries too.
+QString ReleaseVersion();
+
+// The user's own configuration folder of the program, ending in a separator:
+// $XDG_CONFIG_HOME/vyx-unit-converter/, ~/.config/vyx-unit-converter/ by default.
+QString UserConfigFolder();
+
+// Sets SettingsPath and SettingsSavePath for the program in AppFolder. A program folder this user
+// may write keeps the file beside the program, as a portable copy does. Elsewhere (an installation
+// owned by root) the user's copy in UserConfigFolder() is read when it exists, else the one in the
+// program folder, an administrator's default; and the user's copy is written.
+void LocateSettings();
+
 // The value of key in section of the settings file, or the default; at most 63 characters.
 // Reports a failure as section 4-1.
 QString ReadSetting(const QString& key, const QString& defaultValue, const QString& section);
 
-// Writes one key of section "main"; false when the file could not be written.
+// Writes one key of section "main" to SettingsSavePath; false when the file could not be written.
 bool WriteSetting(const QString& key, const QString& value);
-// Writes keys of section "main" in order, in one replacement of the file: all or none.
+// Writes keys of section "main" in order, in one replacement of the file: all or none. A user's
+// copy written for the first time starts as the file read at start, with every key and section.
 bool WriteSettings(const QList<ProfileEntry>& entries);
 
 // DecimalPattern for a number of decimals: one "#" for each decimal beyond the first.

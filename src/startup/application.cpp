@@ -2,6 +2,7 @@
 
 #include "platform/messagebox.h"
 #include "platform/number.h"
+#include "settings/settings.h"
 #include "startup/first_start.h"
 #include "startup/startup.h"
 #include "ui/common/artwork.h"
@@ -9,6 +10,8 @@
 #include "ui/windows.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
 #include <QIcon>
 #include <QStringList>
 #include <QTimer>
@@ -54,9 +57,52 @@ void HoldWhileConnecting(QtMsgType type, const QMessageLogContext& context, cons
     std::_Exit(1);
 }
 
+// Answers --help and --version on standard output, with no display needed; returns false for any
+// other command line, which the program goes on to ignore as it always has (Qt takes its own options).
+bool AnswerCommandLine(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QCommandLineParser parser;
+    // One dash or two, as Qt's own options (-platform) take one; no short options run together.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.parse(arguments);
+    if (parser.isSet(version)) {
+        std::printf("vyx-unit-converter %s\n", qPrintable(ReleaseVersion()));
+        return true;
+    }
+    if (!parser.isSet(help)) return false;
+    parser.setApplicationDescription(
+        QStringLiteral("Vyx Unit Converter %1: converts amounts between units of length, mass, temperature "
+                       "and many more.\nSettings and the unit database: see vyx-unit-converter(1).")
+            .arg(ReleaseVersion()));
+    // The usage line names the program as the application object's first argument.
+    QByteArray name = QFileInfo(arguments.value(0)).fileName().toLocal8Bit();
+    int count = 1;
+    char* names[] = {name.data(), nullptr};
+    const QCoreApplication core(count, names);
+    std::fputs(qPrintable(parser.helpText()), stdout);
+    return true;
+}
+
 } // namespace
 
+QByteArray ChoosePlatform(const std::function<QByteArray(const char*)>& environment) {
+    if (!environment("QT_QPA_PLATFORM").isEmpty()) return {};
+    const bool wayland = !environment("WAYLAND_DISPLAY").isEmpty() ||
+                         environment("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
+    const bool x = !environment("DISPLAY").isEmpty();
+    return wayland && x ? QByteArrayLiteral("xcb") : QByteArray();
+}
+
 int RunProgram(int argc, char** argv, const std::function<void()>& whenShown) {
+    if (AnswerCommandLine(argc, argv)) return 0;
     if (!DisplayAvailable()) {
         std::fputs(kNoDisplay, stderr);
         return 1;
@@ -66,7 +112,11 @@ int RunProgram(int argc, char** argv, const std::function<void()>& whenShown) {
     QStringList held;
     heldMessages = &held;
     const QtMessageHandler qtHandler = qInstallMessageHandler(HoldWhileConnecting);
+    const QByteArray platform = ChoosePlatform([](const char* name) { return qgetenv(name); });
+    if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
+    // Programs started from here (the calculator) make their own choice.
+    if (!platform.isEmpty()) qunsetenv("QT_QPA_PLATFORM");
     qInstallMessageHandler(qtHandler);
     heldMessages = nullptr;
     for (const QString& message : held)

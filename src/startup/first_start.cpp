@@ -1,15 +1,15 @@
 #include "startup/first_start.h"
 
+#include "settings/settings.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace vyx {
 
 QString FirstStartMark::DefaultPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/vyx-unit-converter/started");
+    return UserConfigFolder() + QStringLiteral("started");
 }
 
 bool FirstStartMark::IsFirstStart() const {

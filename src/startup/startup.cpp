@@ -49,7 +49,7 @@ void SetProgramFolderForTesting(const QString& folder) {
 void Main() {
     using namespace ui;
     ClearPendingError();
-    ProgramVersion = QStringLiteral("4.25");
+    ProgramVersion = ReleaseVersion();
 
     TryStep([] {
         const QString folder = QDir::toNativeSeparators(ProgramFolder());
@@ -61,7 +61,7 @@ void Main() {
         if (!TryParseNumber(QStringLiteral("0,54"), &value) || value == 54) PointDecimal = true;
     });
 
-    SettingsPath = AppFolder + kSettingsFileName;
+    LocateSettings();
 
     TryStep([] {
         Decimals =

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace vyx {
 namespace {
@@ -101,8 +100,8 @@ TEST_F(ProfileTest, SeveralKeysAtOnceAsOneAfterAnother) {
     }
 }
 
-// In a folder the user may not write to, the temporary file cannot be created. Root writes
-// anywhere, so there the fault hook refuses the temporary file as the folder would.
+// In a folder the user may not write to, the temporary file cannot be created. A folder nobody
+// may write is left alone by root too, who could write it all the same.
 TEST_F(ProfileTest, AReadOnlyFolderLeavesTheOldFileByteForByte) {
     const QByteArray before = "[main]\r\ndecimals=2\r\nresulttype=1\r\n";
     folder.Write(QStringLiteral("Qorb4.ini"), before);
@@ -110,11 +109,8 @@ TEST_F(ProfileTest, AReadOnlyFolderLeavesTheOldFileByteForByte) {
     const QFile::Permissions writable = QFile::permissions(dir);
     ASSERT_TRUE(QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                                                QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
-    if (::geteuid() == 0)
-        SetWriteFaultForTesting([](WriteStep s) { return s == WriteStep::CreateTemporary; });
     const bool written =
         WriteProfileString(QStringLiteral("main"), QStringLiteral("decimals"), QStringLiteral("9"), Path());
-    SetWriteFaultForTesting({});
     QFile::setPermissions(dir, writable);
     EXPECT_FALSE(written);
     EXPECT_EQ(folder.Read(QStringLiteral("Qorb4.ini")), before);

@@ -10,9 +10,11 @@
 #include "ui/windows.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QTest>
 #include <cmath>
+#include <unistd.h>
 
 namespace vyx::test {
 namespace {
@@ -325,6 +327,186 @@ TEST_F(OptionsTest, AFailedSaveLeavesTheOldFileOrTheNewOneNeverAMix) {
             EXPECT_EQ(boxes.shown.size(), 1);
             boxes.Clear();
         }
+    }
+}
+
+// Where the settings file lives: beside a program whose folder the user may write, otherwise in
+// the user's configuration folder, starting from the program folder's file.
+
+const QString kIni = QStringLiteral("Qorb4.ini");
+const QString kUserIni = QStringLiteral("vyx-unit-converter/Qorb4.ini");
+
+// An administrator's default beside the program, with a key and a section of its own.
+const QByteArray kAdminFile =
+    CrLfLines({"; set up for everyone", "[main]", "decimals=4", "colour=blue", "[other]", "resulttype=9"});
+// What OK makes of it with Scientific and 6 decimals.
+const QByteArray kAdminFileSaved = CrLfLines({"; set up for everyone", "[main]", "decimals=6", "colour=blue",
+                                              "startadvanced=0", "resulttype=1", "[other]", "resulttype=9"});
+
+constexpr QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                         QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+constexpr QFile::Permissions kWritable = kReadOnly | QFile::WriteOwner;
+
+class SettingsHomeTest : public UiTest {
+protected:
+    ~SettingsHomeTest() override {
+        SetWriteFaultForTesting(nullptr);
+        MakeWritableAgain();
+    }
+
+    // No write permission for anyone: the program leaves such a folder or file alone, as root too.
+    void MakeReadOnly(const QString& path) {
+        ASSERT_TRUE(QFile::setPermissions(path, QFileInfo(path).isDir() ? kReadOnly : QFile::ReadOwner));
+        madeReadOnly_.prepend(path);
+    }
+    void MakeWritableAgain() {
+        for (const QString& path : madeReadOnly_)
+            QFile::setPermissions(path, kWritable);
+        madeReadOnly_.clear();
+    }
+    // Neither settings file, nothing read-only.
+    void Clear() {
+        MakeWritableAgain();
+        QFile::remove(folder.Path() + kIni);
+        QDir(configHome.Path() + QStringLiteral("vyx-unit-converter")).removeRecursively();
+    }
+    static QString Dir(const ProgramFolder& f) { return QDir(f.Path()).absolutePath(); }
+
+    void Restart() {
+        DestroyWindows();
+        ResetTables();
+        ResetSettings();
+        RunMain();
+    }
+
+    // Scientific and 6 decimals, OK; returns the message shown.
+    QString SaveScientificSix() {
+        OptionsDialog& options = GetOptionsDialog();
+        options.show();
+        QTest::mouseClick(&options.Answerformat(1), Qt::LeftButton);
+        options.Text1->setFocus();
+        options.Text1->selectAll();
+        QTest::keyClicks(options.Text1, QStringLiteral("6"));
+        boxes.Expect(MsgResult::Ok);
+        QTest::mouseClick(options.Image1, Qt::LeftButton);
+        EXPECT_EQ(boxes.shown.size(), 1);
+        const QString text = boxes.Texts().value(0);
+        boxes.Clear();
+        return text;
+    }
+
+    QString UserIniPath() const { return configHome.Path() + kUserIni; }
+
+private:
+    QStringList madeReadOnly_;
+};
+
+TEST_F(SettingsHomeTest, ReadFromAndWrittenToTheRightPlace) {
+    enum Home { Program, User };
+    const struct {
+        const char* what;
+        bool folderReadOnly, fileReadOnly;
+        QByteArray adminFile; // beside the program; null for none
+        QByteArray userCopy;  // in the configuration folder; null for none
+        int decimalsRead;
+        Home written;
+        QByteArray expectedWritten;
+    } cases[] = {
+        {"a portable copy keeps its settings beside it, whatever the user has elsewhere", false, false,
+         kAdminFile, "[main]\r\ndecimals=7\r\n", 4, Program, kAdminFileSaved},
+        {"read-only folder, first save: the user's copy starts as the administrator's file",
+         true,
+         false,
+         kAdminFile,
+         {},
+         4,
+         User,
+         kAdminFileSaved},
+        {"read-only folder: the user's copy wins over the administrator's", true, false, kAdminFile,
+         "[main]\r\ndecimals=7\r\n[mine]\r\nx=1\r\n", 7, User,
+         "[main]\r\ndecimals=6\r\nstartadvanced=0\r\nresulttype=1\r\n[mine]\r\nx=1\r\n"},
+        {"a read-only file in a writable folder stays the default",
+         false,
+         true,
+         kAdminFile,
+         {},
+         4,
+         User,
+         kAdminFileSaved},
+        {"read-only folder and no file anywhere: the defaults, then a new user's copy",
+         true,
+         false,
+         {},
+         {},
+         2,
+         User,
+         "[main]\ndecimals=6\nstartadvanced=0\nresulttype=1\n"},
+    };
+    WriteSampleDatabase();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear();
+        if (!c.adminFile.isNull()) folder.Write(kIni, c.adminFile);
+        if (!c.userCopy.isNull()) configHome.Write(kUserIni, c.userCopy);
+        if (c.fileReadOnly) MakeReadOnly(folder.Path() + kIni);
+        if (c.folderReadOnly) MakeReadOnly(Dir(folder));
+
+        Restart();
+        EXPECT_EQ(Decimals, c.decimalsRead);
+        const QString message = SaveScientificSix();
+        if (c.written == Program) {
+            EXPECT_EQ(message, kSavedMessage);
+            EXPECT_EQ(folder.Read(kIni), c.expectedWritten);
+            EXPECT_EQ(configHome.Read(kUserIni), c.userCopy);
+        } else {
+            EXPECT_EQ(message, kSavedMessage + QStringLiteral(" Your settings are kept in ") + UserIniPath() +
+                                   QLatin1Char('.'));
+            EXPECT_EQ(configHome.Read(kUserIni), c.expectedWritten);
+            EXPECT_EQ(folder.Read(kIni), c.adminFile) << "the program folder's file is left as it was";
+            EXPECT_EQ(folder.Exists(kIni), !c.adminFile.isNull());
+        }
+        EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden).filter(kIni).size(),
+                  c.adminFile.isNull() && c.written == User ? 0 : 1)
+            << "no temporary file beside the program";
+
+        Restart();
+        EXPECT_EQ(Decimals, 6) << "found again after a restart";
+        EXPECT_EQ(ResultType, 1);
+    }
+}
+
+// The user's configuration folder cannot be written either: the choices apply for this run, the
+// message names the file that could not be written, and both files stay as they were.
+TEST_F(SettingsHomeTest, AnUnwritableConfigurationFolderIsToldAndLosesNothing) {
+    const QByteArray userCopy = CrLfLines({"[main]", "decimals=7", "[mine]", "x=1"});
+    for (bool hasUserCopy : {false, true}) {
+        SCOPED_TRACE(hasUserCopy ? "with a user's copy" : "without a user's copy");
+        Clear();
+        WriteSampleDatabase();
+        folder.Write(kIni, kAdminFile);
+        if (hasUserCopy) configHome.Write(kUserIni, userCopy);
+        MakeReadOnly(Dir(folder));
+        Restart();
+        EXPECT_EQ(Decimals, hasUserCopy ? 7 : 4);
+
+        MakeReadOnly(hasUserCopy ? configHome.Path() + QStringLiteral("vyx-unit-converter")
+                                 : Dir(configHome));
+        // Root may create the folder all the same; the hook refuses the file as the folder would.
+        if (::geteuid() == 0)
+            SetWriteFaultForTesting([](WriteStep step) { return step == WriteStep::CreateTemporary; });
+        EXPECT_EQ(
+            SaveScientificSix(),
+            QStringLiteral("If you have made any changes, they will be used in the next conversion. They "
+                           "could not be saved, however: the settings file ") +
+                UserIniPath() +
+                QStringLiteral(" cannot be written, so Unit Converter will start with its old settings "
+                               "next time."));
+        SetWriteFaultForTesting(nullptr);
+        EXPECT_EQ(Decimals, 6);
+        EXPECT_EQ(ResultType, 1);
+        EXPECT_EQ(folder.Read(kIni), kAdminFile);
+        EXPECT_EQ(configHome.Read(kUserIni), hasUserCopy ? userCopy : QByteArray());
+        EXPECT_EQ(configHome.Exists(kUserIni), hasUserCopy);
     }
 }
 

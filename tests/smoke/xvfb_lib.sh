@@ -64,3 +64,26 @@ exit_program() {
     if kill -0 "$2" 2>/dev/null; then return 1; fi
     wait "$2"
 }
+
+# Converts 1500 metres into kilometres in the easy style as a user does (the category chosen from
+# the box's drop-down list, the amount and the two unit names typed) and prints the result, read
+# back through the clipboard (Ctrl+C in the result field).
+# Usage: convert_1500_metres <window id>
+convert_1500_metres() {
+    # Positions in pixels inside the window (the layout is in twips, 15 to a pixel).
+    click_in "$1" 250 14       # the category box drops its list down
+    xdotool key Home Return    # Length, the first category
+    sleep 0.3
+    click_in "$1" 106 74       # the amount
+    xdotool type --delay 40 "1500"
+    click_in "$1" 312 74       # the unit to convert from
+    xdotool type --delay 40 "metre"
+    click_in "$1" 312 146      # the unit to convert to
+    xdotool type --delay 40 "kilometre"
+    xdotool key Return
+    sleep 0.5
+    click_in "$1" 106 146      # the result
+    xdotool key ctrl+a ctrl+c
+    sleep 0.3
+    timeout 5 xclip -o -selection clipboard 2>/dev/null || true
+}

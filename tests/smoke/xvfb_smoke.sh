@@ -28,18 +28,7 @@ start_xvfb || fail "Xvfb did not start"
 app=$!
 wid=$(main_window) || fail "the main window did not appear"
 
-# Positions in pixels inside the window (the layout is in twips, 15 to a pixel).
-click_in "$wid" 250 14       # the category box drops its list down
-xdotool key Home Return      # Length, the first category
-sleep 0.3
-click_in "$wid" 106 74       # the amount
-xdotool type --delay 40 "1500"
-click_in "$wid" 312 74       # the unit to convert from
-xdotool type --delay 40 "metre"
-click_in "$wid" 312 146      # the unit to convert to
-xdotool type --delay 40 "kilometre"
-xdotool key Return
-sleep 0.5
+result=$(convert_1500_metres "$wid")
 # A text field's text, read through the clipboard (Ctrl+C).
 field_text() { # <x> <y> in the window
     click_in "$wid" "$1" "$2"
@@ -47,7 +36,6 @@ field_text() { # <x> <y> in the window
     sleep 0.3
     timeout 5 xclip -o -selection clipboard 2>/dev/null || true
 }
-result=$(field_text 106 146) # the result
 import -window root "$artefacts/smoke-easy-style.png" || true
 [ "$result" = "1.5" ] || fail "the result field read '$result', expected 1.5"
 

@@ -60,7 +60,7 @@ bool ProgramFolder::Exists(const QString& relative) const {
 
 void ProgramFolder::MakeCurrent() const {
     AppFolder = Path();
-    SettingsPath = AppFolder + kSettingsFileName;
+    SettingsPath = SettingsSavePath = AppFolder + kSettingsFileName;
 }
 
 QByteArray CrLfLines(std::initializer_list<const char*> lines) {

@@ -68,7 +68,7 @@ public:
     void Write(const QString& relative, const QByteArray& bytes) const;
     QByteArray Read(const QString& relative) const;
     bool Exists(const QString& relative) const;
-    // Points AppFolder and SettingsPath at this folder.
+    // Points AppFolder and the settings file at this folder.
     void MakeCurrent() const;
 
 private:

@@ -56,9 +56,15 @@ UiTest::UiTest() {
     ClearPendingError();
     UseSeparator(',');
     markPath = folder.Path() + QStringLiteral("config/started");
+    if (qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) savedConfigHome_ = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir(configHome.Path()).absolutePath()));
 }
 
 UiTest::~UiTest() {
+    if (savedConfigHome_.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", savedConfigHome_);
     ui::DestroyWindows();
     SetFirstStartMark(nullptr);
     SetProgramFolderForTesting(QString());

@@ -37,9 +37,14 @@ protected:
     static void Pump(int ms = 0);
 
     ProgramFolder folder;
+    // The user's configuration folder (XDG_CONFIG_HOME) while the test runs.
+    ProgramFolder configHome;
     ScriptedMessageBoxes boxes;
     FakeDesktop desktop;
     QString markPath;
+
+private:
+    QByteArray savedConfigHome_;
 };
 
 } // namespace vyx::test

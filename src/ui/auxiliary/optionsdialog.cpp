@@ -23,6 +23,10 @@ Label* BoldHeading(QWidget* parent, const QString& text, int l, int t, int w, in
     return label;
 }
 
+const QString kSettingsSavedMessage =
+    QStringLiteral("If you have made any changes, they will be used in the next conversion. If you have "
+                   "changed the startup-value, it will be used next time you start Unit Converter.");
+
 } // namespace
 
 OptionsDialog::OptionsDialog()
@@ -134,17 +138,18 @@ void OptionsDialog::Image1_Click() {
                                       {QStringLiteral("resulttype"), QString::number(ResultType)}});
     DecimalPattern = MakeDecimalPattern(Decimals);
     hide();
-    if (saved)
-        MessageBox(
-            QStringLiteral("If you have made any changes, they will be used in the next conversion. If "
-                           "you have changed the startup-value, it will be used next time you start "
-                           "Unit Converter."));
-    else
+    const QString file = QDir::toNativeSeparators(SettingsSavePath);
+    if (!saved)
         MessageBox(QStringLiteral("If you have made any changes, they will be used in the next conversion. "
                                   "They could not be saved, however: the settings file ") +
-                   QDir::toNativeSeparators(SettingsPath) +
+                   file +
                    QStringLiteral(" cannot be written, so Unit Converter will start with its old settings "
                                   "next time."));
+    else if (SettingsSavePath == AppFolder + kSettingsFileName)
+        MessageBox(kSettingsSavedMessage);
+    else // a user's own copy, which the user should be able to find
+        MessageBox(kSettingsSavedMessage + QStringLiteral(" Your settings are kept in ") + file +
+                   QLatin1Char('.'));
 }
 void OptionsDialog::Image2_Click() {
     hide();

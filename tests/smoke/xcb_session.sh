@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# A Wayland session with an X server beside it, as XWayland gives: a headless Wayland compositor
+# (weston) and the test's own X server. With QT_QPA_PLATFORM unset the program must run on X, where
+# xdotool finds its window; Qt left to itself would take the compositor. A user's own choice of
+# platform is kept: with QT_QPA_PLATFORM=offscreen no window appears under the X server.
+# Usage: xcb_session.sh <program folder>
+set -euo pipefail
+. "$(dirname "$0")/xvfb_lib.sh"
+begin_work
+weston=
+trap '[ -n "$weston" ] && kill "$weston" 2>/dev/null; end_work' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+fresh_program_folder "$1" "$work/program"
+fresh_home
+chmod 700 "$XDG_RUNTIME_DIR"
+start_xvfb || fail "Xvfb did not start"
+weston --backend=headless-backend.so --socket=vyx-wayland --idle-time=0 --no-config \
+    >"$work/weston.log" 2>&1 &
+weston=$!
+for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/vyx-wayland" ] && break; sleep 0.05; done
+[ -S "$XDG_RUNTIME_DIR/vyx-wayland" ] || fail "weston did not start: $(cat "$work/weston.log")"
+export WAYLAND_DISPLAY=vyx-wayland XDG_SESSION_TYPE=wayland
+
+"$work/program/vyx-unit-converter" >"$work/app.log" 2>&1 &
+app=$!
+wid=$(main_window) || fail "no window under the X server: $(cat "$work/app.log")"
+exit_program "$wid" "$app" || fail "the program did not end, or not cleanly, after Exit"
+app=
+
+QT_QPA_PLATFORM=offscreen "$work/program/vyx-unit-converter" >"$work/offscreen.log" 2>&1 &
+app=$!
+sleep 3
+kill -0 "$app" 2>/dev/null || fail "the program did not run offscreen: $(cat "$work/offscreen.log")"
+if xdotool search --name "^Vyx Unit Converter" >/dev/null 2>&1; then
+    fail "the user's QT_QPA_PLATFORM=offscreen was overridden"
+fi
+echo "xcb session check passed"
