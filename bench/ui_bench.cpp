@@ -28,8 +28,8 @@ int LargestCategory() {
 
 void BM_Completion(benchmark::State& state) {
     ui::MainWindow& main = ui::GetMainWindow();
-    main.Combo1->SetListIndex(LargestCategory());
-    ui::TextBox& field = main.Unitlist(1);
+    main.categoryBox->SetListIndex(LargestCategory());
+    ui::TextBox& field = main.unitFields(1);
     const CategoryRecord& category = Categories[LargestCategory()];
     // The prefix of the category's last unit: the scan runs through the whole range.
     const QString prefix = Units[category.LastUnit].Name.left(3);
@@ -37,7 +37,7 @@ void BM_Completion(benchmark::State& state) {
         state.PauseTiming();
         field.setText(prefix);
         state.ResumeTiming();
-        main.Unitlist_KeyUp(1, Qt::Key_A);
+        main.onUnitFieldKeyReleased(1, Qt::Key_A);
         benchmark::DoNotOptimize(field.text().size());
     }
     state.SetLabel(QStringLiteral("\"%1\" over %2 units")
@@ -50,31 +50,31 @@ BENCHMARK(BM_Completion)->Unit(benchmark::kMicrosecond);
 void BM_TreeRebuild(benchmark::State& state) {
     ui::MainWindow& main = ui::GetMainWindow();
     const int category = LargestCategory();
-    main.Combo1->SetListIndex(category);
+    main.categoryBox->SetListIndex(category);
     ui::UnitTreePicker& picker =
         ui::GetUnitTreePicker(); // made when first opened; made, it follows every change
     for (auto _ : state)
-        main.Combo1_Click();
-    if (picker.TreeView1->topLevelItemCount() == 0) state.SkipWithError("the tree was not rebuilt");
+        main.onCategoryChosen();
+    if (picker.tree->topLevelItemCount() == 0) state.SkipWithError("the tree was not rebuilt");
     state.SetLabel(Categories[category].Name.toStdString());
 }
 BENCHMARK(BM_TreeRebuild)->Unit(benchmark::kMicrosecond);
 
 void BM_KeyReleaseToResult(benchmark::State& state) {
     ui::MainWindow& main = ui::GetMainWindow();
-    main.Combo1->SetListIndex(0);
-    main.From->setText(QStringLiteral("1500"));
-    main.Unitlist(1).setText(Units[Categories[0].FirstUnit].Name);
-    main.Unitlist(2).setText(Units[Categories[0].FirstUnit + 1].Name);
-    main.CalcEasy(); // resolves the names once; every release then takes the fast path
+    main.categoryBox->SetListIndex(0);
+    main.amountField->setText(QStringLiteral("1500"));
+    main.unitFields(1).setText(Units[Categories[0].FirstUnit].Name);
+    main.unitFields(2).setText(Units[Categories[0].FirstUnit + 1].Name);
+    main.ConvertEasy(); // resolves the names once; every release then takes the fast path
     int amount = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        main.From->setText(QString::number(++amount % 1000 + 1));
+        main.amountField->setText(QString::number(++amount % 1000 + 1));
         state.ResumeTiming();
-        QTest::keyPress(main.From, Qt::Key_End);
-        QTest::keyRelease(main.From, Qt::Key_End);
-        benchmark::DoNotOptimize(main.Result->text().size());
+        QTest::keyPress(main.amountField, Qt::Key_End);
+        QTest::keyRelease(main.amountField, Qt::Key_End);
+        benchmark::DoNotOptimize(main.resultField->text().size());
     }
 }
 BENCHMARK(BM_KeyReleaseToResult)->Unit(benchmark::kMicrosecond);

@@ -27,9 +27,9 @@ QString programFolderForTesting;
 // The main window's category box as the loaders see it.
 class CategoryBox final : public ListControl {
 public:
-    void AddItem(const QString& text) override { ui::GetMainWindow().Combo1->AddItem(text); }
-    int ListCount() const override { return ui::GetMainWindow().Combo1->ListCount(); }
-    void SetListIndex(int index) override { ui::GetMainWindow().Combo1->SetListIndex(index); }
+    void AddItem(const QString& text) override { ui::GetMainWindow().categoryBox->AddItem(text); }
+    int ListCount() const override { return ui::GetMainWindow().categoryBox->ListCount(); }
+    void SetListIndex(int index) override { ui::GetMainWindow().categoryBox->SetListIndex(index); }
 };
 
 QString ProgramFolder() {
@@ -75,15 +75,17 @@ void Main() {
         ReadSetting(QStringLiteral("startadvanced"), QStringLiteral("0"), kSettingsSection);
 
     if (startStyle == QStringLiteral("1")) {
-        TryStep([] { GetMainWindow().Picture1->setVisible(true); });
-        TryStep(
-            [] { WithOptionsDialog([](OptionsDialog& options) { options.Startstyle(1).SetValue(true); }); });
-        TryStep([] { GetSideMenu().mnuStyle(1).setChecked(true); });
-        TryStep([] { GetSideMenu().mnuStyle(0).setChecked(false); });
-        TryStep([] { GetMainWindow().Combo1->setEnabled(false); });
+        TryStep([] { GetMainWindow().advancedPanel->setVisible(true); });
+        TryStep([] {
+            WithOptionsDialog([](OptionsDialog& options) { options.startStyleButtons(1).SetValue(true); });
+        });
+        TryStep([] { GetSideMenu().styleItems(1).setChecked(true); });
+        TryStep([] { GetSideMenu().styleItems(0).setChecked(false); });
+        TryStep([] { GetMainWindow().categoryBox->setEnabled(false); });
     } else {
-        TryStep(
-            [] { WithOptionsDialog([](OptionsDialog& options) { options.Startstyle(0).SetValue(true); }); });
+        TryStep([] {
+            WithOptionsDialog([](OptionsDialog& options) { options.startStyleButtons(0).SetValue(true); });
+        });
     }
     ReportPendingError(QStringLiteral("Error in section 1-2, error "));
 
@@ -98,24 +100,25 @@ void Main() {
     // The Options dialog is made when first opened; it shows these settings then.
     TryStep([] {
         WithOptionsDialog([decimals = QString::number(Decimals)](OptionsDialog& options) {
-            options.Text1->setText(decimals);
+            options.decimalsField->setText(decimals);
         });
     });
     TryStep([] {
         // A format the dialog has no button for is reported now, not when the dialog is made.
         const int format = ResultType;
         if (!OptionsDialog::HasResultFormat(format)) Raise(kErrNoSuchControl);
-        WithOptionsDialog([format](OptionsDialog& options) { options.Answerformat(format).SetValue(true); });
+        WithOptionsDialog([format](OptionsDialog& options) { options.formatButtons(format).SetValue(true); });
     });
     ReportPendingError(QStringLiteral("Error in section 1-4, error "));
 
     DecimalPattern = MakeDecimalPattern(Decimals);
 
     if (QFileInfo::exists(AppPath(QStringLiteral("high\\title.vyx")))) {
-        TryStep([] { GetAboutWindow().Image1->LoadPicture(AppPath(QStringLiteral("high\\title.vyx"))); });
-        TryStep([] { GetSideMenu().Image1->LoadPicture(AppPath(QStringLiteral("high\\menu.vyx"))); });
-        TryStep([] { GetMainWindow().Image1->LoadPicture(AppPath(QStringLiteral("high\\menupan.vyx"))); });
-        TryStep([] { GetMainWindow().Image14->LoadPicture(AppPath(QStringLiteral("high\\category.vyx"))); });
+        TryStep([] { GetAboutWindow().banner->LoadPicture(AppPath(QStringLiteral("high\\title.vyx"))); });
+        TryStep([] { GetSideMenu().menuPicture->LoadPicture(AppPath(QStringLiteral("high\\menu.vyx"))); });
+        TryStep([] { GetMainWindow().bottomBar->LoadPicture(AppPath(QStringLiteral("high\\menupan.vyx"))); });
+        TryStep(
+            [] { GetMainWindow().titleBand->LoadPicture(AppPath(QStringLiteral("high\\category.vyx"))); });
     }
     ReportPendingError(QStringLiteral("Error in section 1-5, error "));
 
@@ -133,8 +136,8 @@ void Main() {
     if (CategoryCount < 0 || Categories[0].Name == QStringLiteral("Temperature")) GetUnitListPicker();
     WithUnitListPicker([](UnitListPicker& picker) {
         for (int i = 0; i <= CategoryCount; ++i)
-            TryStep([&] { picker.Combo1->AddItem(CategoryAt(i).Name); });
-        TryStep([&] { picker.Combo1->SetListIndex(0); });
+            TryStep([&] { picker.categoryBox->AddItem(CategoryAt(i).Name); });
+        TryStep([&] { picker.categoryBox->SetListIndex(0); });
     });
 
     ResetSlotUnits();

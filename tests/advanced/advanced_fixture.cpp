@@ -62,7 +62,7 @@ void AdvancedTest::Click(int place, Qt::MouseButton button) const {
 }
 
 void AdvancedTest::ChooseCategory(const QString& name) const {
-    ComboBox* box = picker->Combo1;
+    ComboBox* box = picker->categoryBox;
     ASSERT_TRUE(picker->isVisible());
     ASSERT_TRUE(box->isEnabled()) << "a user cannot choose in a disabled box";
     const int index = box->findText(name);
@@ -73,7 +73,7 @@ void AdvancedTest::ChooseCategory(const QString& name) const {
 
 void AdvancedTest::DoubleClickUnit(const QString& name) const {
     ASSERT_TRUE(picker->isVisible());
-    QListWidget* list = picker->List1;
+    QListWidget* list = picker->unitList;
     const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1) << name.toStdString();
     list->scrollToItem(items[0]);
@@ -91,8 +91,8 @@ void AdvancedTest::Pick(int place, const QString& unit, const QString& category)
 }
 
 void AdvancedTest::TypeAmount(const QString& keys) const {
-    main->Text1->selectAll();
-    QTest::keyClicks(main->Text1, keys);
+    main->advancedAmount->selectAll();
+    QTest::keyClicks(main->advancedAmount, keys);
 }
 
 void AdvancedTest::HoverOver(int place) const {

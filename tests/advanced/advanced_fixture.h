@@ -25,7 +25,7 @@ protected:
     void Start(char separator = ',', const QByteArray& categories = AdvancedCategories(),
                const QByteArray& units = AdvancedUnits());
 
-    ui::Label& Place(int i) const { return main->AUnit(i); }
+    ui::Label& Place(int i) const { return main->unitLabels(i); }
     void Click(int place, Qt::MouseButton button = Qt::LeftButton) const;
     // A user's choice in the picker's category box.
     void ChooseCategory(const QString& name) const;

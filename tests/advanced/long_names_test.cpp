@@ -31,7 +31,7 @@ protected:
 TEST_F(LongNamesTest, ListRowsAreWholeAndNameTheirUnitsInTheirToolTips) {
     Click(0);
     ASSERT_TRUE(picker->isVisible());
-    QListWidget& list = *picker->List1;
+    QListWidget& list = *picker->unitList;
     QStringList tips;
     for (int i = 0; i < list.count(); ++i) {
         tips << list.item(i)->toolTip();

@@ -40,21 +40,21 @@ TEST_F(PanelTest, KilometresPerHourIntoMetresPerSecond) {
         TypeAmount(QStringLiteral("100"));
         EXPECT_EQ(Captions(), (QStringList{"km", "unused", "h", "unused", "m", "unused", "s", "unused"}));
         EXPECT_EQ(Slots(), (SlotList{1, U, 7, U, 0, U, 6, U}));
-        EXPECT_EQ(main->Text1->text(), QStringLiteral("100"));
-        EXPECT_EQ(main->Text2->text(), QString::fromLatin1(c.result));
+        EXPECT_EQ(main->advancedAmount->text(), QStringLiteral("100"));
+        EXPECT_EQ(main->advancedResult->text(), QString::fromLatin1(c.result));
         EXPECT_TRUE(boxes.shown.isEmpty());
     }
 }
 
 TEST_F(PanelTest, AllPlacesUnusedGiveTheAmountItself) {
     Start();
-    EXPECT_EQ(main->Text1->text(), QStringLiteral("0"));
-    EXPECT_EQ(main->Text2->text(), QStringLiteral("0"));
+    EXPECT_EQ(main->advancedAmount->text(), QStringLiteral("0"));
+    EXPECT_EQ(main->advancedResult->text(), QStringLiteral("0"));
     EXPECT_EQ(Captions(), QStringList(8, kUnused));
     EXPECT_EQ(Slots(), (SlotList{U, U, U, U, U, U, U, U}));
     TypeAmount(QStringLiteral("12.345"));
-    EXPECT_EQ(main->Text1->text(), QStringLiteral("12,345"));
-    EXPECT_EQ(main->Text2->text(), QStringLiteral("12,35")) << "rounded to two decimals";
+    EXPECT_EQ(main->advancedAmount->text(), QStringLiteral("12,345"));
+    EXPECT_EQ(main->advancedResult->text(), QStringLiteral("12,35")) << "rounded to two decimals";
 }
 
 TEST_F(PanelTest, KeysOfTheAmount) {
@@ -76,7 +76,7 @@ TEST_F(PanelTest, KeysOfTheAmount) {
             boxes.Expect(MsgResult::No);
         }
         TypeAmount(QString::fromLatin1(c.keys));
-        EXPECT_EQ(main->Text1->text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(main->advancedAmount->text(), QString::fromLatin1(c.text));
         EXPECT_EQ(boxes.shown.size(), 2 * c.unreadable);
         for (const MsgRequest& box : boxes.shown) {
             if (box.buttons == MsgButtons::Ok) {
@@ -89,23 +89,23 @@ TEST_F(PanelTest, KeysOfTheAmount) {
 TEST_F(PanelTest, EnterIsRefusedButItsReleaseConvertsLikeEveryKey) {
     Start();
     TypeAmount(QStringLiteral("5"));
-    ASSERT_EQ(main->Text2->text(), QStringLiteral("5"));
+    ASSERT_EQ(main->advancedResult->text(), QStringLiteral("5"));
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Left, Qt::Key_Shift}) {
         SCOPED_TRACE(key);
-        main->Text2->setText(QStringLiteral("stale"));
-        QTest::keyClick(main->Text1, key);
-        EXPECT_EQ(main->Text1->text(), QStringLiteral("5"));
-        EXPECT_EQ(main->Text2->text(), QStringLiteral("5"));
+        main->advancedResult->setText(QStringLiteral("stale"));
+        QTest::keyClick(main->advancedAmount, key);
+        EXPECT_EQ(main->advancedAmount->text(), QStringLiteral("5"));
+        EXPECT_EQ(main->advancedResult->text(), QStringLiteral("5"));
     }
 }
 
 TEST_F(PanelTest, BackspaceEmptyingTheAmountPutsZeroBackSilently) {
     Start();
     TypeAmount(QStringLiteral("7"));
-    ASSERT_EQ(main->Text2->text(), QStringLiteral("7"));
-    QTest::keyClick(main->Text1, Qt::Key_Backspace);
-    EXPECT_EQ(main->Text1->text(), QStringLiteral("0"));
-    EXPECT_EQ(main->Text2->text(), QStringLiteral("7")) << "the result stands";
+    ASSERT_EQ(main->advancedResult->text(), QStringLiteral("7"));
+    QTest::keyClick(main->advancedAmount, Qt::Key_Backspace);
+    EXPECT_EQ(main->advancedAmount->text(), QStringLiteral("0"));
+    EXPECT_EQ(main->advancedResult->text(), QStringLiteral("7")) << "the result stands";
     EXPECT_TRUE(boxes.shown.isEmpty());
 }
 
@@ -126,14 +126,14 @@ TEST_F(PanelTest, UnreadablePastedAmountOffersToClearIt) {
         Start();
         TypeAmount(QStringLiteral("3"));
         QGuiApplication::clipboard()->setText(c.pasted);
-        main->Text1->selectAll();
+        main->advancedAmount->selectAll();
         boxes.Expect(MsgResult::Ok);
         boxes.Expect(c.answer);
         // V pressed and released while Ctrl is held; the release of Ctrl itself would convert again.
         QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
-        QApplication::sendEvent(main->Text1, &press);
+        QApplication::sendEvent(main->advancedAmount, &press);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
-        QApplication::sendEvent(main->Text1, &release);
+        QApplication::sendEvent(main->advancedAmount, &release);
         ASSERT_EQ(boxes.shown.size(), 2);
         EXPECT_EQ(boxes.shown[0].text, QString::fromLatin1(c.error));
         EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::Ok);
@@ -142,17 +142,17 @@ TEST_F(PanelTest, UnreadablePastedAmountOffersToClearIt) {
         EXPECT_EQ(boxes.shown[1].buttons, MsgButtons::YesNo);
         EXPECT_EQ(boxes.shown[1].icon, MsgIcon::None);
         EXPECT_EQ(boxes.shown[1].title, QStringLiteral("Error solver"));
-        EXPECT_EQ(main->Text1->text(), c.after);
-        EXPECT_EQ(main->Text2->text(), QStringLiteral("3")) << "the result stands";
+        EXPECT_EQ(main->advancedAmount->text(), c.after);
+        EXPECT_EQ(main->advancedResult->text(), QStringLiteral("3")) << "the result stands";
     }
 }
 
 TEST_F(PanelTest, AmountAndResultAreSelectedWhenTheyGetTheFocus) {
     Start();
     TypeAmount(QStringLiteral("123"));
-    for (TextBox* box : {main->Text1, main->Text2}) {
+    for (TextBox* box : {main->advancedAmount, main->advancedResult}) {
         SCOPED_TRACE(box->objectName().toStdString());
-        main->Result->setFocus(Qt::TabFocusReason);
+        main->resultField->setFocus(Qt::TabFocusReason);
         box->setCursorPosition(1);
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(2, box->height() / 2));
         ASSERT_TRUE(box->hasFocus());
@@ -169,25 +169,25 @@ TEST_F(PanelTest, RightClickEmptiesAPlaceAndItsCounterpartAndConverts) {
     Pick(2, QStringLiteral("hour"), QStringLiteral("Time"));
     Pick(6, QStringLiteral("second"));
     TypeAmount(QStringLiteral("7200"));
-    ASSERT_EQ(main->Text2->text(), QStringLiteral("907,18"));
+    ASSERT_EQ(main->advancedResult->text(), QStringLiteral("907,18"));
 
     Click(1, Qt::RightButton);
     EXPECT_EQ(Captions(), (QStringList{"km", "unused", "h", "unused", "m", "unused", "s", "unused"}));
     EXPECT_EQ(Tags(), (QStringList{"0", "", "2", "", "0", "", "2", ""}));
     EXPECT_EQ(Slots(), (SlotList{1, U, 7, U, 0, U, 6, U}));
-    EXPECT_EQ(main->Text2->text(), QStringLiteral("2000"));
+    EXPECT_EQ(main->advancedResult->text(), QStringLiteral("2000"));
 
     Click(6, Qt::RightButton);
     EXPECT_EQ(Captions(),
               (QStringList{"km", "unused", "unused", "unused", "m", "unused", "unused", "unused"}));
     EXPECT_EQ(Tags(), (QStringList{"0", "", "", "", "0", "", "", ""}));
     EXPECT_EQ(Slots(), (SlotList{1, U, U, U, 0, U, U, U}));
-    EXPECT_EQ(main->Text2->text(), QStringLiteral("7200000"));
+    EXPECT_EQ(main->advancedResult->text(), QStringLiteral("7200000"));
 
     // An empty place resets and converts all the same.
-    main->Text2->setText(QStringLiteral("stale"));
+    main->advancedResult->setText(QStringLiteral("stale"));
     Click(3, Qt::RightButton);
-    EXPECT_EQ(main->Text2->text(), QStringLiteral("7200000"));
+    EXPECT_EQ(main->advancedResult->text(), QStringLiteral("7200000"));
     EXPECT_TRUE(boxes.shown.isEmpty());
 }
 
@@ -200,14 +200,14 @@ TEST_F(PanelTest, ResultPlaceOpensOnlyAfterItsCounterpartHasACategory) {
     // A click on the input place gives it the first category, even without a pick.
     Click(0);
     ASSERT_TRUE(picker->isVisible());
-    EXPECT_TRUE(picker->Combo1->isEnabled());
+    EXPECT_TRUE(picker->categoryBox->isEnabled());
     EXPECT_EQ(Tag(&Place(0)), QStringLiteral("0"));
     picker->hide();
     Click(4);
     ASSERT_TRUE(picker->isVisible());
     EXPECT_EQ(Tag(picker), QStringLiteral("4"));
-    EXPECT_EQ(picker->Combo1->Text(), QStringLiteral("Length"));
-    EXPECT_FALSE(picker->Combo1->isEnabled()) << "a result place keeps its counterpart's category";
+    EXPECT_EQ(picker->categoryBox->Text(), QStringLiteral("Length"));
+    EXPECT_FALSE(picker->categoryBox->isEnabled()) << "a result place keeps its counterpart's category";
 
     // A right click on either place of the pair takes the category away again.
     picker->hide();
@@ -223,9 +223,9 @@ TEST_F(PanelTest, ResultPlaceOpensOnItsCounterpartsCategory) {
     ChooseCategory(QStringLiteral("Mass"));
     Click(5);
     ASSERT_TRUE(picker->isVisible());
-    EXPECT_EQ(picker->Combo1->Text(), QStringLiteral("Time"));
-    EXPECT_EQ(picker->List1->count(), 2);
-    EXPECT_FALSE(picker->Combo1->isEnabled());
+    EXPECT_EQ(picker->categoryBox->Text(), QStringLiteral("Time"));
+    EXPECT_EQ(picker->unitList->count(), 2);
+    EXPECT_FALSE(picker->categoryBox->isEnabled());
     // Below the clicked label: the main window's position, the label's, and the panel's offset.
     EXPECT_EQ(picker->frameGeometry().topLeft(),
               QPoint(Px(main->LeftTw() + 5880), Px(main->TopTw() + 600 + 1255)));
@@ -278,16 +278,16 @@ TEST_F(PanelTest, SwitchingStylesKeepsThePanelAsItIs) {
     const QStringList captions = Captions();
     const QStringList tags = Tags();
     const SlotList units = Slots();
-    main->Text2->setText(QStringLiteral("not recomputed"));
+    main->advancedResult->setText(QStringLiteral("not recomputed"));
     main->SwitchStyle(0);
-    EXPECT_TRUE(main->Picture1->isHidden());
+    EXPECT_TRUE(main->advancedPanel->isHidden());
     main->SwitchStyle(1);
-    EXPECT_FALSE(main->Picture1->isHidden());
+    EXPECT_FALSE(main->advancedPanel->isHidden());
     EXPECT_EQ(Captions(), captions);
     EXPECT_EQ(Tags(), tags);
     EXPECT_EQ(Slots(), units);
-    EXPECT_EQ(main->Text1->text(), QStringLiteral("2,5"));
-    EXPECT_EQ(main->Text2->text(), QStringLiteral("not recomputed"));
+    EXPECT_EQ(main->advancedAmount->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(main->advancedResult->text(), QStringLiteral("not recomputed"));
 }
 
 } // namespace

@@ -19,8 +19,8 @@ constexpr int U = UNUSED_UNIT;
 
 QStringList ListedUnits(const UnitListPicker& picker) {
     QStringList names;
-    for (int i = 0; i < picker.List1->count(); ++i)
-        names << picker.List1->item(i)->text();
+    for (int i = 0; i < picker.unitList->count(); ++i)
+        names << picker.unitList->item(i)->text();
     return names;
 }
 
@@ -38,21 +38,21 @@ TEST_F(PickerTest, LaidOutAsDesigned) {
     const struct {
         QWidget* control;
         int left, top, width, height;
-    } places[] = {{picker->Label1, 120, 0, 1935, 255},
-                  {picker->Combo1, 60, 240, 2055, 315},
-                  {picker->Label2, 120, 600, 1935, 255},
-                  {picker->List1, 60, 840, 2055, 1620}};
+    } places[] = {{picker->categoryCaption, 120, 0, 1935, 255},
+                  {picker->categoryBox, 60, 240, 2055, 315},
+                  {picker->unitCaption, 120, 600, 1935, 255},
+                  {picker->unitList, 60, 840, 2055, 1620}};
     for (const auto& p : places) {
         SCOPED_TRACE(p.top);
         EXPECT_EQ(p.control->geometry(), TwRect(p.left, p.top, p.width, p.height));
     }
-    for (const Label* label : {picker->Label1, picker->Label2}) {
+    for (const Label* label : {picker->categoryCaption, picker->unitCaption}) {
         EXPECT_TRUE(label->font().bold());
         EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 8.25);
         EXPECT_EQ(label->alignment(), Qt::AlignCenter);
     }
-    EXPECT_EQ(picker->Label1->text(), QStringLiteral("Category:"));
-    EXPECT_EQ(picker->Label2->text(), QStringLiteral("Unit:"));
+    EXPECT_EQ(picker->categoryCaption->text(), QStringLiteral("Category:"));
+    EXPECT_EQ(picker->unitCaption->text(), QStringLiteral("Unit:"));
     // Its fixed border sets it off from the main window's background below it.
     const QImage shown = picker->grab().toImage();
     for (const QPoint corner : {QPoint(0, 0), QPoint(shown.width() - 1, shown.height() - 1)}) {
@@ -64,8 +64,8 @@ TEST_F(PickerTest, LaidOutAsDesigned) {
 TEST_F(PickerTest, StartUpListsTheFirstCategoryAndChangesNoPlace) {
     Start();
     EXPECT_FALSE(picker->isVisible());
-    EXPECT_EQ(picker->Combo1->ListCount(), 5);
-    EXPECT_EQ(picker->Combo1->Text(), QStringLiteral("Length"));
+    EXPECT_EQ(picker->categoryBox->ListCount(), 5);
+    EXPECT_EQ(picker->categoryBox->Text(), QStringLiteral("Length"));
     EXPECT_EQ(ListedUnits(*picker), kLengthUnits);
     EXPECT_EQ(Captions(), QStringList(8, QStringLiteral("unused")));
     EXPECT_EQ(Tags(), QStringList(8, QString()));
@@ -76,14 +76,14 @@ TEST_F(PickerTest, NewCategoryForAnInputPlaceEmptiesItAndItsCounterpart) {
     Pick(1, QStringLiteral("pound"), QStringLiteral("Mass"));
     Pick(5, QStringLiteral("kilogram"));
     TypeAmount(QStringLiteral("4"));
-    ASSERT_EQ(main->Text2->text(), QStringLiteral("1,81"));
+    ASSERT_EQ(main->advancedResult->text(), QStringLiteral("1,81"));
     Click(1);
     ChooseCategory(QStringLiteral("Time"));
     EXPECT_EQ(Captions(), QStringList(8, QStringLiteral("unused")));
     EXPECT_EQ(Tags(), (QStringList{"", "2", "", "", "", "2", "", ""}));
     EXPECT_EQ(Slots(), (SlotList{U, U, U, U, U, U, U, U}));
     EXPECT_EQ(ListedUnits(*picker), (QStringList{"second", "hour"}));
-    EXPECT_EQ(main->Text2->text(), QStringLiteral("4"));
+    EXPECT_EQ(main->advancedResult->text(), QStringLiteral("4"));
 }
 
 TEST_F(PickerTest, PickIntoAnInputPlaceFillsAnUnusedCounterpartOnly) {
@@ -93,7 +93,7 @@ TEST_F(PickerTest, PickIntoAnInputPlaceFillsAnUnusedCounterpartOnly) {
     EXPECT_EQ(Captions(),
               (QStringList{"km", "unused", "unused", "unused", "km", "unused", "unused", "unused"}));
     EXPECT_EQ(Slots(), (SlotList{1, U, U, U, 1, U, U, U}));
-    EXPECT_EQ(main->Text2->text(), QStringLiteral("5"));
+    EXPECT_EQ(main->advancedResult->text(), QStringLiteral("5"));
     EXPECT_TRUE(picker->isVisible()) << "the picker stays open for another pick";
 
     Pick(4, QStringLiteral("foot"));
@@ -101,7 +101,7 @@ TEST_F(PickerTest, PickIntoAnInputPlaceFillsAnUnusedCounterpartOnly) {
     EXPECT_EQ(Captions(),
               (QStringList{"m", "unused", "unused", "unused", "ft", "unused", "unused", "unused"}));
     EXPECT_EQ(Slots(), (SlotList{0, U, U, U, 2, U, U, U}));
-    EXPECT_EQ(main->Text2->text(), QStringLiteral("16,4"));
+    EXPECT_EQ(main->advancedResult->text(), QStringLiteral("16,4"));
 }
 
 TEST_F(PickerTest, UnitWithoutAbbreviationIsShownByItsName) {
@@ -117,7 +117,7 @@ TEST_F(PickerTest, AFilledPlaceKeepsItsUnitsWhenItsOwnCategoryIsSelectedAgain) {
     Pick(0, QStringLiteral("kilometre"));
     Pick(4, QStringLiteral("metre"));
     TypeAmount(QStringLiteral("3"));
-    ASSERT_EQ(main->Text2->text(), QStringLiteral("3000"));
+    ASSERT_EQ(main->advancedResult->text(), QStringLiteral("3000"));
     Click(0); // the opener selects the place's category
     ChooseCategory(QStringLiteral("Length"));
     EXPECT_EQ(Captions(),
@@ -126,7 +126,7 @@ TEST_F(PickerTest, AFilledPlaceKeepsItsUnitsWhenItsOwnCategoryIsSelectedAgain) {
     DoubleClickUnit(QStringLiteral("foot"));
     EXPECT_EQ(Captions(),
               (QStringList{"ft", "unused", "unused", "unused", "m", "unused", "unused", "unused"}));
-    EXPECT_EQ(main->Text2->text(), QStringLiteral("0,91"));
+    EXPECT_EQ(main->advancedResult->text(), QStringLiteral("0,91"));
 
     // Another category empties the pair; coming back finds it empty.
     ChooseCategory(QStringLiteral("Mass"));
@@ -141,9 +141,9 @@ TEST_F(PickerTest, OpeningAFilledPlaceAfterAnotherCategoryEmptiesThePair) {
     Start();
     Pick(0, QStringLiteral("kilometre"));
     Pick(1, QStringLiteral("pound"), QStringLiteral("Mass"));
-    ASSERT_EQ(picker->Combo1->Text(), QStringLiteral("Mass"));
+    ASSERT_EQ(picker->categoryBox->Text(), QStringLiteral("Mass"));
     Click(0);
-    EXPECT_EQ(picker->Combo1->Text(), QStringLiteral("Length"));
+    EXPECT_EQ(picker->categoryBox->Text(), QStringLiteral("Length"));
     EXPECT_EQ(Captions(),
               (QStringList{"unused", "lb", "unused", "unused", "unused", "lb", "unused", "unused"}));
     EXPECT_EQ(Slots(), (SlotList{U, 9, U, U, U, 9, U, U}));
@@ -190,8 +190,8 @@ TEST_F(PickerTest, TemperatureIsRefusedAndTheBoxGoesBack) {
     EXPECT_EQ(Captions(), captions);
     EXPECT_EQ(Tags(), tags);
     EXPECT_EQ(Slots(), (SlotList{1, U, U, U, 0, U, U, U}));
-    EXPECT_EQ(main->Text2->text(), QStringLiteral("2000"));
-    EXPECT_EQ(picker->Combo1->Text(), QStringLiteral("Length"));
+    EXPECT_EQ(main->advancedResult->text(), QStringLiteral("2000"));
+    EXPECT_EQ(picker->categoryBox->Text(), QStringLiteral("Length"));
     EXPECT_EQ(ListedUnits(*picker), kLengthUnits);
 
     // A pick right after the refusal comes from the category shown, never a temperature.
@@ -252,8 +252,8 @@ TEST_F(PickerTest, FirstCategoryTemperatureIsRefusedAtStartUpAndNeverReachesAPla
     EXPECT_EQ(watching.mainWasVisible, QList<bool>{false});
     EXPECT_TRUE(main->isVisible());
     // The box goes back to what it showed before: nothing.
-    EXPECT_EQ(picker->Combo1->ListIndex(), -1);
-    EXPECT_EQ(picker->List1->count(), 0);
+    EXPECT_EQ(picker->categoryBox->ListIndex(), -1);
+    EXPECT_EQ(picker->unitList->count(), 0);
     EXPECT_EQ(Captions(), QStringList(8, QStringLiteral("unused")));
 
     // An empty input place opens on the first category: refused, nothing offered.
@@ -261,15 +261,15 @@ TEST_F(PickerTest, FirstCategoryTemperatureIsRefusedAtStartUpAndNeverReachesAPla
     Click(0);
     EXPECT_EQ(boxes.shown.size(), 2);
     EXPECT_TRUE(picker->isVisible());
-    EXPECT_EQ(picker->List1->count(), 0);
-    EXPECT_EQ(picker->Combo1->ListIndex(), -1);
+    EXPECT_EQ(picker->unitList->count(), 0);
+    EXPECT_EQ(picker->categoryBox->ListIndex(), -1);
     // Its result place follows that category and is refused too.
     picker->hide();
     boxes.Expect(MsgResult::Ok);
     Click(4);
     EXPECT_EQ(boxes.shown.size(), 3);
-    EXPECT_EQ(picker->List1->count(), 0);
-    EXPECT_FALSE(picker->Combo1->isEnabled());
+    EXPECT_EQ(picker->unitList->count(), 0);
+    EXPECT_FALSE(picker->categoryBox->isEnabled());
 
     // Another category serves the place as usual.
     picker->hide();
@@ -283,7 +283,7 @@ TEST_F(PickerTest, FirstCategoryTemperatureIsRefusedAtStartUpAndNeverReachesAPla
     EXPECT_EQ(Slots(), (SlotList{1, U, U, U, 1, U, U, U}));
     picker->hide();
     Click(4);
-    EXPECT_EQ(picker->Combo1->Text(), QStringLiteral("Length"));
+    EXPECT_EQ(picker->categoryBox->Text(), QStringLiteral("Length"));
     EXPECT_EQ(boxes.shown.size(), 4);
 
     // The list held Length when the next empty place was refused its first category; Length is
@@ -292,7 +292,7 @@ TEST_F(PickerTest, FirstCategoryTemperatureIsRefusedAtStartUpAndNeverReachesAPla
     boxes.Expect(MsgResult::Ok);
     Click(1);
     EXPECT_EQ(boxes.shown.size(), 5);
-    EXPECT_EQ(picker->List1->count(), 0);
+    EXPECT_EQ(picker->unitList->count(), 0);
     EXPECT_EQ(Slots(), (SlotList{1, U, U, U, 1, U, U, U}));
 }
 
@@ -300,9 +300,9 @@ TEST_F(PickerTest, RangeOutsideTheTableGivesAnEmptyList) {
     Start();
     Click(0);
     ChooseCategory(QStringLiteral("Beyond"));
-    EXPECT_EQ(picker->List1->count(), 0);
+    EXPECT_EQ(picker->unitList->count(), 0);
     EXPECT_EQ(Tags(), (QStringList{"4", "", "", "", "4", "", "", ""}));
-    picker->List1_DblClick(); // nothing to pick
+    picker->onUnitDoubleClicked(); // nothing to pick
     EXPECT_EQ(Captions(), QStringList(8, QStringLiteral("unused")));
     EXPECT_EQ(Slots(), (SlotList{U, U, U, U, U, U, U, U}));
     ChooseCategory(QStringLiteral("Length"));

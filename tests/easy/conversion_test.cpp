@@ -24,7 +24,7 @@ protected:
 
 TEST_F(ConversionTest, TheRoadOfOneConversion) {
     Start();
-    ASSERT_EQ(Main().Combo1->Text(), QStringLiteral("Length"));
+    ASSERT_EQ(Main().categoryBox->Text(), QStringLiteral("Length"));
     Type(From(), QStringLiteral("12"));
     EXPECT_EQ(ResultText(), QStringLiteral("0")) << "no conversion while a unit field is empty";
 
@@ -51,7 +51,7 @@ TEST_F(ConversionTest, TheRoadOfOneConversion) {
 TEST_F(ConversionTest, AnExpressionConvertsAtItsFirstDigitAndThenOnEnter) {
     Start();
     NameUnits(QStringLiteral("kilometre"), QStringLiteral("metre"));
-    QSignalSpy results(Main().Result, &QLineEdit::textChanged);
+    QSignalSpy results(Main().resultField, &QLineEdit::textChanged);
     Type(From(), QStringLiteral("2*(3+4)"));
     EXPECT_EQ(From().text(), QStringLiteral("2*(3+4)"));
     EXPECT_EQ(ResultText(), QStringLiteral("2000"));
@@ -161,9 +161,9 @@ TEST_F(ConversionTest, AnUnknownUnitIsShownFocusedAndSelected) {
     Start();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
-        Main().Paneltext->setText(QString());
+        Main().statusLine->setText(QString());
         From().setText(QStringLiteral("12"));
-        Main().Result->setText(QStringLiteral("7"));
+        Main().resultField->setText(QStringLiteral("7"));
         NameUnits(QString::fromLatin1(c.from), QString::fromLatin1(c.to));
         From().setFocus();
         Key(Unit(3 - c.field), Qt::Key_Return);
@@ -186,7 +186,7 @@ TEST_F(ConversionTest, EmptyFieldsConvertNothing) {
         SCOPED_TRACE(testing::Message() << c.amount << "|" << c.from << "|" << c.to);
         From().setText(QString::fromLatin1(c.amount));
         NameUnits(QString::fromLatin1(c.from), QString::fromLatin1(c.to));
-        Main().CalcEasy();
+        Main().ConvertEasy();
         EXPECT_EQ(ResultText(), QStringLiteral("0"));
         EXPECT_EQ(Status(), QString());
     }
@@ -197,13 +197,13 @@ TEST_F(ConversionTest, NamesResolveWithinTheCategoryTheLaterDuplicateWinning) {
     Start();
     From().setText(QStringLiteral("1,5"));
     NameUnits(QStringLiteral("league"), QStringLiteral("metre"));
-    Main().CalcEasy();
+    Main().ConvertEasy();
     EXPECT_EQ(Tag(&Unit(1)), QStringLiteral("7"));
     EXPECT_EQ(ResultText(), QStringLiteral("7500"));
 
     NameUnits(QStringLiteral("metre"), QStringLiteral("metre"));
     From().setText(QStringLiteral("12,3456"));
-    Main().CalcEasy();
+    Main().ConvertEasy();
     EXPECT_EQ(ResultText(), QStringLiteral("12,35")) << "the same unit: the amount, rounded";
 }
 
@@ -211,13 +211,13 @@ TEST_F(ConversionTest, AFailingConversionIsReportedOnceAndEmptiesTheResult) {
     Start();
     From().setText(QStringLiteral("1"));
     NameUnits(QStringLiteral("metre"), QStringLiteral("inch"));
-    Main().CalcEasy();
+    Main().ConvertEasy();
     ASSERT_EQ(ResultText(), QStringLiteral("39,37"));
     Units[8].Factor = 0;
     Unit(2).setText(QStringLiteral("inch"));
     SetTag(&Unit(2), QString());
     boxes.Expect(MsgResult::Ok);
-    Main().CalcEasy();
+    Main().ConvertEasy();
     ASSERT_EQ(boxes.shown.size(), 1) << "no Error solver after the engine's own report";
     EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Oops!"));
     EXPECT_EQ(ResultText(), QString());
@@ -229,7 +229,7 @@ TEST_F(ConversionTest, UnusableCategoriesAreReportedAsSubscriptErrors) {
         SCOPED_TRACE(category);
         boxes.Clear();
         if (category < 0)
-            Main().Combo1->setCurrentIndex(-1); // no category chosen, as when none could be loaded
+            Main().categoryBox->setCurrentIndex(-1); // no category chosen, as when none could be loaded
         else
             ChooseCategory(category);
         From().setText(QStringLiteral("12"));
@@ -237,7 +237,7 @@ TEST_F(ConversionTest, UnusableCategoriesAreReportedAsSubscriptErrors) {
         Type(Unit(1), QStringLiteral("x")); // completion over no category must not fail
         boxes.Expect(MsgResult::Ok);
         boxes.Expect(MsgResult::No);
-        Main().CalcEasy();
+        Main().ConvertEasy();
         EXPECT_EQ(boxes.Texts(),
                   QStringList({QStringLiteral("Subscript out of range 9"),
                                QStringLiteral("The error can be caused by your input. Do you want to clear "

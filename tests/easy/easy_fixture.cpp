@@ -72,7 +72,7 @@ void EasyTest::Key(ui::TextBox& field, Qt::Key key, Qt::KeyboardModifiers modifi
 }
 
 void EasyTest::ChooseCategory(int index) {
-    ui::ComboBox& box = *Main().Combo1;
+    ui::ComboBox& box = *Main().categoryBox;
     box.setFocus();
     const int steps = index - box.currentIndex();
     for (int i = 0; i < std::abs(steps); ++i)
@@ -80,7 +80,7 @@ void EasyTest::ChooseCategory(int index) {
 }
 
 void EasyTest::OpenPicker(int button) {
-    QTest::mouseClick(&Main().listdown(button), Qt::LeftButton);
+    QTest::mouseClick(&Main().treeButtons(button), Qt::LeftButton);
     Pump();
     // The offscreen platform does not pass the activation back to a window shown again.
     if (Picker().isVisible() && !Picker().isActiveWindow()) Activate(Picker());
@@ -88,12 +88,12 @@ void EasyTest::OpenPicker(int button) {
 
 QTreeWidgetItem* EasyTest::Node(const QString& text) const {
     const QList<QTreeWidgetItem*> found =
-        Picker().TreeView1->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        Picker().tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
     return found.isEmpty() ? nullptr : found.first();
 }
 
 void EasyTest::ClickNode(const QString& text) {
-    QTreeWidget& tree = *Picker().TreeView1;
+    QTreeWidget& tree = *Picker().tree;
     QTreeWidgetItem* node = Node(text);
     if (!node) throw std::runtime_error("no node " + text.toStdString());
     tree.scrollToItem(node);
@@ -101,7 +101,7 @@ void EasyTest::ClickNode(const QString& text) {
 }
 
 void EasyTest::DoubleClickNode(const QString& text) {
-    QTreeWidget& tree = *Picker().TreeView1;
+    QTreeWidget& tree = *Picker().tree;
     QTreeWidgetItem* node = Node(text);
     if (!node) throw std::runtime_error("no node " + text.toStdString());
     tree.scrollToItem(node);
@@ -113,14 +113,14 @@ void EasyTest::DoubleClickNode(const QString& text) {
 
 QStringList EasyTest::Groups() const {
     QStringList texts;
-    for (int i = 0; i < Picker().TreeView1->topLevelItemCount(); ++i)
-        texts << Picker().TreeView1->topLevelItem(i)->text(0);
+    for (int i = 0; i < Picker().tree->topLevelItemCount(); ++i)
+        texts << Picker().tree->topLevelItem(i)->text(0);
     return texts;
 }
 
 QStringList EasyTest::Children(const QString& group) const {
     QStringList texts;
-    const QList<QTreeWidgetItem*> found = Picker().TreeView1->findItems(group, Qt::MatchExactly);
+    const QList<QTreeWidgetItem*> found = Picker().tree->findItems(group, Qt::MatchExactly);
     if (found.isEmpty()) return texts;
     for (int i = 0; i < found.first()->childCount(); ++i)
         texts << found.first()->child(i)->text(0);

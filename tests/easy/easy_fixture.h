@@ -26,10 +26,10 @@ protected:
 
     ui::MainWindow& Main() const { return ui::GetMainWindow(); }
     ui::UnitTreePicker& Picker() const { return ui::GetUnitTreePicker(); }
-    ui::TextBox& From() const { return *Main().From; }
-    ui::TextBox& Unit(int n) const { return Main().Unitlist(n); }
-    QString ResultText() const { return Main().Result->text(); }
-    QString Status() const { return Main().Paneltext->text(); }
+    ui::TextBox& From() const { return *Main().amountField; }
+    ui::TextBox& Unit(int n) const { return Main().unitFields(n); }
+    QString ResultText() const { return Main().resultField->text(); }
+    QString Status() const { return Main().statusLine->text(); }
 
     // Focuses a field of the main window and types into it, key by key.
     void Type(ui::TextBox& field, const QString& keys);

@@ -199,21 +199,21 @@ TEST_F(FieldsTest, UnitFieldsHintTheirTooltips) {
 
 TEST_F(FieldsTest, TheResultRefusesTypingButCopies) {
     Start();
-    Main().Result->setText(QStringLiteral("472,44"));
-    Main().Result->setFocus();
-    QTest::keyClicks(Main().Result, QStringLiteral("9x"));
-    QTest::keyClick(Main().Result, Qt::Key_Backspace);
+    Main().resultField->setText(QStringLiteral("472,44"));
+    Main().resultField->setFocus();
+    QTest::keyClicks(Main().resultField, QStringLiteral("9x"));
+    QTest::keyClick(Main().resultField, Qt::Key_Backspace);
     EXPECT_EQ(ResultText(), QStringLiteral("472,44"));
     EXPECT_EQ(Status(), QStringLiteral("You are not supposed to type anything here"));
 
     QApplication::clipboard()->clear();
-    QTest::keyClick(Main().Result, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(Main().Result, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(Main().resultField, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Main().resultField, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("472,44"));
 
     QApplication::clipboard()->clear();
-    Main().Result->selectAll();
-    std::unique_ptr<QMenu> menu(Main().Result->createStandardContextMenu());
+    Main().resultField->selectAll();
+    std::unique_ptr<QMenu> menu(Main().resultField->createStandardContextMenu());
     QAction* copy = nullptr;
     for (QAction* action : menu->actions())
         if (action->text().startsWith(QStringLiteral("&Copy"))) copy = action;
@@ -244,8 +244,8 @@ TEST_F(FieldsTest, AReleaseCountsOnlyAfterAPressInTheSameField) {
     Unit(2).clear();
     OpenPicker(4);
     ClickNode(QStringLiteral("Other"));
-    Picker().TreeView1->setCurrentItem(Node(QStringLiteral("inch")));
-    QTest::keyPress(Picker().TreeView1, Qt::Key_Return);
+    Picker().tree->setCurrentItem(Node(QStringLiteral("inch")));
+    QTest::keyPress(Picker().tree, Qt::Key_Return);
     EXPECT_FALSE(Picker().isVisible());
     EXPECT_EQ(Unit(2).text(), QStringLiteral("inch"));
     ASSERT_EQ(ResultText(), QStringLiteral("472,44"));

@@ -29,7 +29,7 @@ protected:
         Activate(Main());
     }
 
-    QTreeWidget& Tree() const { return *Picker().TreeView1; }
+    QTreeWidget& Tree() const { return *Picker().tree; }
 };
 
 TEST_F(LongNamesTest, EveryUnitRowNamesItsUnitInItsToolTip) {

@@ -32,7 +32,7 @@ TEST_F(PickerTest, TreeGroupsUnitsInTableOrderUnderGroupsInOrderOfFirstOccurrenc
     EXPECT_EQ(Children("Metric"), QStringList({"metre", "kilometre"}));
     EXPECT_EQ(Children("Other"), QStringList({"mile", "mil", "Metric", "league", "league", "inch"}));
     EXPECT_EQ(Children("Foreign"), QStringList({"meter"}));
-    QTreeWidget& tree = *Picker().TreeView1;
+    QTreeWidget& tree = *Picker().tree;
     for (int i = 0; i < tree.topLevelItemCount(); ++i) {
         EXPECT_FALSE(tree.topLevelItem(i)->isExpanded());
         EXPECT_EQ(UnitTreePicker::PictureOf(tree.topLevelItem(i)), 1);
@@ -68,7 +68,7 @@ TEST_F(PickerTest, UnusableRangesGiveAnEmptyTree) {
     Start();
     for (int category : {kInverted, kBeyond}) {
         ChooseCategory(category);
-        EXPECT_EQ(Picker().TreeView1->topLevelItemCount(), 0);
+        EXPECT_EQ(Picker().tree->topLevelItemCount(), 0);
     }
     const struct {
         int first, last;
@@ -76,7 +76,7 @@ TEST_F(PickerTest, UnusableRangesGiveAnEmptyTree) {
     for (const auto& r : ranges) {
         SCOPED_TRACE(testing::Message() << r.first << ".." << r.last);
         Picker().BuildTree(r.first, r.last);
-        EXPECT_EQ(Picker().TreeView1->topLevelItemCount(), r.first == 1500 ? 1 : 0);
+        EXPECT_EQ(Picker().tree->topLevelItemCount(), r.first == 1500 ? 1 : 0);
     }
 }
 
@@ -84,7 +84,7 @@ TEST_F(PickerTest, CategoryChangeEmptiesTheFieldsAndRebuildsTheTree) {
     Start();
     ConvertTwelveMetresIntoInches();
     ChooseCategory(kMass);
-    EXPECT_EQ(Main().Combo1->Text(), QStringLiteral("Mass"));
+    EXPECT_EQ(Main().categoryBox->Text(), QStringLiteral("Mass"));
     EXPECT_EQ(From().text(), QString());
     EXPECT_EQ(Unit(1).text(), QString());
     EXPECT_EQ(Unit(2).text(), QString());
@@ -100,7 +100,7 @@ TEST_F(PickerTest, CategoryChangeEmptiesTheFieldsAndRebuildsTheTree) {
 TEST_F(PickerTest, ChoosingTheCategoryShownChangesNothing) {
     Start();
     ConvertTwelveMetresIntoInches();
-    ComboBox& box = *Main().Combo1;
+    ComboBox& box = *Main().categoryBox;
     const auto chooseFromList = [&box](int index) {
         box.showPopup();
         QAbstractItemView* list = box.view();
@@ -132,19 +132,19 @@ TEST_F(PickerTest, DownArrowsOpenThePickerAtTheirOffsetsAndGreyThemselves) {
         SCOPED_TRACE(c.button);
         OpenPicker(c.button);
         EXPECT_TRUE(Picker().isVisible());
-        EXPECT_EQ(Tag(Picker().Label1), QString::fromLatin1(c.target));
-        EXPECT_EQ(Picker().Label1->text(),
+        EXPECT_EQ(Tag(Picker().helpLine), QString::fromLatin1(c.target));
+        EXPECT_EQ(Picker().helpLine->text(),
                   QStringLiteral("Select the unit you want to convert %1.").arg(QLatin1String(c.target)));
         EXPECT_EQ(Picker().LeftTw(), Main().LeftTw() + 3300);
         EXPECT_EQ(Picker().TopTw(), Main().TopTw() + c.top);
-        EXPECT_FALSE(Main().listdown(c.button).isEnabled());
-        EXPECT_TRUE(Main().listdown(7 - c.button).isEnabled());
+        EXPECT_FALSE(Main().treeButtons(c.button).isEnabled());
+        EXPECT_TRUE(Main().treeButtons(7 - c.button).isEnabled());
         // A click on the main window takes the activation away: the picker hides and both
         // buttons come back.
         Activate(Main());
         EXPECT_FALSE(Picker().isVisible());
-        EXPECT_TRUE(Main().listdown(3).isEnabled());
-        EXPECT_TRUE(Main().listdown(4).isEnabled());
+        EXPECT_TRUE(Main().treeButtons(3).isEnabled());
+        EXPECT_TRUE(Main().treeButtons(4).isEnabled());
     }
 }
 
@@ -154,19 +154,19 @@ TEST_F(PickerTest, EveryWayOfClosingEnablesBothButtonsWithoutAWordFromTheWindowS
     Start();
     const std::function<void()> closings[] = {
         [this] {
-            Picker().TreeView1->setCurrentItem(Node(QStringLiteral("metre")));
-            QTest::keyClick(Picker().TreeView1, Qt::Key_Return);
+            Picker().tree->setCurrentItem(Node(QStringLiteral("metre")));
+            QTest::keyClick(Picker().tree, Qt::Key_Return);
         },
         [this] { DoubleClickNode(QStringLiteral("metre")); },
-        [this] { QTest::keyClick(Picker().TreeView1, Qt::Key_Escape); },
-        [this] { QTest::mouseClick(&Picker().Image1(2), Qt::LeftButton); },
+        [this] { QTest::keyClick(Picker().tree, Qt::Key_Escape); },
+        [this] { QTest::mouseClick(&Picker().pictureButtons(2), Qt::LeftButton); },
     };
     for (int way = 0; way < 4; ++way) {
         for (const int button : {3, 4}) {
             SCOPED_TRACE(testing::Message() << "way " << way << ", button " << button);
             OpenPicker(button);
             ASSERT_TRUE(Picker().isVisible());
-            ASSERT_FALSE(Main().listdown(button).isEnabled());
+            ASSERT_FALSE(Main().treeButtons(button).isEnabled());
             // From here on the window system says nothing of the picker's activation.
             QObject* silence =
                 WatchEvents(&Picker(), {QEvent::ActivationChange}, [](QEvent*) { return true; });
@@ -174,8 +174,8 @@ TEST_F(PickerTest, EveryWayOfClosingEnablesBothButtonsWithoutAWordFromTheWindowS
             Pump();
             delete silence;
             EXPECT_FALSE(Picker().isVisible());
-            EXPECT_TRUE(Main().listdown(3).isEnabled());
-            EXPECT_TRUE(Main().listdown(4).isEnabled());
+            EXPECT_TRUE(Main().treeButtons(3).isEnabled());
+            EXPECT_TRUE(Main().treeButtons(4).isEnabled());
             Activate(Main());
         }
     }
@@ -193,14 +193,14 @@ TEST_F(PickerTest, SingleClickFillsAndStaysOpenDoubleClickFillsAndCloses) {
     Activate(Main());
 
     OpenPicker(4);
-    EXPECT_EQ(Picker().Label1->text(), QStringLiteral("Select the unit you want to convert to."));
+    EXPECT_EQ(Picker().helpLine->text(), QStringLiteral("Select the unit you want to convert to."));
     ClickNode(QStringLiteral("Other"));
     DoubleClickNode(QStringLiteral("inch"));
     Pump();
     EXPECT_EQ(Unit(2).text(), QStringLiteral("inch"));
     EXPECT_EQ(Unit(1).text(), QStringLiteral("metre"));
     EXPECT_FALSE(Picker().isVisible());
-    EXPECT_TRUE(Main().listdown(4).isEnabled());
+    EXPECT_TRUE(Main().treeButtons(4).isEnabled());
     EXPECT_EQ(ResultText(), QStringLiteral("472,44")) << "a pick converts at once";
     EXPECT_EQ(Tag(&Unit(2)), kPickMark) << "the double click wrote the same name again";
 }
@@ -224,13 +224,13 @@ TEST_F(PickerTest, ThePickersConversionBoxesLeaveItOpen) {
     }
     EXPECT_EQ(boxes.Texts().value(0), QStringLiteral("Type mismatch 13"));
     EXPECT_TRUE(Picker().isVisible());
-    EXPECT_FALSE(Main().listdown(3).isEnabled()) << "greyed until the picker is left";
+    EXPECT_FALSE(Main().treeButtons(3).isEnabled()) << "greyed until the picker is left";
     From().setText(QStringLiteral("2000"));
     DoubleClickNode(QStringLiteral("kilometre"));
     Pump();
     EXPECT_FALSE(Picker().isVisible());
     EXPECT_EQ(ResultText(), QStringLiteral("2000"));
-    EXPECT_TRUE(Main().listdown(3).isEnabled());
+    EXPECT_TRUE(Main().treeButtons(3).isEnabled());
 }
 
 TEST_F(PickerTest, GroupNodesToggleAndAreNeverPicked) {
@@ -247,7 +247,7 @@ TEST_F(PickerTest, GroupNodesToggleAndAreNeverPicked) {
     // A unit named like a group is taken for one: it toggles (it has no children) and fills nothing.
     QTreeWidgetItem* unitNamedMetric = other->child(2);
     ASSERT_EQ(unitNamedMetric->text(0), QStringLiteral("Metric"));
-    QTreeWidget& tree = *Picker().TreeView1;
+    QTreeWidget& tree = *Picker().tree;
     const QPoint at = tree.visualItemRect(unitNamedMetric).center();
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, at);
@@ -266,11 +266,11 @@ TEST_F(PickerTest, GroupNodesToggleAndAreNeverPicked) {
 TEST_F(PickerTest, NothingSelectedOrNoTargetPicksNothing) {
     Start();
     OpenPicker(3);
-    Picker().TreeView1_Click();
-    Picker().TreeView1_DblClick();
+    Picker().onTreeClicked();
+    Picker().onTreeDoubleClicked();
     EXPECT_TRUE(Picker().isVisible()) << "no node selected: the double click does nothing";
 
-    SetTag(Picker().Label1, QStringLiteral("From"));
+    SetTag(Picker().helpLine, QStringLiteral("From"));
     ClickNode(QStringLiteral("Metric"));
     ClickNode(QStringLiteral("metre"));
     EXPECT_EQ(Unit(1).text(), QString());
@@ -283,17 +283,17 @@ TEST_F(PickerTest, NothingSelectedOrNoTargetPicksNothing) {
 TEST_F(PickerTest, CloseButtonAndEscapeCloseAndReenableTheButtons) {
     Start();
     OpenPicker(3);
-    QTest::mouseClick(&Picker().Image1(2), Qt::LeftButton);
+    QTest::mouseClick(&Picker().pictureButtons(2), Qt::LeftButton);
     Pump();
     EXPECT_FALSE(Picker().isVisible());
-    EXPECT_TRUE(Main().listdown(3).isEnabled());
+    EXPECT_TRUE(Main().treeButtons(3).isEnabled());
 
     OpenPicker(4);
-    Picker().TreeView1->setFocus();
-    QTest::keyClick(Picker().TreeView1, Qt::Key_Escape);
+    Picker().tree->setFocus();
+    QTest::keyClick(Picker().tree, Qt::Key_Escape);
     Pump();
     EXPECT_FALSE(Picker().isVisible());
-    EXPECT_TRUE(Main().listdown(4).isEnabled());
+    EXPECT_TRUE(Main().treeButtons(4).isEnabled());
 }
 
 TEST_F(PickerTest, PickingTheNameAlreadyShownKeepsTheMarkForTheNextConversion) {
@@ -313,11 +313,12 @@ TEST_F(PickerTest, PickingTheNameAlreadyShownKeepsTheMarkForTheNextConversion) {
 
 TEST_F(PickerTest, InfoButtonShowsTheMainWindowsInfoPicture) {
     Start();
-    EXPECT_EQ(Picker().Image1(0).GetPicture().cacheKey(), Main().categoryinfo->GetPicture().cacheKey());
-    EXPECT_EQ(Picker().Image1(0).toolTip(),
+    EXPECT_EQ(Picker().pictureButtons(0).GetPicture().cacheKey(),
+              Main().categoryInfoButton->GetPicture().cacheKey());
+    EXPECT_EQ(Picker().pictureButtons(0).toolTip(),
               QStringLiteral("You can get info about the unit if this button is visible"));
-    EXPECT_EQ(Picker().TreeView1->toolTip(), QStringLiteral("Double-click on a unit to select it."));
-    EXPECT_EQ(Picker().Image1(2).toolTip(), QStringLiteral("Click here to close this window"));
+    EXPECT_EQ(Picker().tree->toolTip(), QStringLiteral("Double-click on a unit to select it."));
+    EXPECT_EQ(Picker().pictureButtons(2).toolTip(), QStringLiteral("Click here to close this window"));
     EXPECT_EQ(Picker().frameGeometry().size(), QSize(214, 185));
 }
 

@@ -38,37 +38,37 @@ TEST_F(WindowTest, EveryControlStandsWhereDesigned) {
         QWidget* control;
         int left, top, width, height;
     } places[] = {
-        {w.Image14, 0, 0, 7050, 465},
-        {w.Combo1, 2400, 60, 2655, 315},
-        {w.categoryinfo, 5115, 60, 300, 315},
-        {w.Image2, 1320, 720, 540, 225},
-        {w.Image12, 4440, 720, 960, 225},
-        {w.From, 600, 960, 2000, 310},
-        {&w.Unitlist(1), 3240, 960, 2895, 310},
-        {&w.listdown(3), 6180, 960, 300, 315},
-        {w.Image3, 2160, 1440, 1620, 225},
-        {w.Image8, 1200, 1800, 735, 225},
-        {w.Image13, 4320, 1800, 1155, 225},
-        {w.Result, 600, 2040, 2000, 310},
-        {&w.Unitlist(2), 3240, 2040, 2895, 310},
-        {&w.listdown(4), 6180, 2040, 300, 315},
-        {w.Image1, 0, 2760, 7050, 315},
-        {w.Paneltext, 1125, 2800, 3735, 255},
-        {w.Picture1, 0, 720, 7095, 1935},
+        {w.titleBand, 0, 0, 7050, 465},
+        {w.categoryBox, 2400, 60, 2655, 315},
+        {w.categoryInfoButton, 5115, 60, 300, 315},
+        {w.amountCaption, 1320, 720, 540, 225},
+        {w.fromUnitCaption, 4440, 720, 960, 225},
+        {w.amountField, 600, 960, 2000, 310},
+        {&w.unitFields(1), 3240, 960, 2895, 310},
+        {&w.treeButtons(3), 6180, 960, 300, 315},
+        {w.equalsCaption, 2160, 1440, 1620, 225},
+        {w.resultCaption, 1200, 1800, 735, 225},
+        {w.toUnitCaption, 4320, 1800, 1155, 225},
+        {w.resultField, 600, 2040, 2000, 310},
+        {&w.unitFields(2), 3240, 2040, 2895, 310},
+        {&w.treeButtons(4), 6180, 2040, 300, 315},
+        {w.bottomBar, 0, 2760, 7050, 315},
+        {w.statusLine, 1125, 2800, 3735, 255},
+        {w.advancedPanel, 0, 720, 7095, 1935},
         // Inside the panel.
-        {w.Label2, 0, 0, 6855, 255},
-        {w.Label3, 0, 240, 6855, 255},
-        {w.Text1, 120, 720, 735, 285},
-        {&w.AUnit(0), 960, 600, 855, 255},
-        {&w.AUnit(1), 2160, 600, 855, 255},
-        {&w.AUnit(2), 960, 960, 855, 255},
-        {&w.AUnit(3), 2160, 960, 855, 255},
-        {w.Text2, 3240, 720, 1335, 285},
-        {&w.AUnit(4), 4680, 600, 855, 255},
-        {&w.AUnit(5), 5880, 600, 855, 255},
-        {&w.AUnit(6), 4680, 960, 855, 255},
-        {&w.AUnit(7), 5880, 960, 855, 255},
-        {&w.Label4(0), 0, 1500, 6975, 255},
+        {w.clickHint, 0, 0, 6855, 255},
+        {w.resetHint, 0, 240, 6855, 255},
+        {w.advancedAmount, 120, 720, 735, 285},
+        {&w.unitLabels(0), 960, 600, 855, 255},
+        {&w.unitLabels(1), 2160, 600, 855, 255},
+        {&w.unitLabels(2), 960, 960, 855, 255},
+        {&w.unitLabels(3), 2160, 960, 855, 255},
+        {w.advancedResult, 3240, 720, 1335, 285},
+        {&w.unitLabels(4), 4680, 600, 855, 255},
+        {&w.unitLabels(5), 5880, 600, 855, 255},
+        {&w.unitLabels(6), 4680, 960, 855, 255},
+        {&w.unitLabels(7), 5880, 960, 855, 255},
+        {&w.hoverHints(0), 0, 1500, 6975, 255},
     };
     for (const auto& p : places) {
         SCOPED_TRACE(p.control->objectName().toStdString());
@@ -84,10 +84,10 @@ TEST_F(WindowTest, EveryControlStandsWhereDesigned) {
                  {7, 5640, 960, "X"}};
     for (const auto& s : signs) {
         SCOPED_TRACE(s.index);
-        EXPECT_EQ(w.Label1(s.index).pos(), Pixels(s.left, s.top, 0, 0).topLeft());
-        EXPECT_EQ(w.Label1(s.index).text(), QString::fromLatin1(s.text));
+        EXPECT_EQ(w.fractionSigns(s.index).pos(), Pixels(s.left, s.top, 0, 0).topLeft());
+        EXPECT_EQ(w.fractionSigns(s.index).text(), QString::fromLatin1(s.text));
     }
-    EXPECT_DOUBLE_EQ(w.Label1(12).font().pointSizeF(), 9.75);
+    EXPECT_DOUBLE_EQ(w.fractionSigns(12).font().pointSizeF(), 9.75);
 }
 
 TEST_F(WindowTest, TextsTooltipsAndStartState) {
@@ -97,43 +97,47 @@ TEST_F(WindowTest, TextsTooltipsAndStartState) {
         QWidget* control;
         const char* tip;
     } tips[] = {
-        {w.Combo1, "Click to choose a category."},
-        {w.categoryinfo, "Click for a short description of the category"},
-        {w.From, "Type the amount of the unit you want to convert from"},
-        {&w.Unitlist(1), "Type or choose the unit you want to convert from"},
-        {&w.Unitlist(2), "Type or choose the unit you want to convert to"},
-        {w.Result, "The result will be displayed here when you have made a conversion"},
-        {w.Paneltext, "About Vyx Unit Converter 4"},
-        {&w.listdown(3), ""},
-        {&w.listdown(4), ""},
+        {w.categoryBox, "Click to choose a category."},
+        {w.categoryInfoButton, "Click for a short description of the category"},
+        {w.amountField, "Type the amount of the unit you want to convert from"},
+        {&w.unitFields(1), "Type or choose the unit you want to convert from"},
+        {&w.unitFields(2), "Type or choose the unit you want to convert to"},
+        {w.resultField, "The result will be displayed here when you have made a conversion"},
+        {w.statusLine, "About Vyx Unit Converter 4"},
+        {&w.treeButtons(3), ""},
+        {&w.treeButtons(4), ""},
     };
     for (const auto& t : tips)
         EXPECT_EQ(t.control->toolTip(), QString::fromLatin1(t.tip)) << t.control->objectName().toStdString();
     const struct {
         QWidget* control;
         const char* reads;
-    } pictures[] = {{w.Image2, "Input:"},  {w.Image12, "Input unit:"},  {w.Image3, "... is equal to ..."},
-                    {w.Image8, "Output:"}, {w.Image13, "Output unit:"}, {w.Image14, "Category:"}};
+    } pictures[] = {{w.amountCaption, "Input:"},
+                    {w.fromUnitCaption, "Input unit:"},
+                    {w.equalsCaption, "... is equal to ..."},
+                    {w.resultCaption, "Output:"},
+                    {w.toUnitCaption, "Output unit:"},
+                    {w.titleBand, "Category:"}};
     for (const auto& p : pictures)
         EXPECT_EQ(p.control->accessibleName(), QString::fromLatin1(p.reads));
-    EXPECT_EQ(w.From->text(), QString());
-    EXPECT_EQ(w.Result->text(), QStringLiteral("0"));
-    EXPECT_TRUE(w.Result->isReadOnly());
-    EXPECT_EQ(w.Result->alignment(), Qt::AlignCenter);
-    EXPECT_EQ(w.Paneltext->alignment(), Qt::AlignCenter);
-    EXPECT_EQ(w.Paneltext->palette().color(QPalette::WindowText), QColor(Qt::white));
-    EXPECT_TRUE(w.Picture1->isHidden());
-    EXPECT_EQ(w.Picture1->y(), 48) << "moved to top 720 at creation";
-    EXPECT_EQ(w.listdown(4).GetPicture().cacheKey(), w.listdown(3).GetPicture().cacheKey());
+    EXPECT_EQ(w.amountField->text(), QString());
+    EXPECT_EQ(w.resultField->text(), QStringLiteral("0"));
+    EXPECT_TRUE(w.resultField->isReadOnly());
+    EXPECT_EQ(w.resultField->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(w.statusLine->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(w.statusLine->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_TRUE(w.advancedPanel->isHidden());
+    EXPECT_EQ(w.advancedPanel->y(), 48) << "moved to top 720 at creation";
+    EXPECT_EQ(w.treeButtons(4).GetPicture().cacheKey(), w.treeButtons(3).GetPicture().cacheKey());
     EXPECT_EQ(QDir::current().absolutePath() + QLatin1Char('/'), folder.Path())
         << "the program's folder is the current directory";
-    EXPECT_TRUE(w.Timer1->Enabled());
-    EXPECT_EQ(Tag(w.Timer1), QString());
+    EXPECT_TRUE(w.reportTimer->Enabled());
+    EXPECT_EQ(Tag(w.reportTimer), QString());
 
     // The longest hint of the easy style is drawn whole on the status band.
-    w.SetStatus(w.Unitlist(1).toolTip());
-    const QFont drawn = w.Paneltext->PaintFont();
-    EXPECT_LE(QFontMetrics(drawn).horizontalAdvance(w.Paneltext->text()), w.Paneltext->width());
+    w.SetStatus(w.unitFields(1).toolTip());
+    const QFont drawn = w.statusLine->PaintFont();
+    EXPECT_LE(QFontMetrics(drawn).horizontalAdvance(w.statusLine->text()), w.statusLine->width());
     EXPECT_GE(QFontInfo(drawn).pixelSize(), 9) << "and still readable";
 }
 
@@ -151,31 +155,33 @@ TEST_F(WindowTest, TheStyleSwitchInvertsThePanelAndTheCategoryBoxOnly) {
     menu.show();
     w.SwitchStyle(0);
     EXPECT_TRUE(menu.isVisible()) << "the active style: nothing changes, the side menu stays";
-    EXPECT_TRUE(w.Picture1->isHidden());
-    EXPECT_TRUE(w.Combo1->isEnabled());
+    EXPECT_TRUE(w.advancedPanel->isHidden());
+    EXPECT_TRUE(w.categoryBox->isEnabled());
 
     w.SwitchStyle(1);
     EXPECT_FALSE(menu.isVisible());
-    EXPECT_FALSE(w.Picture1->isHidden());
-    EXPECT_FALSE(w.Combo1->isEnabled());
-    EXPECT_TRUE(menu.mnuStyle(1).isChecked());
-    EXPECT_FALSE(menu.mnuStyle(0).isChecked());
+    EXPECT_FALSE(w.advancedPanel->isHidden());
+    EXPECT_FALSE(w.categoryBox->isEnabled());
+    EXPECT_TRUE(menu.styleItems(1).isChecked());
+    EXPECT_FALSE(menu.styleItems(0).isChecked());
     // The panel covers every easy-style control.
-    for (QWidget* easy : std::initializer_list<QWidget*>{w.From, &w.Unitlist(1), &w.Unitlist(2), w.Result,
-                                                         &w.listdown(3), &w.listdown(4), w.Image3}) {
+    for (QWidget* easy :
+         std::initializer_list<QWidget*>{w.amountField, &w.unitFields(1), &w.unitFields(2), w.resultField,
+                                         &w.treeButtons(3), &w.treeButtons(4), w.equalsCaption}) {
         const QPoint centre = easy->geometry().center();
         QWidget* top = w.childAt(centre);
-        EXPECT_TRUE(top == w.Picture1 || w.Picture1->isAncestorOf(top)) << easy->objectName().toStdString();
+        EXPECT_TRUE(top == w.advancedPanel || w.advancedPanel->isAncestorOf(top))
+            << easy->objectName().toStdString();
     }
-    EXPECT_EQ(w.childAt(w.Combo1->geometry().center()), w.Combo1);
+    EXPECT_EQ(w.childAt(w.categoryBox->geometry().center()), w.categoryBox);
 
     menu.show();
     w.SwitchStyle(1);
     EXPECT_TRUE(menu.isVisible());
     w.SwitchStyle(0);
-    EXPECT_TRUE(w.Picture1->isHidden());
-    EXPECT_TRUE(w.Combo1->isEnabled());
-    EXPECT_EQ(w.Combo1->Text(), QStringLiteral("Length"));
+    EXPECT_TRUE(w.advancedPanel->isHidden());
+    EXPECT_TRUE(w.categoryBox->isEnabled());
+    EXPECT_EQ(w.categoryBox->Text(), QStringLiteral("Length"));
     EXPECT_EQ(From().text(), QStringLiteral("12"));
     EXPECT_EQ(Unit(2).text(), QStringLiteral("inch"));
     EXPECT_EQ(ResultText(), QStringLiteral("472,44"));
@@ -220,7 +226,7 @@ TEST_F(WindowTest, PictureOfTheWindow) {
     const QColor menuZone = window.pixelColor(466, 195);
     EXPECT_GT(menuZone.green(), menuZone.red()) << "the green Menu field";
     // The result text is drawn: the result box is not one flat colour.
-    const QRect result = Main().Result->geometry();
+    const QRect result = Main().resultField->geometry();
     QSet<QRgb> colours;
     for (int x = result.left() + 2; x < result.right() - 2; ++x)
         colours.insert(window.pixel(x, result.center().y()));

@@ -158,13 +158,13 @@ protected:
         UnitTreePicker& picker = GetUnitTreePicker();
         Activate(picker);
         const QList<QTreeWidgetItem*> found =
-            picker.TreeView1->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-        if (occurrence < found.size()) picker.TreeView1->setCurrentItem(found[occurrence]);
+            picker.tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        if (occurrence < found.size()) picker.tree->setCurrentItem(found[occurrence]);
         return picker;
     }
 
     static void ClickInfo(UnitTreePicker& picker) {
-        QTest::mouseClick(&picker.Image1(0), Qt::LeftButton);
+        QTest::mouseClick(&picker.pictureButtons(0), Qt::LeftButton);
         Pump();
     }
 };
@@ -176,27 +176,27 @@ TEST_F(EncyclopediaTest, UnitInformationFromThePickerClosesThePicker) {
     Encyclopedia& book = GetEncyclopedia();
     EXPECT_TRUE(book.isVisible());
     EXPECT_FALSE(book.isModal());
-    EXPECT_EQ(book.Titel->text(), QStringLiteral("Topic: metre"));
-    EXPECT_EQ(book.Beskrivning->Text(), UnitInformation(Units[0]));
-    EXPECT_TRUE(book.Beskrivning->Text().startsWith(QStringLiteral("The base unit of length.\r\n\r\n")));
+    EXPECT_EQ(book.topicLine->text(), QStringLiteral("Topic: metre"));
+    EXPECT_EQ(book.descriptionText->Text(), UnitInformation(Units[0]));
+    EXPECT_TRUE(book.descriptionText->Text().startsWith(QStringLiteral("The base unit of length.\r\n\r\n")));
     EXPECT_TRUE(book.isActiveWindow());
     EXPECT_FALSE(picker.isVisible()) << "the picker closes when the Encyclopedia becomes active";
-    EXPECT_TRUE(GetMainWindow().listdown(3).isEnabled());
+    EXPECT_TRUE(GetMainWindow().treeButtons(3).isEnabled());
 }
 
 TEST_F(EncyclopediaTest, SharedNamesShowTheLastUnitOfTheCategory) {
     for (int occurrence : {0, 1}) {
         SCOPED_TRACE(occurrence);
         ClickInfo(PickerWithSelection(QStringLiteral("inch"), occurrence));
-        EXPECT_EQ(GetEncyclopedia().Beskrivning->Text(), UnitInformation(Units[3]));
-        EXPECT_TRUE(GetEncyclopedia().Beskrivning->Text().startsWith(QStringLiteral("Second inch.")));
+        EXPECT_EQ(GetEncyclopedia().descriptionText->Text(), UnitInformation(Units[3]));
+        EXPECT_TRUE(GetEncyclopedia().descriptionText->Text().startsWith(QStringLiteral("Second inch.")));
     }
 }
 
 TEST_F(EncyclopediaTest, UnitWithoutDescriptionBeginsWithTheHeading) {
     ClickInfo(PickerWithSelection(QStringLiteral("ell")));
-    EXPECT_EQ(GetEncyclopedia().Titel->text(), QStringLiteral("Topic: ell"));
-    EXPECT_EQ(GetEncyclopedia().Beskrivning->Text(), kHead + kForeign + Abbreviation("ell") + kTail);
+    EXPECT_EQ(GetEncyclopedia().topicLine->text(), QStringLiteral("Topic: ell"));
+    EXPECT_EQ(GetEncyclopedia().descriptionText->Text(), kHead + kForeign + Abbreviation("ell") + kTail);
 }
 
 TEST_F(EncyclopediaTest, GroupNodesAndNoSelectionShowNothing) {
@@ -204,9 +204,9 @@ TEST_F(EncyclopediaTest, GroupNodesAndNoSelectionShowNothing) {
         SCOPED_TRACE(text);
         UnitTreePicker& picker = PickerWithSelection(QString::fromUtf8(text));
         if (*text) {
-            ASSERT_FALSE(picker.TreeView1->selectedItems().isEmpty());
+            ASSERT_FALSE(picker.tree->selectedItems().isEmpty());
         } else {
-            picker.TreeView1->clearSelection();
+            picker.tree->clearSelection();
         }
         ClickInfo(picker);
         EXPECT_FALSE(EncyclopediaExists());
@@ -236,46 +236,46 @@ TEST_F(EncyclopediaTest, CategoryInformationForEachKind) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.topic);
-        main.Combo1->SetListIndex(c.index);
-        QTest::mouseClick(main.categoryinfo, Qt::LeftButton);
+        main.categoryBox->SetListIndex(c.index);
+        QTest::mouseClick(main.categoryInfoButton, Qt::LeftButton);
         Pump();
         Encyclopedia& book = GetEncyclopedia();
         EXPECT_TRUE(book.isVisible());
-        EXPECT_EQ(book.Titel->text(), QString::fromUtf8(c.topic));
-        EXPECT_EQ(book.Beskrivning->Text(), c.text);
+        EXPECT_EQ(book.topicLine->text(), QString::fromUtf8(c.topic));
+        EXPECT_EQ(book.descriptionText->Text(), c.text);
     }
 }
 
 TEST_F(EncyclopediaTest, AnOpenWindowKeepsItsPlaceAndTheCloseButtonHides) {
     MainWindow& main = GetMainWindow();
-    main.categoryinfo_Click();
+    main.onCategoryInfoClicked();
     Encyclopedia& book = GetEncyclopedia();
     book.MoveTw(300, 450);
     const QPoint place = book.pos();
-    book.Beskrivning->SetText(QStringLiteral("typed by the user"));
-    main.Combo1->SetListIndex(2);
-    main.categoryinfo_Click();
+    book.descriptionText->SetText(QStringLiteral("typed by the user"));
+    main.categoryBox->SetListIndex(2);
+    main.onCategoryInfoClicked();
     EXPECT_EQ(book.pos(), place);
-    EXPECT_EQ(book.Titel->text(), QStringLiteral("Topic: Mass"));
+    EXPECT_EQ(book.topicLine->text(), QStringLiteral("Topic: Mass"));
 
-    QTest::mouseClick(book.Image2, Qt::LeftButton);
+    QTest::mouseClick(book.closeButton, Qt::LeftButton);
     EXPECT_FALSE(book.isVisible());
     EXPECT_TRUE(EncyclopediaExists()) << "Close only hides";
 }
 
 TEST_F(EncyclopediaTest, TheCloseBoxDiscardsTheWindow) {
-    GetMainWindow().categoryinfo_Click();
+    GetMainWindow().onCategoryInfoClicked();
     GetEncyclopedia().close();
     Pump();
     EXPECT_FALSE(EncyclopediaExists());
-    GetMainWindow().categoryinfo_Click();
+    GetMainWindow().onCategoryInfoClicked();
     EXPECT_TRUE(GetEncyclopedia().isVisible());
-    EXPECT_EQ(GetEncyclopedia().Titel->text(), QStringLiteral("Topic: Length"));
+    EXPECT_EQ(GetEncyclopedia().topicLine->text(), QStringLiteral("Topic: Length"));
 }
 
 TEST_F(EncyclopediaTest, NoCategorySelectedShowsNothing) {
-    GetMainWindow().Combo1->Clear();
-    GetMainWindow().categoryinfo_Click();
+    GetMainWindow().categoryBox->Clear();
+    GetMainWindow().onCategoryInfoClicked();
     EXPECT_FALSE(EncyclopediaExists());
 }
 

@@ -45,38 +45,38 @@ protected:
 
 TEST_F(LayoutTest, WelcomeWindow) {
     WelcomeWindow& w = GetWelcomeWindow();
-    ExpectLaidOut(w, {{w.Label1, "Label1", 120, 120, 4455, 495},
-                      {w.Label2, "Label2", 240, 720, 4335, 1935},
-                      {w.Image1, "Close", 3480, 2760, 1065, 315}});
+    ExpectLaidOut(w, {{w.greeting, "greeting", 120, 120, 4455, 495},
+                      {w.welcomeText, "welcome text", 240, 720, 4335, 1935},
+                      {w.closeButton, "Close", 3480, 2760, 1065, 315}});
     // The close button can be seen and used.
-    QTest::mouseClick(w.Image1, Qt::LeftButton);
+    QTest::mouseClick(w.closeButton, Qt::LeftButton);
     EXPECT_FALSE(w.isVisible());
 }
 
 TEST_F(LayoutTest, AboutWindowsOkButtonIsTheWayOut) {
     AboutWindow& w = GetAboutWindow();
-    ExpectLaidOut(w, {{w.Image1, "banner", 0, 0, 6000, 1185},
-                      {w.Label1, "credits", 120, 1200, 5775, 1455},
-                      {w.Image4, "OK", 2500, 2880, 1065, 315}});
+    ExpectLaidOut(w, {{w.banner, "banner", 0, 0, 6000, 1185},
+                      {w.credits, "credits", 120, 1200, 5775, 1455},
+                      {w.okButton, "OK", 2500, 2880, 1065, 315}});
     EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint) << "so OK must be in sight";
 }
 
 TEST_F(LayoutTest, DownloadWindow) {
     DownloadWindow& w = GetDownloadWindow();
-    ExpectLaidOut(w, {{w.Image3, "title", 840, 120, 3060, 375},
-                      {w.Label2, "download text", 120, 600, 2655, 2055},
-                      {w.Image4, "download site", 3000, 615, 1650, 735},
-                      {w.Image5, "homepage", 3000, 1440, 1650, 735},
-                      {w.Image2, "Close", 3600, 2400, 1065, 315}});
+    ExpectLaidOut(w, {{w.titlePicture, "title", 840, 120, 3060, 375},
+                      {w.downloadText, "download text", 120, 600, 2655, 2055},
+                      {w.downloadSiteButton, "download site", 3000, 615, 1650, 735},
+                      {w.homepageButton, "homepage", 3000, 1440, 1650, 735},
+                      {w.closeButton, "Close", 3600, 2400, 1065, 315}});
 }
 
 TEST_F(LayoutTest, EveryLongTextFitsItsLabel) {
     const struct {
         const char* name;
         Label* label;
-    } texts[] = {{"welcome", GetWelcomeWindow().Label2},
-                 {"credits", GetAboutWindow().Label1},
-                 {"download", GetDownloadWindow().Label2}};
+    } texts[] = {{"welcome", GetWelcomeWindow().welcomeText},
+                 {"credits", GetAboutWindow().credits},
+                 {"download", GetDownloadWindow().downloadText}};
     for (const auto& t : texts) {
         SCOPED_TRACE(t.name);
         const QRect needed = QFontMetrics(t.label->font())
@@ -88,12 +88,12 @@ TEST_F(LayoutTest, EveryLongTextFitsItsLabel) {
 
 TEST_F(LayoutTest, Encyclopedia) {
     Encyclopedia& w = GetEncyclopedia();
-    ExpectLaidOut(w, {{w.Image1, "books", 120, 120, 1020, 900},
-                      {w.Image3, "title", 1680, 240, 2910, 465},
-                      {w.Label1, "Label1", 1200, 720, 3855, 255},
-                      {w.Image2, "Close", 4200, 960, 1065, 315},
-                      {w.Titel, "Titel", 600, 1080, 3540, 255},
-                      {w.Beskrivning, "Beskrivning", 120, 1440, 5175, 1935}});
+    ExpectLaidOut(w, {{w.booksPicture, "books", 120, 120, 1020, 900},
+                      {w.titlePicture, "title", 1680, 240, 2910, 465},
+                      {w.versionLine, "version line", 1200, 720, 3855, 255},
+                      {w.closeButton, "Close", 4200, 960, 1065, 315},
+                      {w.topicLine, "topic line", 600, 1080, 3540, 255},
+                      {w.descriptionText, "description", 120, 1440, 5175, 1935}});
 }
 
 // The topic line ends before the Close button, so that the button hides no part of it; a topic
@@ -110,12 +110,12 @@ TEST_F(LayoutTest, TopicLineStopsShortOfTheCloseButton) {
         w.ShowTopic(QString::fromLatin1(c.name), QStringLiteral("text"));
         Pump();
         const QString topic = QStringLiteral("Topic: ") + QString::fromLatin1(c.name);
-        EXPECT_LT(w.Titel->geometry().right(), w.Image2->geometry().left());
-        EXPECT_EQ(w.Titel->text(), topic);
-        EXPECT_EQ(w.Titel->toolTip(), topic);
-        const QString shown = w.Titel->ShownText();
-        EXPECT_LE(QFontMetrics(w.Titel->PaintFont()).horizontalAdvance(shown),
-                  w.Titel->contentsRect().width());
+        EXPECT_LT(w.topicLine->geometry().right(), w.closeButton->geometry().left());
+        EXPECT_EQ(w.topicLine->text(), topic);
+        EXPECT_EQ(w.topicLine->toolTip(), topic);
+        const QString shown = w.topicLine->ShownText();
+        EXPECT_LE(QFontMetrics(w.topicLine->PaintFont()).horizontalAdvance(shown),
+                  w.topicLine->contentsRect().width());
         EXPECT_EQ(shown, c.shortened ? topic.left(shown.size() - 1) + QChar(0x2026) : topic);
     }
 }

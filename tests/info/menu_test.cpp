@@ -37,7 +37,7 @@ protected:
 
     // Opens the side menu through the bottom bar's Menu field.
     SideMenu& OpenSideMenu() {
-        GetMainWindow().Image1_MouseDown(Qt::LeftButton, 6000, 0);
+        GetMainWindow().onBottomBarPressed(Qt::LeftButton, 6000, 0);
         Pump();
         SideMenu& menu = GetSideMenu();
         EXPECT_TRUE(menu.isVisible());
@@ -64,7 +64,7 @@ TEST_F(MenuTest, ZonesAndGaps) {
         GetAboutWindow().hide();
         desktop.programs.clear();
         SideMenu& menu = OpenSideMenu();
-        menu.Image1_MouseDown(Qt::LeftButton, 0, c.y);
+        menu.onPicturePressed(Qt::LeftButton, 0, c.y);
         Pump();
         const bool stays = c.outcome == StylePopup || c.outcome == InternetPopup || c.outcome == Nothing;
         EXPECT_EQ(menu.isVisible(), stays);
@@ -73,11 +73,11 @@ TEST_F(MenuTest, ZonesAndGaps) {
         EXPECT_EQ(GetAboutWindow().isVisible(), c.outcome == About);
         ASSERT_EQ(popups.size(), c.outcome == StylePopup || c.outcome == InternetPopup ? 1 : 0);
         if (c.outcome == StylePopup) {
-            EXPECT_EQ(popups[0].menu, menu.Style);
+            EXPECT_EQ(popups[0].menu, menu.styleMenu);
             EXPECT_EQ(popups[0].x, 1215);
             EXPECT_EQ(popups[0].y, 800);
         } else if (c.outcome == InternetPopup) {
-            EXPECT_EQ(popups[0].menu, menu.Internet);
+            EXPECT_EQ(popups[0].menu, menu.internetMenu);
             EXPECT_EQ(popups[0].x, 1215);
             EXPECT_EQ(popups[0].y, 1125);
         }
@@ -88,15 +88,15 @@ TEST_F(MenuTest, ZonesAndGaps) {
 TEST_F(MenuTest, RealClicksReachTheZones) {
     SideMenu& menu = OpenSideMenu();
     // Pixel rows 21 (315 twips) and 22 (330 twips) lie on either side of the calculator's end.
-    QTest::mouseClick(menu.Image1, Qt::LeftButton, {}, QPoint(10, 22));
+    QTest::mouseClick(menu.menuPicture, Qt::LeftButton, {}, QPoint(10, 22));
     EXPECT_TRUE(menu.isVisible());
     EXPECT_TRUE(desktop.programs.isEmpty());
-    QTest::mouseClick(menu.Image1, Qt::RightButton, {}, QPoint(10, 21));
+    QTest::mouseClick(menu.menuPicture, Qt::RightButton, {}, QPoint(10, 21));
     EXPECT_FALSE(menu.isVisible()) << "any button";
     EXPECT_EQ(desktop.programs.size(), 1);
 
     OpenSideMenu();
-    QTest::mouseClick(menu.Image1, Qt::LeftButton, {}, QPoint(10, 121)); // 1815 twips
+    QTest::mouseClick(menu.menuPicture, Qt::LeftButton, {}, QPoint(10, 121)); // 1815 twips
     EXPECT_TRUE(GetAboutWindow().isVisible());
     EXPECT_EQ(GetAboutWindow().parentWidget(), &GetMainWindow()) << "About is owned by the main window";
     EXPECT_FALSE(menu.isVisible());
@@ -107,7 +107,7 @@ TEST_F(MenuTest, RealClicksReachTheZones) {
 TEST_F(MenuTest, FramedByABorderOfItsOwnSize) {
     SideMenu& menu = OpenSideMenu();
     EXPECT_EQ(menu.frameGeometry().size(), QSize(Px(1275), Px(2160)));
-    EXPECT_EQ(menu.Image1->geometry(), TwRect(0, 0, 1260, 2145));
+    EXPECT_EQ(menu.menuPicture->geometry(), TwRect(0, 0, 1260, 2145));
     const QImage shown = menu.grab().toImage();
     const int right = shown.width() - 1, bottom = shown.height() - 1;
     for (const QPoint edge : {QPoint(0, 0), QPoint(right / 2, 0), QPoint(0, bottom / 2),
@@ -115,7 +115,7 @@ TEST_F(MenuTest, FramedByABorderOfItsOwnSize) {
         const QColor colour = shown.pixelColor(edge);
         EXPECT_LT(colour.red() + colour.green() + colour.blue(), 60) << edge.x() << "," << edge.y();
     }
-    QTest::mouseClick(menu.Image1, Qt::LeftButton, {}, QPoint(0, 10));
+    QTest::mouseClick(menu.menuPicture, Qt::LeftButton, {}, QPoint(0, 10));
     EXPECT_EQ(desktop.programs.size(), 1) << "the border lets a click through to the picture";
 }
 
@@ -135,7 +135,7 @@ protected:
             for (const Qt::Key key : keys)
                 QTest::keyClick(popup, key);
         });
-        menu.Image1_MouseDown(Qt::LeftButton, 0, yTw);
+        menu.onPicturePressed(Qt::LeftButton, 0, yTw);
         Pump();
     }
     QMenu* popup = nullptr;
@@ -144,78 +144,78 @@ protected:
 
 TEST_F(RealPopupTest, StyleAndInternetPopUpAsRealMenus) {
     GetMainWindow().move(0, 0); // room for the pop-ups on the right, so they open where asked
-    GetMainWindow().Image1_MouseDown(Qt::LeftButton, 6000, 0);
+    GetMainWindow().onBottomBarPressed(Qt::LeftButton, 6000, 0);
     Pump();
     SideMenu& menu = GetSideMenu();
     ASSERT_TRUE(menu.isVisible());
     PopUp(1200, {Qt::Key_Escape});
-    EXPECT_EQ(popup, menu.Internet);
+    EXPECT_EQ(popup, menu.internetMenu);
     EXPECT_EQ(at, menu.mapToGlobal(QPoint(Px(1215), Px(1125))));
     EXPECT_TRUE(desktop.links.isEmpty()) << "dismissed without a choice";
     // The offscreen platform takes the activation from the side menu when the pop-up closes,
     // unlike a real display; the Xvfb smoke test sees it stay up there.
     if (!menu.isVisible()) {
-        GetMainWindow().Image1_MouseDown(Qt::LeftButton, 6000, 0);
+        GetMainWindow().onBottomBarPressed(Qt::LeftButton, 6000, 0);
         Pump();
     }
 
     PopUp(800, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
-    EXPECT_EQ(popup, menu.Style);
+    EXPECT_EQ(popup, menu.styleMenu);
     EXPECT_EQ(at, menu.mapToGlobal(QPoint(Px(1215), Px(800))));
-    EXPECT_TRUE(menu.mnuStyle(1).isChecked());
-    EXPECT_FALSE(GetMainWindow().Picture1->isHidden()) << "the advanced style was chosen";
+    EXPECT_TRUE(menu.styleItems(1).isChecked());
+    EXPECT_FALSE(GetMainWindow().advancedPanel->isHidden()) << "the advanced style was chosen";
     EXPECT_FALSE(menu.isVisible());
 }
 
 TEST_F(MenuTest, OptionsOpensWithoutBeingModal) {
     SideMenu& menu = OpenSideMenu();
-    menu.Image1_MouseDown(Qt::LeftButton, 0, 1500);
+    menu.onPicturePressed(Qt::LeftButton, 0, 1500);
     Pump();
     OptionsDialog& options = GetOptionsDialog();
     EXPECT_TRUE(options.isVisible());
     EXPECT_FALSE(options.isModal());
     EXPECT_FALSE(menu.isVisible());
-    EXPECT_EQ(options.Text1->text(), QStringLiteral("2")) << "nothing is refreshed on opening";
+    EXPECT_EQ(options.decimalsField->text(), QStringLiteral("2")) << "nothing is refreshed on opening";
 }
 
 TEST_F(MenuTest, StyleItems) {
     MainWindow& main = GetMainWindow();
     SideMenu& menu = OpenSideMenu();
     // The active style: nothing changes and the side menu stays up.
-    choose = [&](QMenu*) { menu.mnuStyle(0).trigger(); };
-    menu.Image1_MouseDown(Qt::LeftButton, 0, 800);
+    choose = [&](QMenu*) { menu.styleItems(0).trigger(); };
+    menu.onPicturePressed(Qt::LeftButton, 0, 800);
     EXPECT_TRUE(menu.isVisible());
-    EXPECT_TRUE(menu.mnuStyle(0).isChecked());
-    EXPECT_FALSE(menu.mnuStyle(1).isChecked());
-    EXPECT_TRUE(main.Picture1->isHidden());
+    EXPECT_TRUE(menu.styleItems(0).isChecked());
+    EXPECT_FALSE(menu.styleItems(1).isChecked());
+    EXPECT_TRUE(main.advancedPanel->isHidden());
 
     // The other style switches and hides the side menu.
-    choose = [&](QMenu*) { menu.mnuStyle(1).trigger(); };
-    menu.Image1_MouseDown(Qt::LeftButton, 0, 800);
+    choose = [&](QMenu*) { menu.styleItems(1).trigger(); };
+    menu.onPicturePressed(Qt::LeftButton, 0, 800);
     EXPECT_FALSE(menu.isVisible());
-    EXPECT_FALSE(menu.mnuStyle(0).isChecked());
-    EXPECT_TRUE(menu.mnuStyle(1).isChecked());
-    EXPECT_FALSE(main.Picture1->isHidden());
-    EXPECT_FALSE(main.Combo1->isEnabled());
+    EXPECT_FALSE(menu.styleItems(0).isChecked());
+    EXPECT_TRUE(menu.styleItems(1).isChecked());
+    EXPECT_FALSE(main.advancedPanel->isHidden());
+    EXPECT_FALSE(main.categoryBox->isEnabled());
 
     OpenSideMenu();
-    menu.Image1_MouseDown(Qt::LeftButton, 0, 800);
+    menu.onPicturePressed(Qt::LeftButton, 0, 800);
     EXPECT_TRUE(menu.isVisible()) << "advanced chosen again while advanced";
-    EXPECT_TRUE(menu.mnuStyle(1).isChecked());
+    EXPECT_TRUE(menu.styleItems(1).isChecked());
 
-    choose = [&](QMenu*) { menu.mnuStyle(0).trigger(); };
-    menu.Image1_MouseDown(Qt::LeftButton, 0, 800);
-    EXPECT_TRUE(menu.mnuStyle(0).isChecked());
-    EXPECT_FALSE(menu.mnuStyle(1).isChecked());
-    EXPECT_TRUE(main.Picture1->isHidden());
-    EXPECT_TRUE(main.Combo1->isEnabled());
+    choose = [&](QMenu*) { menu.styleItems(0).trigger(); };
+    menu.onPicturePressed(Qt::LeftButton, 0, 800);
+    EXPECT_TRUE(menu.styleItems(0).isChecked());
+    EXPECT_FALSE(menu.styleItems(1).isChecked());
+    EXPECT_TRUE(main.advancedPanel->isHidden());
+    EXPECT_TRUE(main.categoryBox->isEnabled());
 
     // A popup dismissed without a choice changes nothing.
     OpenSideMenu();
     choose = nullptr;
-    menu.Image1_MouseDown(Qt::LeftButton, 0, 800);
+    menu.onPicturePressed(Qt::LeftButton, 0, 800);
     EXPECT_TRUE(menu.isVisible());
-    EXPECT_TRUE(menu.mnuStyle(0).isChecked());
+    EXPECT_TRUE(menu.styleItems(0).isChecked());
 }
 
 TEST_F(MenuTest, InternetItems) {
@@ -224,26 +224,26 @@ TEST_F(MenuTest, InternetItems) {
         QAction* item;
         QString link;
     } cases[] = {
-        {menu.mnuHomepage, links::kHomepageShort},
-        {menu.mnuFeedback, links::kSupportPage},
-        {menu.mnuMailUs, QStringLiteral("mailto:") + links::kMailAddress},
+        {menu.homepageItem, links::kHomepageShort},
+        {menu.feedbackItem, links::kSupportPage},
+        {menu.mailUsItem, QStringLiteral("mailto:") + links::kMailAddress},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item->text().toStdString());
         OpenSideMenu();
         desktop.links.clear();
         choose = [&](QMenu*) { c.item->trigger(); };
-        menu.Image1_MouseDown(Qt::LeftButton, 0, 1200);
+        menu.onPicturePressed(Qt::LeftButton, 0, 1200);
         EXPECT_EQ(desktop.links, QStringList{c.link});
         EXPECT_FALSE(menu.isVisible());
     }
-    EXPECT_EQ(menu.Internet->actions(),
-              (QList<QAction*>{menu.mnuHomepage, menu.mnuFeedback, menu.mnuMailUs, menu.mnuDownload}));
+    EXPECT_EQ(menu.internetMenu->actions(),
+              (QList<QAction*>{menu.homepageItem, menu.feedbackItem, menu.mailUsItem, menu.downloadItem}));
 
     OpenSideMenu();
     desktop.links.clear();
-    choose = [&](QMenu*) { menu.mnuDownload->trigger(); };
-    menu.Image1_MouseDown(Qt::LeftButton, 0, 1200);
+    choose = [&](QMenu*) { menu.downloadItem->trigger(); };
+    menu.onPicturePressed(Qt::LeftButton, 0, 1200);
     EXPECT_TRUE(GetDownloadWindow().isVisible());
     EXPECT_FALSE(GetDownloadWindow().isModal());
     EXPECT_FALSE(menu.isVisible());
@@ -252,21 +252,21 @@ TEST_F(MenuTest, InternetItems) {
 
 TEST_F(MenuTest, CalculatorIsTriedByNameUntilOneStarts) {
     SideMenu& menu = OpenSideMenu();
-    menu.Image1_MouseDown(Qt::LeftButton, 0, 100);
+    menu.onPicturePressed(Qt::LeftButton, 0, 100);
     EXPECT_EQ(desktop.programs, QStringList{QStringLiteral("gnome-calculator")});
     EXPECT_FALSE(menu.isVisible());
-    EXPECT_EQ(GetMainWindow().Paneltext->text(), QString());
+    EXPECT_EQ(GetMainWindow().statusLine->text(), QString());
 
     // None can start: every name is tried in order, the program goes on and says so.
     desktop.programs.clear();
     desktop.startSucceeds = false;
     OpenSideMenu();
-    menu.Image1_MouseDown(Qt::LeftButton, 0, 100);
+    menu.onPicturePressed(Qt::LeftButton, 0, 100);
     EXPECT_EQ(desktop.programs, (QStringList{"gnome-calculator", "kcalc", "galculator", "mate-calc",
                                              "qalculate-gtk", "xcalc", "calc.exe"}));
     EXPECT_FALSE(menu.isVisible());
     EXPECT_TRUE(GetMainWindow().isVisible());
-    EXPECT_EQ(GetMainWindow().Paneltext->text(), QStringLiteral("No calculator program could be started."));
+    EXPECT_EQ(GetMainWindow().statusLine->text(), QStringLiteral("No calculator program could be started."));
     EXPECT_TRUE(boxes.shown.isEmpty());
 }
 
@@ -276,9 +276,9 @@ TEST_F(MenuTest, DownloadButtonsOpenTheirLinksAndClose) {
         Picture* DownloadWindow::*button;
         QStringList links;
     } cases[] = {
-        {"download site", &DownloadWindow::Image4, {links::kDownloadSite}},
-        {"homepage", &DownloadWindow::Image5, {links::kHomepage}},
-        {"close", &DownloadWindow::Image2, {}},
+        {"download site", &DownloadWindow::downloadSiteButton, {links::kDownloadSite}},
+        {"homepage", &DownloadWindow::homepageButton, {links::kHomepage}},
+        {"close", &DownloadWindow::closeButton, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -290,10 +290,11 @@ TEST_F(MenuTest, DownloadButtonsOpenTheirLinksAndClose) {
         EXPECT_FALSE(download.isVisible());
     }
     DownloadWindow& download = GetDownloadWindow();
-    EXPECT_EQ(download.Image4->toolTip(),
+    EXPECT_EQ(download.downloadSiteButton->toolTip(),
               links::kDownloadSiteName + QStringLiteral(" - ") + links::kDownloadSite);
-    EXPECT_EQ(download.Image5->toolTip(), QStringLiteral("Vyx Qorb Homepage - ") + links::kHomepageShort);
-    EXPECT_EQ(download.Label2->text(),
+    EXPECT_EQ(download.homepageButton->toolTip(),
+              QStringLiteral("Vyx Qorb Homepage - ") + links::kHomepageShort);
+    EXPECT_EQ(download.downloadText->text(),
               QStringLiteral("Vyx Unit Converter is under development all the time. You can always download "
                              "the latest version from ") +
                   links::kDownloadSiteName +

@@ -56,7 +56,7 @@ protected:
     // Clicks OK and expects the one message.
     void ClickOk(OptionsDialog& options, const QString& message = kSavedMessage) {
         boxes.Expect(MsgResult::Ok);
-        QTest::mouseClick(options.Image1, Qt::LeftButton);
+        QTest::mouseClick(options.okButton, Qt::LeftButton);
         ASSERT_EQ(boxes.shown.size(), 1);
         EXPECT_EQ(boxes.shown[0].text, message);
         EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::Ok);
@@ -81,41 +81,42 @@ TEST_F(OptionsTest, EveryControlStandsWhereDesignedAndCanBeSeen) {
         QWidget* control;
         int left, top, width, height;
     } places[] = {
-        {w.Image3, 1560, 120, 1710, 465},
-        {w.Label1, 0, 720, 2535, 255},
-        {w.Label2, 2400, 720, 2535, 255},
-        {&w.Answerformat(0), 360, 1200, 255, 255},
-        {&w.Label4(0), 720, 1200, 1575, 255},
-        {&w.Answerformat(1), 360, 1560, 255, 255},
-        {&w.Label4(1), 720, 1560, 1575, 255},
-        {&w.Answerformat(2), 360, 1920, 255, 255},
-        {&w.Label4(2), 720, 1920, 1575, 255},
-        {w.Text1, 3360, 1080, 615, 285},
-        {w.Label3, 2400, 1440, 2535, 255},
-        {w.Picture1, 2640, 1680, 2175, 735},
-        {w.Image1, 1320, 2640, 1065, 315},
-        {w.Image2, 2520, 2640, 1065, 315},
-        // Inside Picture1.
-        {&w.Startstyle(0), 240, 120, 255, 255},
-        {&w.Label4(3), 600, 120, 1575, 255},
-        {&w.Startstyle(1), 240, 480, 255, 255},
-        {&w.Label4(4), 600, 480, 1575, 255},
+        {w.titlePicture, 1560, 120, 1710, 465},
+        {w.formatHeading, 0, 720, 2535, 255},
+        {w.decimalsHeading, 2400, 720, 2535, 255},
+        {&w.formatButtons(0), 360, 1200, 255, 255},
+        {&w.choiceCaptions(0), 720, 1200, 1575, 255},
+        {&w.formatButtons(1), 360, 1560, 255, 255},
+        {&w.choiceCaptions(1), 720, 1560, 1575, 255},
+        {&w.formatButtons(2), 360, 1920, 255, 255},
+        {&w.choiceCaptions(2), 720, 1920, 1575, 255},
+        {w.decimalsField, 3360, 1080, 615, 285},
+        {w.startHeading, 2400, 1440, 2535, 255},
+        {w.startStylePanel, 2640, 1680, 2175, 735},
+        {w.okButton, 1320, 2640, 1065, 315},
+        {w.cancelButton, 2520, 2640, 1065, 315},
+        // Inside the start style panel.
+        {&w.startStyleButtons(0), 240, 120, 255, 255},
+        {&w.choiceCaptions(3), 600, 120, 1575, 255},
+        {&w.startStyleButtons(1), 240, 480, 255, 255},
+        {&w.choiceCaptions(4), 600, 480, 1575, 255},
     };
     for (const auto& p : places) {
         SCOPED_TRACE(p.control->accessibleName().toStdString() + " " + p.control->objectName().toStdString());
         EXPECT_EQ(p.control->geometry(), Pixels(p.left, p.top, p.width, p.height));
     }
-    for (QWidget* control :
-         {static_cast<QWidget*>(w.Image1), static_cast<QWidget*>(w.Image2), static_cast<QWidget*>(w.Text1),
-          static_cast<QWidget*>(w.Picture1), static_cast<QWidget*>(&w.Answerformat(2))}) {
+    for (QWidget* control : {static_cast<QWidget*>(w.okButton), static_cast<QWidget*>(w.cancelButton),
+                             static_cast<QWidget*>(w.decimalsField), static_cast<QWidget*>(w.startStylePanel),
+                             static_cast<QWidget*>(&w.formatButtons(2))}) {
         SCOPED_TRACE(control->accessibleName().toStdString());
         EXPECT_TRUE(w.rect().contains(control->geometry())) << "cut off by the dialog's edge";
     }
-    EXPECT_EQ(w.Image1->x(), w.width() - (w.Image2->x() + w.Image2->width())) << "OK and Cancel centred";
+    EXPECT_EQ(w.okButton->x(), w.width() - (w.cancelButton->x() + w.cancelButton->width()))
+        << "OK and Cancel centred";
     const char* captions[] = {"Normal", "Scientific", "Thousand separators", "Easy style", "Advanced style"};
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(captions[i]);
-        const Label& label = w.Label4(i);
+        const Label& label = w.choiceCaptions(i);
         EXPECT_EQ(label.text(), QString::fromLatin1(captions[i]));
         EXPECT_LE(QFontMetrics(label.PaintFont()).horizontalAdvance(label.text()),
                   label.contentsRect().width());
@@ -124,15 +125,15 @@ TEST_F(OptionsTest, EveryControlStandsWhereDesignedAndCanBeSeen) {
 
 TEST_F(OptionsTest, AnythingButDigitsAndBackspaceBeepsAndIsDropped) {
     OptionsDialog& options = Start();
-    options.Text1->setFocus();
-    options.Text1->end(false);
-    QTest::keyClicks(options.Text1, QStringLiteral("a,.- Z"));
+    options.decimalsField->setFocus();
+    options.decimalsField->end(false);
+    QTest::keyClicks(options.decimalsField, QStringLiteral("a,.- Z"));
     EXPECT_EQ(desktop.beeps, 6);
-    EXPECT_EQ(options.Text1->text(), QStringLiteral("2"));
-    QTest::keyClick(options.Text1, Qt::Key_Escape);
+    EXPECT_EQ(options.decimalsField->text(), QStringLiteral("2"));
+    QTest::keyClick(options.decimalsField, Qt::Key_Escape);
     EXPECT_EQ(desktop.beeps, 7);
-    QTest::keyClick(options.Text1, Qt::Key_1);
-    EXPECT_EQ(options.Text1->text(), QStringLiteral("15")) << "21 is too many";
+    QTest::keyClick(options.decimalsField, Qt::Key_1);
+    EXPECT_EQ(options.decimalsField->text(), QStringLiteral("15")) << "21 is too many";
     EXPECT_EQ(desktop.beeps, 7) << "digits pass without a beep";
 }
 
@@ -153,34 +154,34 @@ TEST_F(OptionsTest, TheBoxKeepsWithinOneToFifteen) {
     OptionsDialog& options = Start();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.start) + " + " + c.typed);
-        options.Text1->setText(QString::fromLatin1(c.start));
-        options.Text1->setFocus();
-        options.Text1->end(false);
+        options.decimalsField->setText(QString::fromLatin1(c.start));
+        options.decimalsField->setFocus();
+        options.decimalsField->end(false);
         if (c.typed[0] == '<')
-            QTest::keyClick(options.Text1, Qt::Key_Backspace);
+            QTest::keyClick(options.decimalsField, Qt::Key_Backspace);
         else if (c.typed[0] == '=')
-            Retype(options.Text1, c.typed + 1);
+            Retype(options.decimalsField, c.typed + 1);
         else
-            QTest::keyClicks(options.Text1, QString::fromLatin1(c.typed));
-        EXPECT_EQ(options.Text1->text(), QString::fromLatin1(c.expected));
+            QTest::keyClicks(options.decimalsField, QString::fromLatin1(c.typed));
+        EXPECT_EQ(options.decimalsField->text(), QString::fromLatin1(c.expected));
     }
     EXPECT_EQ(desktop.beeps, 0);
-    options.Text1->setText(QStringLiteral("01"));
-    EXPECT_EQ(options.Text1->text(), QStringLiteral("01")) << "leading zeros stay";
-    options.Text1->setText(QStringLiteral("40"));
-    EXPECT_EQ(options.Text1->text(), QStringLiteral("15"))
+    options.decimalsField->setText(QStringLiteral("01"));
+    EXPECT_EQ(options.decimalsField->text(), QStringLiteral("01")) << "leading zeros stay";
+    options.decimalsField->setText(QStringLiteral("40"));
+    EXPECT_EQ(options.decimalsField->text(), QStringLiteral("15"))
         << "a text set by the program is kept in range too";
 }
 
 TEST_F(OptionsTest, ScientificFourAdvancedIsAppliedAndWrittenInOrder) {
     OptionsDialog& options = Start(
         CrLfLines({"; notes of the user", "[main]", "decimals=2", "colour=blue", "[other]", "resulttype=9"}));
-    QTest::mouseClick(&options.Answerformat(1), Qt::LeftButton);
-    Retype(options.Text1, "4");
-    QTest::mouseClick(&options.Startstyle(1), Qt::LeftButton);
-    EXPECT_TRUE(options.Answerformat(1).Value()) << "the two groups choose independently";
-    EXPECT_FALSE(options.Answerformat(0).Value());
-    EXPECT_FALSE(options.Startstyle(0).Value());
+    QTest::mouseClick(&options.formatButtons(1), Qt::LeftButton);
+    Retype(options.decimalsField, "4");
+    QTest::mouseClick(&options.startStyleButtons(1), Qt::LeftButton);
+    EXPECT_TRUE(options.formatButtons(1).Value()) << "the two groups choose independently";
+    EXPECT_FALSE(options.formatButtons(0).Value());
+    EXPECT_FALSE(options.startStyleButtons(0).Value());
 
     ClickOk(options);
     EXPECT_FALSE(options.isVisible());
@@ -191,18 +192,18 @@ TEST_F(OptionsTest, ScientificFourAdvancedIsAppliedAndWrittenInOrder) {
               CrLfLines({"; notes of the user", "[main]", "decimals=4", "colour=blue", "startadvanced=1",
                          "resulttype=1", "[other]", "resulttype=9"}));
     MainWindow& main = GetMainWindow();
-    EXPECT_TRUE(main.Picture1->isHidden()) << "the running program keeps its style";
-    EXPECT_TRUE(GetSideMenu().mnuStyle(0).isChecked());
+    EXPECT_TRUE(main.advancedPanel->isHidden()) << "the running program keeps its style";
+    EXPECT_TRUE(GetSideMenu().styleItems(0).isChecked());
 }
 
 TEST_F(OptionsTest, EnterConfirmsLikeOk) {
     OptionsDialog& options = Start();
-    QTest::mouseClick(&options.Answerformat(2), Qt::LeftButton);
-    Retype(options.Text1, "7");
+    QTest::mouseClick(&options.formatButtons(2), Qt::LeftButton);
+    Retype(options.decimalsField, "7");
     boxes.Expect(MsgResult::Ok);
-    QTest::keyClick(options.Text1, Qt::Key_Return);
+    QTest::keyClick(options.decimalsField, Qt::Key_Return);
     EXPECT_EQ(boxes.Texts(), QStringList{kSavedMessage});
-    EXPECT_EQ(options.Text1->text(), QStringLiteral("7")) << "Enter inserts nothing";
+    EXPECT_EQ(options.decimalsField->text(), QStringLiteral("7")) << "Enter inserts nothing";
     EXPECT_FALSE(options.isVisible());
     EXPECT_EQ(ResultType, 2);
     EXPECT_EQ(Decimals, 7);
@@ -213,10 +214,10 @@ TEST_F(OptionsTest, EnterConfirmsLikeOk) {
 
 TEST_F(OptionsTest, CancelAndTheCloseBoxOnlyHide) {
     OptionsDialog& options = Start();
-    QTest::mouseClick(&options.Answerformat(1), Qt::LeftButton);
-    Retype(options.Text1, "9");
-    QTest::mouseClick(&options.Startstyle(1), Qt::LeftButton);
-    QTest::mouseClick(options.Image2, Qt::LeftButton);
+    QTest::mouseClick(&options.formatButtons(1), Qt::LeftButton);
+    Retype(options.decimalsField, "9");
+    QTest::mouseClick(&options.startStyleButtons(1), Qt::LeftButton);
+    QTest::mouseClick(options.cancelButton, Qt::LeftButton);
     EXPECT_FALSE(options.isVisible());
     EXPECT_EQ(ResultType, 0);
     EXPECT_EQ(Decimals, 2);
@@ -224,13 +225,13 @@ TEST_F(OptionsTest, CancelAndTheCloseBoxOnlyHide) {
     EXPECT_FALSE(folder.Exists(QStringLiteral("Qorb4.ini")));
 
     options.show();
-    EXPECT_TRUE(options.Answerformat(1).Value()) << "the next opening shows the changed choices";
-    EXPECT_EQ(options.Text1->text(), QStringLiteral("9"));
-    EXPECT_TRUE(options.Startstyle(1).Value());
+    EXPECT_TRUE(options.formatButtons(1).Value()) << "the next opening shows the changed choices";
+    EXPECT_EQ(options.decimalsField->text(), QStringLiteral("9"));
+    EXPECT_TRUE(options.startStyleButtons(1).Value());
     options.close();
     EXPECT_FALSE(options.isVisible());
     EXPECT_EQ(&GetOptionsDialog(), &options) << "the close box keeps the dialog";
-    EXPECT_TRUE(options.Answerformat(1).Value());
+    EXPECT_TRUE(options.formatButtons(1).Value());
     EXPECT_EQ(ResultType, 0);
 
     options.show();
@@ -260,7 +261,7 @@ TEST_F(OptionsTest, ValuesFromTheSettingsFileAreWrittenBack) {
         boxes.AllowAny();
         OptionsDialog& options = Start(QByteArray("[main]\r\n") + c.settings + "\r\n");
         boxes.Clear();
-        QTest::mouseClick(options.Image1, Qt::LeftButton);
+        QTest::mouseClick(options.okButton, Qt::LeftButton);
         EXPECT_EQ(boxes.Texts(), QStringList{kSavedMessage});
         EXPECT_EQ(Decimals, c.decimals);
         EXPECT_EQ(ResultType, c.resultType);
@@ -281,8 +282,8 @@ TEST_F(OptionsTest, UnwritableSettingsFile) {
             if (step == WriteStep::CreateTemporary) ++attempts;
             return step == failing;
         });
-        QTest::mouseClick(&options.Answerformat(2), Qt::LeftButton);
-        Retype(options.Text1, "6");
+        QTest::mouseClick(&options.formatButtons(2), Qt::LeftButton);
+        Retype(options.decimalsField, "6");
         ClickOk(options, QStringLiteral("If you have made any changes, they will be used in the next "
                                         "conversion. They could not be saved, however: the settings file ") +
                              SettingsPath +
@@ -316,11 +317,11 @@ TEST_F(OptionsTest, AFailedSaveLeavesTheOldFileOrTheNewOneNeverAMix) {
                 if (step == WriteStep::CreateTemporary) ++started;
                 return started == replacement && step == failing;
             });
-            QTest::mouseClick(&options.Answerformat(2), Qt::LeftButton);
-            QTest::mouseClick(&options.Startstyle(1), Qt::LeftButton);
-            Retype(options.Text1, "6");
+            QTest::mouseClick(&options.formatButtons(2), Qt::LeftButton);
+            QTest::mouseClick(&options.startStyleButtons(1), Qt::LeftButton);
+            Retype(options.decimalsField, "6");
             boxes.Expect(MsgResult::Ok);
-            QTest::mouseClick(options.Image1, Qt::LeftButton);
+            QTest::mouseClick(options.okButton, Qt::LeftButton);
             SetWriteFaultForTesting(nullptr);
             const QByteArray now = folder.Read(QStringLiteral("Qorb4.ini"));
             EXPECT_TRUE(now == old || now == saved) << now.toStdString();
@@ -383,12 +384,12 @@ protected:
     QString SaveScientificSix() {
         OptionsDialog& options = GetOptionsDialog();
         options.show();
-        QTest::mouseClick(&options.Answerformat(1), Qt::LeftButton);
-        options.Text1->setFocus();
-        options.Text1->selectAll();
-        QTest::keyClicks(options.Text1, QStringLiteral("6"));
+        QTest::mouseClick(&options.formatButtons(1), Qt::LeftButton);
+        options.decimalsField->setFocus();
+        options.decimalsField->selectAll();
+        QTest::keyClicks(options.decimalsField, QStringLiteral("6"));
         boxes.Expect(MsgResult::Ok);
-        QTest::mouseClick(options.Image1, Qt::LeftButton);
+        QTest::mouseClick(options.okButton, Qt::LeftButton);
         EXPECT_EQ(boxes.shown.size(), 1);
         const QString text = boxes.Texts().value(0);
         boxes.Clear();

@@ -26,7 +26,7 @@ const QString kMenuHint = QStringLiteral("Click to open the menu");
 class StatusTest : public InfoTest {
 protected:
     void SetUp() override { StartActive(); }
-    static QString Status() { return GetMainWindow().Paneltext->text(); }
+    static QString Status() { return GetMainWindow().statusLine->text(); }
     // A point of the bottom bar at x twips from its left edge, clear of the status label.
     static QPoint BarPoint(int xTw) { return QPoint(Px(xTw), 1); }
 };
@@ -34,8 +34,8 @@ protected:
 TEST_F(StatusTest, StartupReportInFiveSteps) {
     MainWindow& main = GetMainWindow();
     EXPECT_EQ(Status(), QString());
-    EXPECT_TRUE(main.Timer1->Enabled());
-    EXPECT_EQ(main.Timer1->Interval(), 4000);
+    EXPECT_TRUE(main.reportTimer->Enabled());
+    EXPECT_EQ(main.reportTimer->Interval(), 4000);
     UnitCount = 249;
     CategoryCount = 11;
     const struct {
@@ -50,13 +50,13 @@ TEST_F(StatusTest, StartupReportInFiveSteps) {
     };
     for (const auto& tick : ticks) {
         SCOPED_TRACE(tick.status);
-        main.Timer1_Timer();
+        main.onReportTimerTick();
         EXPECT_EQ(Status(), QString::fromLatin1(tick.status));
-        EXPECT_EQ(Tag(main.Timer1), QString::fromLatin1(tick.tag));
-        EXPECT_EQ(main.Timer1->Interval(), tick.interval);
-        EXPECT_EQ(main.Timer1->Enabled(), tick.enabled);
+        EXPECT_EQ(Tag(main.reportTimer), QString::fromLatin1(tick.tag));
+        EXPECT_EQ(main.reportTimer->Interval(), tick.interval);
+        EXPECT_EQ(main.reportTimer->Enabled(), tick.enabled);
         // A hint in between stays until the next tick.
-        main.Paneltext_MouseMove();
+        main.onStatusLineHovered();
         EXPECT_EQ(Status(), kAboutHint);
     }
 }
@@ -76,7 +76,7 @@ TEST_F(StatusTest, TheRealTimerRunsTheReportFromFourToTwentySixSeconds) {
     Timer::SetSpeedUpForTesting(1);
     QStringList seen;
     QList<qint64> at;
-    while (clock.elapsed() < 10000 && GetMainWindow().Timer1->Enabled()) {
+    while (clock.elapsed() < 10000 && GetMainWindow().reportTimer->Enabled()) {
         QTest::qWait(2);
         if (Status() != seen.value(seen.size() - 1)) {
             seen << Status();
@@ -91,17 +91,17 @@ TEST_F(StatusTest, TheRealTimerRunsTheReportFromFourToTwentySixSeconds) {
         EXPECT_GE(at[i], due[i]) << seen[i].toStdString();
         EXPECT_LE(at[i], due[i] + 8000) << seen[i].toStdString();
     }
-    EXPECT_FALSE(GetMainWindow().Timer1->Enabled());
+    EXPECT_FALSE(GetMainWindow().reportTimer->Enabled());
 }
 
 TEST_F(StatusTest, AStrayTickChangesNothing) {
     MainWindow& main = GetMainWindow();
-    SetTag(main.Timer1, QStringLiteral("5"));
+    SetTag(main.reportTimer, QStringLiteral("5"));
     main.SetStatus(QStringLiteral("kept"));
-    main.Timer1_Timer();
+    main.onReportTimerTick();
     EXPECT_EQ(Status(), QStringLiteral("kept"));
-    EXPECT_EQ(Tag(main.Timer1), QStringLiteral("5"));
-    EXPECT_TRUE(main.Timer1->Enabled());
+    EXPECT_EQ(Tag(main.reportTimer), QStringLiteral("5"));
+    EXPECT_TRUE(main.reportTimer->Enabled());
 }
 
 TEST_F(StatusTest, BottomBarHintZonesAtTheirBounds) {
@@ -116,7 +116,7 @@ TEST_F(StatusTest, BottomBarHintZonesAtTheirBounds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
         main.SetStatus(QStringLiteral("before"));
-        main.Image1_MouseMove(c.x, 0);
+        main.onBottomBarHovered(c.x, 0);
         EXPECT_EQ(Status(), c.hint);
     }
 }
@@ -131,24 +131,25 @@ TEST_F(StatusTest, TheMouseOverTheWindowAndItsControls) {
                {4920, kHelpHint}, {5985, kHelpHint},  {6000, kMenuHint}};
     for (const auto& c : bar) {
         SCOPED_TRACE(c.x);
-        QTest::mouseMove(main.Image1, BarPoint(c.x));
+        QTest::mouseMove(main.bottomBar, BarPoint(c.x));
         EXPECT_EQ(Status(), c.hint);
     }
     // The bare window, then the bottom bar's left end.
     QTest::mouseMove(&main, QPoint(Px(300), Px(600)));
     EXPECT_EQ(Status(), QStringLiteral("Vyx Unit Converter 4.25"));
-    QTest::mouseMove(main.Image1, BarPoint(0));
+    QTest::mouseMove(main.bottomBar, BarPoint(0));
     EXPECT_EQ(Status(), kExitHint);
 
-    QTest::mouseMove(main.Paneltext, QPoint(5, 5));
+    QTest::mouseMove(main.statusLine, QPoint(5, 5));
     EXPECT_EQ(Status(), QStringLiteral("About Vyx Unit Converter 4"));
-    QTest::mouseMove(main.categoryinfo, QPoint(5, 5));
+    QTest::mouseMove(main.categoryInfoButton, QPoint(5, 5));
     EXPECT_EQ(Status(), QStringLiteral("Click for a short description of the category"));
 
     // Controls that have no hint leave the status line alone.
     main.SetStatus(QStringLiteral("kept"));
-    for (QWidget* control : std::initializer_list<QWidget*>{main.Combo1, main.From, main.Result,
-                                                            &main.listdown(3), main.Image3}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{main.categoryBox, main.amountField, main.resultField,
+                                         &main.treeButtons(3), main.equalsCaption}) {
         SCOPED_TRACE(control->objectName().toStdString());
         QTest::mouseMove(control, QPoint(5, 5));
         EXPECT_EQ(Status(), QStringLiteral("kept"));
@@ -159,7 +160,7 @@ TEST_F(StatusTest, ExitNoLeavesEverythingAsItWas) {
     MainWindow& main = GetMainWindow();
     main.SetStatus(QStringLiteral("as it was"));
     boxes.Expect(MsgResult::No);
-    QTest::mouseClick(main.Image1, Qt::RightButton, {}, BarPoint(1050));
+    QTest::mouseClick(main.bottomBar, Qt::RightButton, {}, BarPoint(1050));
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Do you really want to quit?"));
     EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::YesNo);
@@ -174,7 +175,7 @@ TEST_F(StatusTest, ExitNoLeavesEverythingAsItWas) {
 TEST_F(StatusTest, ExitYesEndsTheProgram) {
     MainWindow& main = GetMainWindow();
     boxes.Expect(MsgResult::Yes);
-    QTimer::singleShot(0, &main, [&main] { main.Image1_MouseDown(Qt::LeftButton, 0, 0); });
+    QTimer::singleShot(0, &main, [&main] { main.onBottomBarPressed(Qt::LeftButton, 0, 0); });
     QTimer failsafe; // ends the loop should the program not quit
     failsafe.setSingleShot(true);
     QObject::connect(&failsafe, &QTimer::timeout, [] { QApplication::exit(1); });
@@ -187,7 +188,7 @@ TEST_F(StatusTest, ExitYesEndsTheProgram) {
 TEST_F(StatusTest, HelpWithAndWithoutTheHelpFile) {
     MainWindow& main = GetMainWindow();
     boxes.Expect(MsgResult::Ok);
-    QTest::mouseClick(main.Image1, Qt::LeftButton, {}, BarPoint(4920));
+    QTest::mouseClick(main.bottomBar, Qt::LeftButton, {}, BarPoint(4920));
     EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Help is not available yet.\r\n\r\nYou can soon "
                                                         "download the helpfile from our homepage")});
     EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::Ok);
@@ -198,7 +199,7 @@ TEST_F(StatusTest, HelpWithAndWithoutTheHelpFile) {
     folder.Write(QStringLiteral("qorb4.hlp"), "help");
     for (int x : {4910, 5985}) {
         desktop.links.clear();
-        main.Image1_MouseDown(Qt::LeftButton, x, 0);
+        main.onBottomBarPressed(Qt::LeftButton, x, 0);
         EXPECT_EQ(desktop.links, QStringList{AppFolder + QStringLiteral("qorb4.hlp")});
     }
     EXPECT_TRUE(boxes.shown.isEmpty());
@@ -208,21 +209,21 @@ TEST_F(StatusTest, TheMiddleBandDoesNothingButTheStatusLineOpensAbout) {
     MainWindow& main = GetMainWindow();
     for (int x : {1065, 1080, 4905, 4906, 4909}) {
         SCOPED_TRACE(x);
-        main.Image1_MouseDown(Qt::LeftButton, x, 0);
+        main.onBottomBarPressed(Qt::LeftButton, x, 0);
     }
-    QTest::mouseClick(main.Image1, Qt::LeftButton, {}, BarPoint(1080));
+    QTest::mouseClick(main.bottomBar, Qt::LeftButton, {}, BarPoint(1080));
     EXPECT_TRUE(boxes.shown.isEmpty());
     EXPECT_FALSE(GetSideMenu().isVisible());
     EXPECT_FALSE(GetAboutWindow().isVisible());
 
-    QTest::mouseClick(main.Paneltext, Qt::LeftButton);
+    QTest::mouseClick(main.statusLine, Qt::LeftButton);
     AboutWindow& about = GetAboutWindow();
     EXPECT_TRUE(about.isVisible());
     EXPECT_FALSE(about.isModal());
     EXPECT_EQ(about.parentWidget(), &main) << "owned by the main window, so it stays in front of it";
     EXPECT_TRUE(about.isWindow());
 
-    QTest::mouseClick(about.Image4, Qt::LeftButton);
+    QTest::mouseClick(about.okButton, Qt::LeftButton);
     Pump();
     EXPECT_FALSE(about.isVisible());
     EXPECT_TRUE(main.isActiveWindow());
@@ -232,7 +233,7 @@ TEST_F(StatusTest, MenuPlacesTheSideMenuAboveTheBottomBar) {
     MainWindow& main = GetMainWindow();
     main.MoveTw(1500, 1200);
     Pump();
-    QTest::mouseClick(main.Image1, Qt::LeftButton, {}, BarPoint(6000));
+    QTest::mouseClick(main.bottomBar, Qt::LeftButton, {}, BarPoint(6000));
     Pump();
     SideMenu& menu = GetSideMenu();
     EXPECT_TRUE(menu.isVisible());

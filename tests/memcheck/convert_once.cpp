@@ -33,12 +33,12 @@ void Type(QWidget* field, const QString& keys) {
 // 12 metres in feet, on the first category; true when the result reads 39.37 (either separator).
 bool ConvertOnce() {
     ui::MainWindow& main = ui::GetMainWindow();
-    Type(main.From, QStringLiteral("12"));
-    Type(&main.Unitlist(1), QStringLiteral("metre\r"));
-    Type(&main.Unitlist(2), QStringLiteral("foot\r"));
-    const QString result = main.Result->text();
-    std::printf("12 %s = %s %s\n", qPrintable(main.Unitlist(1).text()), qPrintable(result),
-                qPrintable(main.Unitlist(2).text()));
+    Type(main.amountField, QStringLiteral("12"));
+    Type(&main.unitFields(1), QStringLiteral("metre\r"));
+    Type(&main.unitFields(2), QStringLiteral("foot\r"));
+    const QString result = main.resultField->text();
+    std::printf("12 %s = %s %s\n", qPrintable(main.unitFields(1).text()), qPrintable(result),
+                qPrintable(main.unitFields(2).text()));
     return result == QStringLiteral("39.37") || result == QStringLiteral("39,37");
 }
 

@@ -63,44 +63,45 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowCarriesAnAccessibleName) {
 TEST_F(AccessibilityTest, FieldsAreNamedByTheirTooltipsAndReadWhatTheyShow) {
     Start();
     MainWindow& w = GetMainWindow();
-    for (QWidget* field : QList<QWidget*>{w.From, &w.Unitlist(1), &w.Unitlist(2), w.Result, w.Text1, w.Text2,
-                                          w.Combo1, w.categoryinfo}) {
+    for (QWidget* field :
+         QList<QWidget*>{w.amountField, &w.unitFields(1), &w.unitFields(2), w.resultField, w.advancedAmount,
+                         w.advancedResult, w.categoryBox, w.categoryInfoButton}) {
         SCOPED_TRACE(field->objectName().toStdString());
         EXPECT_EQ(field->accessibleName(), field->toolTip());
         // A drop-down list reads its entry instead; its name is told through its relations.
-        if (field != w.Combo1) {
+        if (field != w.categoryBox) {
             EXPECT_EQ(AccessibleText(field, QAccessible::Name), field->toolTip());
         }
     }
 
-    w.From->setText(QStringLiteral("1500"));
-    w.Unitlist(1).setText(QStringLiteral("metre"));
-    w.Unitlist(2).setText(QStringLiteral("kilometre"));
-    w.CalcEasy();
-    EXPECT_EQ(AccessibleText(w.Result, QAccessible::Value), QStringLiteral("1,5"));
-    EXPECT_EQ(AccessibleText(&w.Unitlist(2), QAccessible::Value), QStringLiteral("kilometre"));
+    w.amountField->setText(QStringLiteral("1500"));
+    w.unitFields(1).setText(QStringLiteral("metre"));
+    w.unitFields(2).setText(QStringLiteral("kilometre"));
+    w.ConvertEasy();
+    EXPECT_EQ(AccessibleText(w.resultField, QAccessible::Value), QStringLiteral("1,5"));
+    EXPECT_EQ(AccessibleText(&w.unitFields(2), QAccessible::Value), QStringLiteral("kilometre"));
 
     // The status line keeps its name and reads its text after it.
     w.SetStatus(QStringLiteral("Have a nice day!"));
-    EXPECT_EQ(AccessibleText(w.Paneltext, QAccessible::Name), QStringLiteral("Status"));
-    EXPECT_EQ(AccessibleText(w.Paneltext, QAccessible::Description), QStringLiteral("Have a nice day!"));
+    EXPECT_EQ(AccessibleText(w.statusLine, QAccessible::Name), QStringLiteral("Status"));
+    EXPECT_EQ(AccessibleText(w.statusLine, QAccessible::Description), QStringLiteral("Have a nice day!"));
 }
 
 TEST_F(AccessibilityTest, UnitLabelsReadTheirCaptionAndTellTheirPlace) {
     Start(true);
     MainWindow& w = GetMainWindow();
-    EXPECT_EQ(AccessibleText(&w.AUnit(2), QAccessible::Name), QStringLiteral("unused"));
-    w.AUnit_MouseDown(2, Qt::LeftButton);
+    EXPECT_EQ(AccessibleText(&w.unitLabels(2), QAccessible::Name), QStringLiteral("unused"));
+    w.onUnitLabelPressed(2, Qt::LeftButton);
     Pump();
     UnitListPicker& picker = GetUnitListPicker();
-    picker.List1->setCurrentRow(1);
-    picker.List1_DblClick();
-    EXPECT_EQ(w.AUnit(2).text(), QStringLiteral("km"));
-    EXPECT_EQ(AccessibleText(&w.AUnit(2), QAccessible::Name), QStringLiteral("km"));
-    EXPECT_EQ(AccessibleText(&w.AUnit(6), QAccessible::Name), QStringLiteral("km"));
-    EXPECT_EQ(AccessibleText(&w.AUnit(2), QAccessible::Description),
+    picker.unitList->setCurrentRow(1);
+    picker.onUnitDoubleClicked();
+    EXPECT_EQ(w.unitLabels(2).text(), QStringLiteral("km"));
+    EXPECT_EQ(AccessibleText(&w.unitLabels(2), QAccessible::Name), QStringLiteral("km"));
+    EXPECT_EQ(AccessibleText(&w.unitLabels(6), QAccessible::Name), QStringLiteral("km"));
+    EXPECT_EQ(AccessibleText(&w.unitLabels(2), QAccessible::Description),
               QStringLiteral("Unit converted from, lower row, first factor"));
-    EXPECT_EQ(AccessibleText(&w.AUnit(7), QAccessible::Description),
+    EXPECT_EQ(AccessibleText(&w.unitLabels(7), QAccessible::Description),
               QStringLiteral("Unit converted to, lower row, second factor"));
 }
 

@@ -41,39 +41,41 @@ protected:
 
 TEST_F(KeyboardTest, TabGoesThroughTheEasyFieldsAndTheBottomBarInReadingOrder) {
     Start();
-    FocusOn(*GetMainWindow().Combo1);
+    FocusOn(*GetMainWindow().categoryBox);
     const QStringList forward = TabWalk();
-    EXPECT_EQ(forward,
-              (QStringList{"Combo1", "categoryinfo", "From", "Unitlist(1)", "listdown(3)", "Unitlist(2)",
-                           "listdown(4)", "Result", "Exit", "Paneltext", "Help", "Menu"}));
+    EXPECT_EQ(forward, (QStringList{"categoryBox", "categoryInfoButton", "amountField", "unitFields(1)",
+                                    "treeButtons(3)", "unitFields(2)", "treeButtons(4)", "resultField",
+                                    "Exit", "statusLine", "Help", "Menu"}));
     Press(Qt::Key_Backtab);
     EXPECT_EQ(FocusName(), QStringLiteral("Menu")) << "Shift+Tab walks back";
 }
 
 TEST_F(KeyboardTest, TabGoesThroughTheAdvancedPanelAndSkipsTheCoveredFields) {
     Start(true);
-    FocusOn(*GetMainWindow().categoryinfo);
-    EXPECT_EQ(TabWalk(), (QStringList{"categoryinfo", "Text1", "AUnit(0)", "AUnit(1)", "AUnit(2)", "AUnit(3)",
-                                      "Text2", "AUnit(4)", "AUnit(5)", "AUnit(6)", "AUnit(7)", "Exit",
-                                      "Paneltext", "Help", "Menu"}))
+    FocusOn(*GetMainWindow().categoryInfoButton);
+    EXPECT_EQ(TabWalk(), (QStringList{"categoryInfoButton", "advancedAmount", "unitLabels(0)",
+                                      "unitLabels(1)", "unitLabels(2)", "unitLabels(3)", "advancedResult",
+                                      "unitLabels(4)", "unitLabels(5)", "unitLabels(6)", "unitLabels(7)",
+                                      "Exit", "statusLine", "Help", "Menu"}))
         << "the category box is disabled in this style";
 }
 
 TEST_F(KeyboardTest, TheKeyboardFollowsTheStyleSwitch) {
     Start();
     MainWindow& w = GetMainWindow();
-    FocusOn(*w.From);
+    FocusOn(*w.amountField);
     w.SwitchStyle(1);
     Pump();
-    EXPECT_EQ(FocusName(), QStringLiteral("Text1")) << "the amount under the panel cannot keep the keyboard";
+    EXPECT_EQ(FocusName(), QStringLiteral("advancedAmount"))
+        << "the amount under the panel cannot keep the keyboard";
     w.SwitchStyle(0);
     Pump();
-    EXPECT_EQ(FocusName(), QStringLiteral("From"));
-    FocusOn(*w.Combo1);
+    EXPECT_EQ(FocusName(), QStringLiteral("amountField"));
+    FocusOn(*w.categoryBox);
     EXPECT_EQ(TabWalk().size(), 12) << "the panel's controls left the Tab order with the panel";
 
     // A focus outside the fields stays where it is.
-    FocusOn(w.BarKey(1));
+    FocusOn(w.barKeys(1));
     w.SwitchStyle(1);
     Pump();
     EXPECT_EQ(FocusName(), QStringLiteral("Help"));
@@ -83,54 +85,54 @@ TEST_F(KeyboardTest, TheTreePickerOpensFromItsButtonPicksWithEnterAndClosesWithE
     Start();
     MainWindow& w = GetMainWindow();
     UnitTreePicker& picker = GetUnitTreePicker();
-    FocusOn(w.listdown(3));
+    FocusOn(w.treeButtons(3));
     Press(Qt::Key_Space);
     EXPECT_TRUE(picker.isVisible());
-    EXPECT_EQ(Tag(picker.Label1), QStringLiteral("from"));
-    EXPECT_FALSE(w.listdown(3).isEnabled());
-    EXPECT_EQ(w.focusWidget(), &w.Unitlist(1)) << "the keyboard comes back to the field the pick fills";
+    EXPECT_EQ(Tag(picker.helpLine), QStringLiteral("from"));
+    EXPECT_FALSE(w.treeButtons(3).isEnabled());
+    EXPECT_EQ(w.focusWidget(), &w.unitFields(1)) << "the keyboard comes back to the field the pick fills";
 
     ExpectActive(picker);
-    EXPECT_EQ(Focus(), picker.TreeView1);
+    EXPECT_EQ(Focus(), picker.tree);
     Press(Qt::Key_Return); // the cursor stands on the first group, Metric
-    EXPECT_TRUE(picker.TreeView1->topLevelItem(0)->isExpanded()) << "Enter on a group opens it";
+    EXPECT_TRUE(picker.tree->topLevelItem(0)->isExpanded()) << "Enter on a group opens it";
     EXPECT_TRUE(picker.isVisible());
     Press(Qt::Key_Down);
     Press(Qt::Key_Down); // kilometre
     Press(Qt::Key_Return);
-    EXPECT_EQ(w.Unitlist(1).text(), QStringLiteral("kilometre"));
+    EXPECT_EQ(w.unitFields(1).text(), QStringLiteral("kilometre"));
     EXPECT_FALSE(picker.isVisible());
-    EXPECT_TRUE(w.listdown(3).isEnabled());
+    EXPECT_TRUE(w.treeButtons(3).isEnabled());
 
     // Enter on the second button opens it for the to-unit; Escape closes it without a pick.
     if (!w.isActiveWindow()) Activate(w);
-    FocusOn(w.listdown(4));
+    FocusOn(w.treeButtons(4));
     Press(Qt::Key_Return);
-    EXPECT_EQ(Tag(picker.Label1), QStringLiteral("to"));
+    EXPECT_EQ(Tag(picker.helpLine), QStringLiteral("to"));
     ExpectActive(picker);
     EscapeBackToMain(picker);
-    EXPECT_TRUE(w.listdown(4).isEnabled());
-    EXPECT_EQ(w.Unitlist(2).text(), QString());
-    EXPECT_EQ(FocusName(), QStringLiteral("Unitlist(2)"));
+    EXPECT_TRUE(w.treeButtons(4).isEnabled());
+    EXPECT_EQ(w.unitFields(2).text(), QString());
+    EXPECT_EQ(FocusName(), QStringLiteral("unitFields(2)"));
 
     // The picker's own buttons take Tab: the unit information of the selected unit.
-    FocusOn(w.listdown(3));
+    FocusOn(w.treeButtons(3));
     Press(Qt::Key_Space);
     ExpectActive(picker);
     Press(Qt::Key_Up); // metre, above the unit picked last
     Press(Qt::Key_Tab);
-    EXPECT_EQ(Focus(), &picker.Image1(0));
+    EXPECT_EQ(Focus(), &picker.pictureButtons(0));
     Press(Qt::Key_Space);
     EXPECT_TRUE(GetEncyclopedia().isVisible());
-    EXPECT_EQ(GetEncyclopedia().Titel->text(), QStringLiteral("Topic: metre"));
+    EXPECT_EQ(GetEncyclopedia().topicLine->text(), QStringLiteral("Topic: metre"));
 }
 
 TEST_F(KeyboardTest, CategoryInformationOnSpace) {
     Start();
-    FocusOn(*GetMainWindow().categoryinfo);
+    FocusOn(*GetMainWindow().categoryInfoButton);
     Press(Qt::Key_Space);
     EXPECT_TRUE(GetEncyclopedia().isVisible());
-    EXPECT_EQ(GetEncyclopedia().Titel->text(), QStringLiteral("Topic: Length"));
+    EXPECT_EQ(GetEncyclopedia().topicLine->text(), QStringLiteral("Topic: Length"));
     ExpectActive(GetEncyclopedia());
     Press(Qt::Key_Escape);
     EXPECT_FALSE(GetEncyclopedia().isVisible());
@@ -140,66 +142,66 @@ TEST_F(KeyboardTest, ACompoundConversionSetUpWithoutAMouse) {
     Start(true);
     MainWindow& w = GetMainWindow();
     UnitListPicker& picker = GetUnitListPicker();
-    FocusOn(*w.Text1);
-    QTest::keyClicks(w.Text1, QStringLiteral("100"));
+    FocusOn(*w.advancedAmount);
+    QTest::keyClicks(w.advancedAmount, QStringLiteral("100"));
 
     // Kilometre over the input side's first place: the picker opens on the first category, its
     // category box first, and Enter in the list picks as a double click does.
     Press(Qt::Key_Tab);
-    EXPECT_EQ(FocusName(), QStringLiteral("AUnit(0)"));
+    EXPECT_EQ(FocusName(), QStringLiteral("unitLabels(0)"));
     Press(Qt::Key_Space);
     ExpectActive(picker);
     EXPECT_EQ(Tag(&picker), QStringLiteral("0"));
-    EXPECT_EQ(Focus(), picker.Combo1);
+    EXPECT_EQ(Focus(), picker.categoryBox);
     Press(Qt::Key_Tab);
-    EXPECT_EQ(Focus(), picker.List1);
+    EXPECT_EQ(Focus(), picker.unitList);
     Press(Qt::Key_Down); // from metre, where the list puts its cursor
     Press(Qt::Key_Return);
-    EXPECT_EQ(w.AUnit(0).text(), QStringLiteral("km"));
-    EXPECT_EQ(w.AUnit(4).text(), QStringLiteral("km"));
+    EXPECT_EQ(w.unitLabels(0).text(), QStringLiteral("km"));
+    EXPECT_EQ(w.unitLabels(4).text(), QStringLiteral("km"));
     EXPECT_TRUE(picker.isVisible()) << "the picker stays open for another pick";
     EscapeBackToMain(picker);
-    EXPECT_EQ(FocusName(), QStringLiteral("AUnit(0)"));
+    EXPECT_EQ(FocusName(), QStringLiteral("unitLabels(0)"));
 
     // Hour under it, from another category chosen in the box.
     Press(Qt::Key_Tab);
     Press(Qt::Key_Tab);
-    EXPECT_EQ(FocusName(), QStringLiteral("AUnit(2)"));
+    EXPECT_EQ(FocusName(), QStringLiteral("unitLabels(2)"));
     Press(Qt::Key_Return);
     ExpectActive(picker);
     Press(Qt::Key_End); // Time, the last category
-    EXPECT_EQ(picker.Combo1->Text(), QStringLiteral("Time"));
+    EXPECT_EQ(picker.categoryBox->Text(), QStringLiteral("Time"));
     Press(Qt::Key_Tab);
     Press(Qt::Key_Down); // from second to hour
     Press(Qt::Key_Return);
-    EXPECT_EQ(w.AUnit(2).text(), QStringLiteral("h"));
+    EXPECT_EQ(w.unitLabels(2).text(), QStringLiteral("h"));
     EscapeBackToMain(picker);
 
     // The result side: the category box is disabled, so the list has the keyboard at once.
     // The first entry (metre, second) is under the cursor at once.
     for (const auto& [place, caption] : {std::pair{4, "m"}, std::pair{6, "s"}}) {
         SCOPED_TRACE(place);
-        FocusOn(w.AUnit(place));
+        FocusOn(w.unitLabels(place));
         Press(Qt::Key_Space);
         ExpectActive(picker);
-        EXPECT_FALSE(picker.Combo1->isEnabled());
-        EXPECT_EQ(Focus(), picker.List1);
+        EXPECT_FALSE(picker.categoryBox->isEnabled());
+        EXPECT_EQ(Focus(), picker.unitList);
         Press(Qt::Key_Return);
-        EXPECT_EQ(w.AUnit(place).text(), QString::fromLatin1(caption));
+        EXPECT_EQ(w.unitLabels(place).text(), QString::fromLatin1(caption));
         EscapeBackToMain(picker);
     }
-    EXPECT_EQ(w.Text2->text(), QStringLiteral("27,78")) << "100 km/h in m/s";
+    EXPECT_EQ(w.advancedResult->text(), QStringLiteral("27,78")) << "100 km/h in m/s";
 
     // Delete resets a place and its counterpart, as the right button does, and converts again.
-    FocusOn(w.AUnit(6));
+    FocusOn(w.unitLabels(6));
     Press(Qt::Key_Delete);
-    EXPECT_EQ(w.AUnit(6).text(), QStringLiteral("unused"));
-    EXPECT_EQ(w.AUnit(2).text(), QStringLiteral("unused"));
-    EXPECT_EQ(Tag(&w.AUnit(2)), QString());
-    EXPECT_EQ(w.Text2->text(), QStringLiteral("100000"));
+    EXPECT_EQ(w.unitLabels(6).text(), QStringLiteral("unused"));
+    EXPECT_EQ(w.unitLabels(2).text(), QStringLiteral("unused"));
+    EXPECT_EQ(Tag(&w.unitLabels(2)), QString());
+    EXPECT_EQ(w.advancedResult->text(), QStringLiteral("100000"));
 
     // A result place whose input counterpart has no category still opens nothing.
-    FocusOn(w.AUnit(7));
+    FocusOn(w.unitLabels(7));
     Press(Qt::Key_Return);
     EXPECT_FALSE(picker.isVisible());
 }
@@ -207,42 +209,42 @@ TEST_F(KeyboardTest, ACompoundConversionSetUpWithoutAMouse) {
 TEST_F(KeyboardTest, AUnitLabelWithTheKeyboardShowsTheFullNameAsHoveringDoes) {
     Start(true);
     MainWindow& w = GetMainWindow();
-    FocusOn(w.AUnit(3));
-    EXPECT_EQ(w.AUnit(3).toolTip(), QStringLiteral("Unused unit"));
-    w.AUnit_MouseDown(3, Qt::LeftButton);
+    FocusOn(w.unitLabels(3));
+    EXPECT_EQ(w.unitLabels(3).toolTip(), QStringLiteral("Unused unit"));
+    w.onUnitLabelPressed(3, Qt::LeftButton);
     Pump();
-    GetUnitListPicker().List1->setCurrentRow(1);
-    GetUnitListPicker().List1_DblClick();
+    GetUnitListPicker().unitList->setCurrentRow(1);
+    GetUnitListPicker().onUnitDoubleClicked();
     GetUnitListPicker().hide();
     Activate(w);
-    FocusOn(w.AUnit(3));
-    EXPECT_EQ(w.AUnit(3).toolTip(), QStringLiteral("kilometre"));
+    FocusOn(w.unitLabels(3));
+    EXPECT_EQ(w.unitLabels(3).toolTip(), QStringLiteral("kilometre"));
 }
 
 TEST_F(KeyboardTest, TheBottomBarF1AndTheStatusLine) {
     Start();
     MainWindow& w = GetMainWindow();
-    FocusOn(*w.From);
-    QTest::keyClicks(w.From, QStringLiteral("12"));
+    FocusOn(*w.amountField);
+    QTest::keyClicks(w.amountField, QStringLiteral("12"));
     boxes.Expect(MsgResult::Ok);
     Press(Qt::Key_F1);
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("Help is not available yet.")));
-    EXPECT_EQ(w.From->text(), QStringLiteral("12")) << "F1 types nothing";
+    EXPECT_EQ(w.amountField->text(), QStringLiteral("12")) << "F1 types nothing";
 
-    FocusOn(w.BarKey(0));
+    FocusOn(w.barKeys(0));
     boxes.Expect(MsgResult::No);
     Press(Qt::Key_Space);
     ASSERT_EQ(boxes.shown.size(), 2);
     EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Do you really want to quit?"));
     EXPECT_TRUE(w.isVisible());
 
-    FocusOn(w.BarKey(1));
+    FocusOn(w.barKeys(1));
     boxes.Expect(MsgResult::Ok);
     Press(Qt::Key_Return);
     EXPECT_EQ(boxes.shown.size(), 3) << "the Help field";
 
-    FocusOn(*w.Paneltext);
+    FocusOn(*w.statusLine);
     Press(Qt::Key_Return);
     EXPECT_TRUE(GetAboutWindow().isVisible()) << "the status line opens About as a click does";
 }
@@ -254,12 +256,12 @@ TEST_F(KeyboardTest, F10OpensTheSideMenuOnItsFirstItem) {
     QList<QMenu*> popups;
     menu.popupMenu = [&](QMenu* popup, int, int) {
         popups << popup;
-        if (popup == menu.Style) menu.mnuStyle(1).trigger();
+        if (popup == menu.styleMenu) menu.styleItems(1).trigger();
     };
-    FocusOn(*w.From);
+    FocusOn(*w.amountField);
     Press(Qt::Key_F10);
     ExpectActive(menu);
-    EXPECT_EQ(Focus(), &menu.ItemKey(0));
+    EXPECT_EQ(Focus(), &menu.itemKeys(0));
 
     // Down and Tab go forward, Up and Shift+Tab back, round the five items.
     const struct {
@@ -278,16 +280,16 @@ TEST_F(KeyboardTest, F10OpensTheSideMenuOnItsFirstItem) {
     Press(Qt::Key_Down);
     EXPECT_EQ(FocusName(), QStringLiteral("Style"));
     Press(Qt::Key_Return);
-    EXPECT_EQ(popups, QList<QMenu*>{menu.Style});
+    EXPECT_EQ(popups, QList<QMenu*>{menu.styleMenu});
     EXPECT_FALSE(menu.isVisible());
-    EXPECT_FALSE(w.Picture1->isHidden());
-    EXPECT_EQ(w.focusWidget(), w.Text1);
+    EXPECT_FALSE(w.advancedPanel->isHidden());
+    EXPECT_EQ(w.focusWidget(), w.advancedAmount);
 
     // Options from the keyboard, and Escape as its Cancel: nothing is written.
     Activate(w);
     Press(Qt::Key_F10);
     ExpectActive(menu);
-    EXPECT_EQ(Focus(), &menu.ItemKey(0)) << "each keyboard opening starts on the first item";
+    EXPECT_EQ(Focus(), &menu.itemKeys(0)) << "each keyboard opening starts on the first item";
     for (int i = 0; i < 3; ++i)
         Press(Qt::Key_Down);
     Press(Qt::Key_Space);
@@ -303,7 +305,7 @@ TEST_F(KeyboardTest, F10OpensTheSideMenuOnItsFirstItem) {
     Press(Qt::Key_F10);
     ExpectActive(menu);
     EscapeBackToMain(menu);
-    w.Image1_MouseDown(Qt::LeftButton, 6500, 100);
+    w.onBottomBarPressed(Qt::LeftButton, 6500, 100);
     Pump();
     ExpectActive(menu);
     EXPECT_EQ(menu.focusWidget(), nullptr);

@@ -25,18 +25,18 @@ TEST_F(PickerViewTest, AListFilledAnewStartsAtItsFirstUnit) {
     RunMain();
     Activate(GetMainWindow());
     UnitListPicker& picker = GetUnitListPicker();
-    GetMainWindow().AUnit_MouseDown(0, Qt::LeftButton);
+    GetMainWindow().onUnitLabelPressed(0, Qt::LeftButton);
     Pump();
-    QScrollBar& bar = *picker.List1->verticalScrollBar();
+    QScrollBar& bar = *picker.unitList->verticalScrollBar();
     ASSERT_GT(bar.maximum(), 3) << "the list must be long enough to scroll";
     bar.setValue(bar.maximum());
 
     // Another place opened on the same category, and another category chosen.
-    GetMainWindow().AUnit_MouseDown(1, Qt::LeftButton);
+    GetMainWindow().onUnitLabelPressed(1, Qt::LeftButton);
     Pump();
     EXPECT_EQ(bar.value(), 0);
     bar.setValue(bar.maximum());
-    picker.Combo1->SetListIndex(1);
+    picker.categoryBox->SetListIndex(1);
     Pump();
     EXPECT_EQ(bar.value(), 0);
 }

@@ -32,31 +32,31 @@ TEST_F(PopupPlacementTest, PopUpsOpenInsideTheScreen) {
     } openers[] = {
         {"tree picker of the from-unit",
          [&]() -> Window& {
-             main.listdown_Click(3);
+             main.onTreeButtonClicked(3);
              return GetUnitTreePicker();
          }},
         {"tree picker of the to-unit",
          [&]() -> Window& {
-             main.listdown_Click(4);
+             main.onTreeButtonClicked(4);
              return GetUnitTreePicker();
          }},
         {"list picker of the first input place",
          [&]() -> Window& {
-             main.AUnit_MouseDown(0, Qt::LeftButton);
+             main.onUnitLabelPressed(0, Qt::LeftButton);
              return GetUnitListPicker();
          }},
         {"list picker of the last result place",
          [&]() -> Window& {
-             main.AUnit_MouseDown(7, Qt::LeftButton);
+             main.onUnitLabelPressed(7, Qt::LeftButton);
              return GetUnitListPicker();
          }},
         {"side menu",
          [&]() -> Window& {
-             main.Image1_MouseDown(Qt::LeftButton, 6500, 100);
+             main.onBottomBarPressed(Qt::LeftButton, 6500, 100);
              return GetSideMenu();
          }},
     };
-    main.AUnit_MouseDown(3, Qt::LeftButton); // gives the last result place a category to open on
+    main.onUnitLabelPressed(3, Qt::LeftButton); // gives the last result place a category to open on
     for (const auto& corner : corners) {
         SCOPED_TRACE(corner.corner);
         for (const auto& opener : openers) {

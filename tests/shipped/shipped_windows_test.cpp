@@ -38,15 +38,15 @@ protected:
 TEST_F(ShippedWindows, EveryCategoryShowsEveryUnitInTheTreeAndInformation) {
     MainWindow& main = GetMainWindow();
     UnitTreePicker& picker = GetUnitTreePicker();
-    ASSERT_EQ(main.Combo1->ListCount(), CategoryCount + 1);
+    ASSERT_EQ(main.categoryBox->ListCount(), CategoryCount + 1);
     int shown = 0;
-    for (int c = 0; c < main.Combo1->ListCount(); ++c) {
+    for (int c = 0; c < main.categoryBox->ListCount(); ++c) {
         const CategoryRecord& category = Categories[c];
         SCOPED_TRACE(category.Name.toStdString());
-        main.Combo1->SetListIndex(c);
+        main.categoryBox->SetListIndex(c);
         QStringList names;
-        for (int g = 0; g < picker.TreeView1->topLevelItemCount(); ++g) {
-            QTreeWidgetItem* group = picker.TreeView1->topLevelItem(g);
+        for (int g = 0; g < picker.tree->topLevelItemCount(); ++g) {
+            QTreeWidgetItem* group = picker.tree->topLevelItem(g);
             for (int k = 0; k < group->childCount(); ++k)
                 names.append(group->child(k)->text(0));
         }
@@ -54,21 +54,21 @@ TEST_F(ShippedWindows, EveryCategoryShowsEveryUnitInTheTreeAndInformation) {
         for (int i = category.FirstUnit; i <= category.LastUnit; ++i)
             EXPECT_TRUE(names.contains(Units[i].Name));
 
-        main.categoryinfo_Click();
-        EXPECT_EQ(GetEncyclopedia().Titel->text(), QStringLiteral("Topic: ") + category.Name);
+        main.onCategoryInfoClicked();
+        EXPECT_EQ(GetEncyclopedia().topicLine->text(), QStringLiteral("Topic: ") + category.Name);
         // A text box's plain text shows the no-break spaces that group long numbers as spaces.
-        EXPECT_EQ(GetEncyclopedia().Beskrivning->Text(),
+        EXPECT_EQ(GetEncyclopedia().descriptionText->Text(),
                   CategoryInformation(category).replace(QChar::Nbsp, QLatin1Char(' ')));
 
         // The information of every unit, picked in the tree as a user would select it.
-        for (int g = 0; g < picker.TreeView1->topLevelItemCount(); ++g) {
-            QTreeWidgetItem* group = picker.TreeView1->topLevelItem(g);
+        for (int g = 0; g < picker.tree->topLevelItemCount(); ++g) {
+            QTreeWidgetItem* group = picker.tree->topLevelItem(g);
             for (int k = 0; k < group->childCount(); ++k) {
-                picker.TreeView1->setCurrentItem(group->child(k));
-                picker.Image1_Click(0);
-                EXPECT_EQ(GetEncyclopedia().Titel->text(),
+                picker.tree->setCurrentItem(group->child(k));
+                picker.onPictureButtonClicked(0);
+                EXPECT_EQ(GetEncyclopedia().topicLine->text(),
                           QStringLiteral("Topic: ") + group->child(k)->text(0));
-                EXPECT_FALSE(GetEncyclopedia().Beskrivning->Text().isEmpty());
+                EXPECT_FALSE(GetEncyclopedia().descriptionText->Text().isEmpty());
                 ++shown;
             }
         }
@@ -82,12 +82,12 @@ TEST_F(ShippedWindows, EveryCategoryShowsEveryUnitInTheTreeAndInformation) {
 TEST_F(ShippedWindows, ListPickerRowsStayWithinTheList) {
     UnitListPicker& picker = GetUnitListPicker();
     picker.show();
-    QListWidget& list = *picker.List1;
+    QListWidget& list = *picker.unitList;
     int rows = 0;
     for (int c = 0; c <= CategoryCount; ++c) {
         if (Categories[c].Name == QStringLiteral("Temperature")) continue; // refused with a box
         SCOPED_TRACE(Categories[c].Name.toStdString());
-        picker.Combo1->SetListIndex(c);
+        picker.categoryBox->SetListIndex(c);
         Pump();
         ASSERT_EQ(list.count(), Categories[c].LastUnit - Categories[c].FirstUnit + 1);
         EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
@@ -113,8 +113,8 @@ TEST_F(ShippedWindows, CategoryListsShowTwentyRowsAndScroll) {
         const char* name;
         QWidget* window;
         ComboBox* box;
-    } cases[] = {{"main window", &GetMainWindow(), GetMainWindow().Combo1},
-                 {"list picker", &GetUnitListPicker(), GetUnitListPicker().Combo1}};
+    } cases[] = {{"main window", &GetMainWindow(), GetMainWindow().categoryBox},
+                 {"list picker", &GetUnitListPicker(), GetUnitListPicker().categoryBox}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.window->show();

@@ -196,7 +196,7 @@ protected:
 
     // The first letters of a unit of the category shown, as a user begins a name.
     void TypeUnitName(TextBox& field) {
-        const int category = GetMainWindow().Combo1->ListIndex();
+        const int category = GetMainWindow().categoryBox->ListIndex();
         field.setFocus();
         if (Chance(40)) field.selectAll();
         if (category < 0 || category > CategoryCount) return;
@@ -213,38 +213,38 @@ protected:
     void MainWindowStep() {
         MainWindow& main = GetMainWindow();
         if (!main.isActiveWindow()) Activate(main);
-        const bool advanced = main.Picture1->isVisible();
+        const bool advanced = main.advancedPanel->isVisible();
         switch (Below(advanced ? 11 : 13)) {
         case 0: { // the bottom bar: Exit, status, Help, Menu
-            const int x = Below(main.Image1->width());
+            const int x = Below(main.bottomBar->width());
             Log(QStringLiteral("bottom bar at %1 twips").arg(Tw(x)));
             if (Chance(30))
-                MoveOver(*main.Image1, QPoint(x, 5));
+                MoveOver(*main.bottomBar, QPoint(x, 5));
             else
-                Click(*main.Image1, Qt::LeftButton, QPoint(x, 5));
+                Click(*main.bottomBar, Qt::LeftButton, QPoint(x, 5));
             TakeActivation(GetSideMenu());
             break;
         }
         case 1:
             Log(QStringLiteral("status line"));
-            Chance(50) ? Click(*main.Paneltext) : MoveOver(*main.Paneltext, QPoint(3, 3));
+            Chance(50) ? Click(*main.statusLine) : MoveOver(*main.statusLine, QPoint(3, 3));
             if (AboutWindow* about = Shown<AboutWindow>()) TakeActivation(*about);
             break;
         case 2:
             Log(QStringLiteral("category information"));
-            Click(*main.categoryinfo);
+            Click(*main.categoryInfoButton);
             if (Encyclopedia* info = Shown<Encyclopedia>()) TakeActivation(*info);
             break;
         case 3:
             Log(QStringLiteral("start-up report tick"));
-            main.Timer1->onTick();
+            main.reportTimer->onTick();
             break;
         case 4:
             MoveOver(main, QPoint(Below(main.width()), Below(main.height())));
             break;
         case 5: // the Menu field of the bottom bar
             Log(QStringLiteral("menu field"));
-            Click(*main.Image1, Qt::LeftButton, QPoint(Px(6000 + Below(1000)), 5));
+            Click(*main.bottomBar, Qt::LeftButton, QPoint(Px(6000 + Below(1000)), 5));
             TakeActivation(GetSideMenu());
             break;
         default:
@@ -261,40 +261,40 @@ protected:
                                         Qt::Key_PageDown};
                 const Qt::Key key = keys[Below(5)];
                 Log(QStringLiteral("category key %1").arg(key));
-                main.Combo1->setFocus();
-                QTest::keyClick(main.Combo1, key);
+                main.categoryBox->setFocus();
+                QTest::keyClick(main.categoryBox, key);
             } else { // a category chosen from the open list
-                const int index = Below(main.Combo1->count());
+                const int index = Below(main.categoryBox->count());
                 Log(QStringLiteral("category %1").arg(index));
-                ChooseFromList(*main.Combo1, index);
+                ChooseFromList(*main.categoryBox, index);
             }
             break;
         case 1:
         case 2:
             Log(QStringLiteral("key in From"));
-            TypeAny(*main.From, QStringLiteral("0123456789,.-+*/^() eEx"));
+            TypeAny(*main.amountField, QStringLiteral("0123456789,.-+*/^() eEx"));
             break;
         case 3:
-            TypeAmount(*main.From);
+            TypeAmount(*main.amountField);
             break;
         case 4: {
             const int n = 1 + Below(2);
-            Log(QStringLiteral("key in Unitlist(%1)").arg(n));
-            TypeAny(main.Unitlist(n), QStringLiteral("abcdefghijklmnopqrstuvwxyzAZ ,.'/-0"));
+            Log(QStringLiteral("key in unit field %1").arg(n));
+            TypeAny(main.unitFields(n), QStringLiteral("abcdefghijklmnopqrstuvwxyzAZ ,.'/-0"));
             break;
         }
         case 5:
         case 6:
-            TypeUnitName(main.Unitlist(1 + Below(2)));
+            TypeUnitName(main.unitFields(1 + Below(2)));
             break;
         case 7:
             Log(QStringLiteral("key in Result"));
-            TypeAny(*main.Result, QStringLiteral("0123x"));
+            TypeAny(*main.resultField, QStringLiteral("0123x"));
             break;
         default: { // a down arrow opens the tree picker
             const int button = 3 + Below(2);
-            Log(QStringLiteral("listdown(%1)").arg(button));
-            Click(main.listdown(button));
+            Log(QStringLiteral("tree button %1").arg(button));
+            Click(main.treeButtons(button));
             TakeActivation(GetUnitTreePicker());
         }
         }
@@ -305,29 +305,29 @@ protected:
         switch (Below(7)) {
         case 0:
         case 1:
-            Log(QStringLiteral("key in Text1"));
-            TypeAny(*main.Text1, QStringLiteral("0123456789,.-x"));
+            Log(QStringLiteral("key in the advanced amount"));
+            TypeAny(*main.advancedAmount, QStringLiteral("0123456789,.-x"));
             break;
         case 2:
-            Log(QStringLiteral("AUnit(%1) hover").arg(place));
-            MoveOver(main.AUnit(place), QPoint(2, 2));
+            Log(QStringLiteral("unit label %1 hover").arg(place));
+            MoveOver(main.unitLabels(place), QPoint(2, 2));
             break;
         case 3: {
             const Qt::MouseButton buttons[] = {Qt::RightButton, Qt::MiddleButton};
             const Qt::MouseButton button = buttons[Below(2)];
-            Log(QStringLiteral("AUnit(%1) button %2").arg(place).arg(int(button)));
-            Click(main.AUnit(place), button);
+            Log(QStringLiteral("unit label %1 button %2").arg(place).arg(int(button)));
+            Click(main.unitLabels(place), button);
             break;
         }
         default:
-            Log(QStringLiteral("AUnit(%1) left").arg(place));
-            Click(main.AUnit(place));
+            Log(QStringLiteral("unit label %1 left").arg(place));
+            Click(main.unitLabels(place));
             TakeActivation(GetUnitListPicker());
         }
     }
 
     void TreePickerStep(UnitTreePicker& picker) {
-        QTreeWidget& tree = *picker.TreeView1;
+        QTreeWidget& tree = *picker.tree;
         QList<QTreeWidgetItem*> nodes;
         for (int i = 0; i < tree.topLevelItemCount(); ++i) {
             QTreeWidgetItem* group = tree.topLevelItem(i);
@@ -364,12 +364,12 @@ protected:
         }
         case 5:
             Log(QStringLiteral("tree info"));
-            Click(picker.Image1(0));
+            Click(picker.pictureButtons(0));
             if (Encyclopedia* info = Shown<Encyclopedia>()) TakeActivation(*info);
             break;
         case 6:
             Log(QStringLiteral("tree close"));
-            Click(picker.Image1(2));
+            Click(picker.pictureButtons(2));
             break;
         default:
             Log(QStringLiteral("tree left by a click elsewhere"));
@@ -378,18 +378,18 @@ protected:
     }
 
     void ListPickerStep(UnitListPicker& picker) {
-        QListWidget& list = *picker.List1;
+        QListWidget& list = *picker.unitList;
         switch (Below(6)) {
         case 0:
         case 1: {
-            if (!picker.Combo1->isEnabled()) break;
-            const int index = Below(picker.Combo1->count());
+            if (!picker.categoryBox->isEnabled()) break;
+            const int index = Below(picker.categoryBox->count());
             Log(QStringLiteral("list category %1").arg(index));
             if (Chance(50)) {
-                picker.Combo1->setFocus();
-                QTest::keyClick(picker.Combo1, Chance(50) ? Qt::Key_Down : Qt::Key_Up);
+                picker.categoryBox->setFocus();
+                QTest::keyClick(picker.categoryBox, Chance(50) ? Qt::Key_Down : Qt::Key_Up);
             } else {
-                ChooseFromList(*picker.Combo1, index);
+                ChooseFromList(*picker.categoryBox, index);
             }
             break;
         }
@@ -420,9 +420,10 @@ protected:
         // Mostly within one of the five fields, sometimes between them.
         const int fields[][2] = {{0, 315}, {706, 1080}, {1081, 1440}, {1441, 1755}, {1801, 2145}};
         const auto& field = fields[Below(5)];
-        const int y = Chance(10) ? Below(menu.Image1->height()) : Px(field[0] + Below(field[1] - field[0]));
+        const int y =
+            Chance(10) ? Below(menu.menuPicture->height()) : Px(field[0] + Below(field[1] - field[0]));
         Log(QStringLiteral("side menu at %1 twips").arg(Tw(y)));
-        Click(*menu.Image1, Qt::LeftButton, QPoint(5, y));
+        Click(*menu.menuPicture, Qt::LeftButton, QPoint(5, y));
         if (OptionsDialog* options = Shown<OptionsDialog>()) TakeActivation(*options);
         if (DownloadWindow* download = Shown<DownloadWindow>()) TakeActivation(*download);
         if (AboutWindow* about = Shown<AboutWindow>()) TakeActivation(*about);
@@ -436,27 +437,27 @@ protected:
         case 1: {
             const int k = Below(3);
             Log(QStringLiteral("options format %1").arg(k));
-            Click(options.Answerformat(k), Qt::LeftButton, QPoint(5, 5));
+            Click(options.formatButtons(k), Qt::LeftButton, QPoint(5, 5));
             break;
         }
         case 2: {
             const int k = Below(2);
             Log(QStringLiteral("options start style %1").arg(k));
-            Click(options.Startstyle(k), Qt::LeftButton, QPoint(5, 5));
+            Click(options.startStyleButtons(k), Qt::LeftButton, QPoint(5, 5));
             break;
         }
         case 3:
         case 4:
             Log(QStringLiteral("key in the decimals"));
-            TypeAny(*options.Text1, QStringLiteral("0123456789-x"));
+            TypeAny(*options.decimalsField, QStringLiteral("0123456789-x"));
             break;
         case 5:
             Log(QStringLiteral("options OK"));
-            Click(*options.Image1);
+            Click(*options.okButton);
             break;
         case 6:
             Log(QStringLiteral("options Cancel"));
-            Click(*options.Image2);
+            Click(*options.cancelButton);
             break;
         default:
             Log(QStringLiteral("options close box"));
@@ -467,14 +468,15 @@ protected:
     void SmallWindowStep() {
         if (Encyclopedia* info = Shown<Encyclopedia>()) {
             Log(QStringLiteral("encyclopedia closed"));
-            Chance(50) ? Click(*info->Image2) : void(info->close());
+            Chance(50) ? Click(*info->closeButton) : void(info->close());
         } else if (DownloadWindow* download = Shown<DownloadWindow>()) {
             Log(QStringLiteral("download window"));
-            QWidget* buttons[] = {download->Image2, download->Image4, download->Image5};
+            QWidget* buttons[] = {download->closeButton, download->downloadSiteButton,
+                                  download->homepageButton};
             Chance(25) ? void(download->close()) : Click(*buttons[Below(3)]);
         } else if (AboutWindow* about = Shown<AboutWindow>()) {
             Log(QStringLiteral("about closed"));
-            Chance(50) ? Click(*about->Image4) : void(about->close());
+            Chance(50) ? Click(*about->okButton) : void(about->close());
         }
     }
 
@@ -507,56 +509,58 @@ protected:
         SideMenu& menu = GetSideMenu();
         for (int i = 0; i < 8; ++i) {
             const int unit = SlotUnits[static_cast<size_t>(i)];
-            const QString caption = main.AUnit(i).text();
+            const QString caption = main.unitLabels(i).text();
             if (unit < 0 || unit >= kUnitTableSize)
                 return QStringLiteral("slot %1 holds %2").arg(i).arg(unit);
             if ((caption == kUnusedCaption) != (unit == UNUSED_UNIT))
-                return QStringLiteral("AUnit(%1) reads %2 over slot %3").arg(i).arg(caption).arg(unit);
+                return QStringLiteral("unit label %1 reads %2 over slot %3").arg(i).arg(caption).arg(unit);
             if (unit == UNUSED_UNIT) continue;
             const UnitRecord& record = Units[static_cast<size_t>(unit)];
             if (caption != (record.Abbreviation.isEmpty() ? record.Name : record.Abbreviation))
-                return QStringLiteral("AUnit(%1) reads %2 over unit %3").arg(i).arg(caption).arg(unit);
+                return QStringLiteral("unit label %1 reads %2 over unit %3").arg(i).arg(caption).arg(unit);
             // A held unit lies in the category its place names, as do the units of its pair.
             bool known = false;
-            const int category = Tag(&main.AUnit(i)).toInt(&known);
+            const int category = Tag(&main.unitLabels(i)).toInt(&known);
             if (!known || category < 0 || category > CategoryCount || unit < Categories[category].FirstUnit ||
                 unit > Categories[category].LastUnit)
-                return QStringLiteral("AUnit(%1) holds unit %2 under category tag '%3'")
+                return QStringLiteral("unit label %1 holds unit %2 under category tag '%3'")
                     .arg(i)
                     .arg(unit)
-                    .arg(Tag(&main.AUnit(i)));
+                    .arg(Tag(&main.unitLabels(i)));
         }
         for (int k = 0; k < 4; ++k) {
             const bool held = SlotUnits[k] != UNUSED_UNIT || SlotUnits[k + 4] != UNUSED_UNIT;
-            if (held && Tag(&main.AUnit(k)) != Tag(&main.AUnit(k + 4)))
+            if (held && Tag(&main.unitLabels(k)) != Tag(&main.unitLabels(k + 4)))
                 return QStringLiteral("places %1 and %2 name categories '%3' and '%4'")
                     .arg(k)
                     .arg(k + 4)
-                    .arg(Tag(&main.AUnit(k)), Tag(&main.AUnit(k + 4)));
+                    .arg(Tag(&main.unitLabels(k)), Tag(&main.unitLabels(k + 4)));
         }
         for (int n : {1, 2}) {
-            const TextBox& field = main.Unitlist(n);
+            const TextBox& field = main.unitFields(n);
             const QString tag = Tag(&field);
             if (tag.isEmpty() || tag == kPickMark) continue;
             bool number = false;
             const int unit = tag.toInt(&number);
-            const int category = main.Combo1->ListIndex();
+            const int category = main.categoryBox->ListIndex();
             if (!number || unit < 0 || unit >= kUnitTableSize || Units[unit].Name != field.text())
-                return QStringLiteral("Unitlist(%1) reads '%2' under tag '%3'").arg(n).arg(field.text(), tag);
+                return QStringLiteral("unit field %1 reads '%2' under tag '%3'")
+                    .arg(n)
+                    .arg(field.text(), tag);
             if (category < 0 || unit < Categories[category].FirstUnit || unit > Categories[category].LastUnit)
-                return QStringLiteral("Unitlist(%1) holds unit %2 outside category %3")
+                return QStringLiteral("unit field %1 holds unit %2 outside category %3")
                     .arg(n)
                     .arg(unit)
                     .arg(category);
         }
-        const bool advanced = menu.mnuStyle(1).isChecked();
-        if (menu.mnuStyle(0).isChecked() == advanced) return QStringLiteral("both styles or none checked");
-        if (main.Picture1->isHidden() == advanced)
+        const bool advanced = menu.styleItems(1).isChecked();
+        if (menu.styleItems(0).isChecked() == advanced) return QStringLiteral("both styles or none checked");
+        if (main.advancedPanel->isHidden() == advanced)
             return QStringLiteral("the panel disagrees with the style");
-        if (main.Combo1->isEnabled() == advanced)
+        if (main.categoryBox->isEnabled() == advanced)
             return QStringLiteral("the category box disagrees with the style");
         if (!GetUnitTreePicker().isVisible() &&
-            !(main.listdown(3).isEnabled() && main.listdown(4).isEnabled()))
+            !(main.treeButtons(3).isEnabled() && main.treeButtons(4).isEnabled()))
             return QStringLiteral("a down arrow stays disabled with the tree picker closed");
         return QString();
     }

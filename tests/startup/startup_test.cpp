@@ -37,28 +37,28 @@ TEST_F(StartupTest, NoSettingsFileStartsWithTheDefaults) {
     MainWindow& main = GetMainWindow();
     EXPECT_TRUE(main.isVisible());
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Vyx Unit Converter 4.25"));
-    EXPECT_TRUE(main.Picture1->isHidden());
-    EXPECT_TRUE(main.Combo1->isEnabled());
-    EXPECT_EQ(main.Combo1->ListCount(), 5);
-    EXPECT_EQ(main.Combo1->ListIndex(), 0);
-    EXPECT_EQ(main.Result->text(), QStringLiteral("0"));
-    EXPECT_EQ(GetUnitTreePicker().TreeView1->topLevelItemCount(), 3) << "Metric, Other, Foreign of Length";
+    EXPECT_TRUE(main.advancedPanel->isHidden());
+    EXPECT_TRUE(main.categoryBox->isEnabled());
+    EXPECT_EQ(main.categoryBox->ListCount(), 5);
+    EXPECT_EQ(main.categoryBox->ListIndex(), 0);
+    EXPECT_EQ(main.resultField->text(), QStringLiteral("0"));
+    EXPECT_EQ(GetUnitTreePicker().tree->topLevelItemCount(), 3) << "Metric, Other, Foreign of Length";
     OptionsDialog& options = GetOptionsDialog();
-    EXPECT_EQ(options.Text1->text(), QStringLiteral("2"));
-    EXPECT_TRUE(options.Answerformat(0).Value());
-    EXPECT_TRUE(options.Startstyle(0).Value());
+    EXPECT_EQ(options.decimalsField->text(), QStringLiteral("2"));
+    EXPECT_TRUE(options.formatButtons(0).Value());
+    EXPECT_TRUE(options.startStyleButtons(0).Value());
     EXPECT_FALSE(options.isVisible());
-    EXPECT_TRUE(GetSideMenu().mnuStyle(0).isChecked());
-    EXPECT_FALSE(GetSideMenu().mnuStyle(1).isChecked());
+    EXPECT_TRUE(GetSideMenu().styleItems(0).isChecked());
+    EXPECT_FALSE(GetSideMenu().styleItems(1).isChecked());
     UnitListPicker& picker = GetUnitListPicker();
-    EXPECT_EQ(picker.Combo1->ListCount(), 5);
-    EXPECT_EQ(picker.Combo1->ListIndex(), 0);
-    EXPECT_EQ(picker.List1->count(), 6);
+    EXPECT_EQ(picker.categoryBox->ListCount(), 5);
+    EXPECT_EQ(picker.categoryBox->ListIndex(), 0);
+    EXPECT_EQ(picker.unitList->count(), 6);
     EXPECT_FALSE(picker.isVisible());
     for (int slot : SlotUnits)
         EXPECT_EQ(slot, UNUSED_UNIT);
-    EXPECT_EQ(main.Timer1->Interval(), 4000);
-    EXPECT_TRUE(main.Timer1->Enabled());
+    EXPECT_EQ(main.reportTimer->Interval(), 4000);
+    EXPECT_TRUE(main.reportTimer->Enabled());
     EXPECT_FALSE(folder.Exists(QStringLiteral("Qorb4.ini"))) << "starting writes no settings";
 }
 
@@ -89,12 +89,12 @@ TEST_F(StartupTest, StartStyleIsExactlyOne) {
         folder.Write(QStringLiteral("Qorb4.ini"), QByteArray("[main]\r\nstartadvanced=") + c.value + "\r\n");
         RunMain();
         MainWindow& main = GetMainWindow();
-        EXPECT_EQ(!main.Picture1->isHidden(), c.advanced);
-        EXPECT_EQ(main.Combo1->isEnabled(), !c.advanced);
-        EXPECT_EQ(GetSideMenu().mnuStyle(1).isChecked(), c.advanced);
-        EXPECT_EQ(GetSideMenu().mnuStyle(0).isChecked(), !c.advanced);
-        EXPECT_EQ(GetOptionsDialog().Startstyle(1).Value(), c.advanced);
-        EXPECT_EQ(GetOptionsDialog().Startstyle(0).Value(), !c.advanced);
+        EXPECT_EQ(!main.advancedPanel->isHidden(), c.advanced);
+        EXPECT_EQ(main.categoryBox->isEnabled(), !c.advanced);
+        EXPECT_EQ(GetSideMenu().styleItems(1).isChecked(), c.advanced);
+        EXPECT_EQ(GetSideMenu().styleItems(0).isChecked(), !c.advanced);
+        EXPECT_EQ(GetOptionsDialog().startStyleButtons(1).Value(), c.advanced);
+        EXPECT_EQ(GetOptionsDialog().startStyleButtons(0).Value(), !c.advanced);
     }
 }
 
@@ -136,11 +136,11 @@ TEST_F(StartupTest, DecimalsAndResultTypeFromTheSettingsFile) {
         EXPECT_EQ(Decimals, c.decimals);
         EXPECT_EQ(ResultType, c.resultType);
         EXPECT_EQ(DecimalPattern, QString::fromLatin1(c.pattern));
-        EXPECT_EQ(GetOptionsDialog().Text1->text(), QString::fromLatin1(c.box));
+        EXPECT_EQ(GetOptionsDialog().decimalsField->text(), QString::fromLatin1(c.box));
         EXPECT_EQ(boxes.Texts(), c.reports);
         if (c.resultType > 2) {
             for (int i = 0; i < 3; ++i)
-                EXPECT_FALSE(GetOptionsDialog().Answerformat(i).Value());
+                EXPECT_FALSE(GetOptionsDialog().formatButtons(i).Value());
         }
     }
 }
@@ -193,9 +193,9 @@ TEST_F(StartupTest, HighColourPictures) {
                 folder.Write(names[i], i == 1 && c.junkMenu ? QByteArray("not a picture") : Png(Qt::red));
         RunMain();
         EXPECT_EQ(boxes.Texts(), c.reports);
-        const QPixmap pictures[] = {GetAboutWindow().Image1->GetPicture(), GetSideMenu().Image1->GetPicture(),
-                                    GetMainWindow().Image1->GetPicture(),
-                                    GetMainWindow().Image14->GetPicture()};
+        const QPixmap pictures[] = {
+            GetAboutWindow().banner->GetPicture(), GetSideMenu().menuPicture->GetPicture(),
+            GetMainWindow().bottomBar->GetPicture(), GetMainWindow().titleBand->GetPicture()};
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(pictures[i].width() == 8, c.replaced[i]);
@@ -213,9 +213,9 @@ TEST_F(StartupTest, FirstStartShowsTheWelcomeBeforeTheDatabaseLoads) {
         welcomeWasModal = welcome.isVisible() && welcome.isModal();
         unitsAtWelcome = UnitCount;
         mainVisibleAtWelcome = MainWindowExists() && GetMainWindow().isVisible();
-        EXPECT_TRUE(welcome.Label2->accessibleName().startsWith(
+        EXPECT_TRUE(welcome.welcomeText->accessibleName().startsWith(
             QStringLiteral("Welcome to Vyx Unit Converter 4!\r\n\r\nThis")));
-        welcome.Image1_Click();
+        welcome.onCloseClicked();
     });
     RunMain(true);
     EXPECT_TRUE(welcomeWasModal);
@@ -244,8 +244,8 @@ TEST_F(StartupTest, WindowsMadeWhenFirstOpenedShowTheStateOfThatMoment) {
     EXPECT_FALSE(UnitListPickerExists());
 
     MainWindow& main = GetMainWindow();
-    main.Combo1->SetListIndex(4); // Time
-    main.Combo1->SetListIndex(3); // Mass
+    main.categoryBox->SetListIndex(4); // Time
+    main.categoryBox->SetListIndex(3); // Mass
     const auto units = [](const QTreeWidget& tree) {
         QStringList texts;
         for (int g = 0; g < tree.topLevelItemCount(); ++g)
@@ -255,21 +255,21 @@ TEST_F(StartupTest, WindowsMadeWhenFirstOpenedShowTheStateOfThatMoment) {
         return texts;
     };
     UnitTreePicker& tree = GetUnitTreePicker();
-    EXPECT_EQ(units(*tree.TreeView1), (QStringList{"Metric/kilogram", "Other/pound"}));
-    main.Combo1->SetListIndex(4);
-    EXPECT_EQ(units(*tree.TreeView1), (QStringList{"Metric/second", "Metric/hour"}));
-    main.Combo1->SetListIndex(-1);
-    EXPECT_EQ(tree.TreeView1->topLevelItemCount(), 0);
+    EXPECT_EQ(units(*tree.tree), (QStringList{"Metric/kilogram", "Other/pound"}));
+    main.categoryBox->SetListIndex(4);
+    EXPECT_EQ(units(*tree.tree), (QStringList{"Metric/second", "Metric/hour"}));
+    main.categoryBox->SetListIndex(-1);
+    EXPECT_EQ(tree.tree->topLevelItemCount(), 0);
 
     OptionsDialog& options = GetOptionsDialog();
-    EXPECT_EQ(options.Text1->text(), QStringLiteral("4"));
-    EXPECT_TRUE(options.Answerformat(1).Value());
-    EXPECT_TRUE(options.Startstyle(0).Value());
+    EXPECT_EQ(options.decimalsField->text(), QStringLiteral("4"));
+    EXPECT_TRUE(options.formatButtons(1).Value());
+    EXPECT_TRUE(options.startStyleButtons(0).Value());
 
     UnitListPicker& picker = GetUnitListPicker();
-    EXPECT_EQ(picker.Combo1->ListCount(), 5);
-    EXPECT_EQ(picker.Combo1->ListIndex(), 0);
-    EXPECT_EQ(picker.List1->count(), 6);
+    EXPECT_EQ(picker.categoryBox->ListCount(), 5);
+    EXPECT_EQ(picker.categoryBox->ListIndex(), 0);
+    EXPECT_EQ(picker.unitList->count(), 6);
     EXPECT_TRUE(boxes.shown.isEmpty());
 }
 
@@ -315,9 +315,9 @@ TEST_F(StartupTest, MoreThanFiftyOneCategories) {
     RunMain();
     EXPECT_EQ(boxes.Texts(), QStringList{"Error in section 3-1, error 9 - Subscript out of range"});
     EXPECT_EQ(CategoryCount, 59);
-    EXPECT_EQ(GetMainWindow().Combo1->ListCount(), 51);
-    EXPECT_EQ(GetUnitListPicker().Combo1->ListCount(), 51);
-    EXPECT_EQ(GetUnitListPicker().Combo1->List(50), QStringLiteral("c50"));
+    EXPECT_EQ(GetMainWindow().categoryBox->ListCount(), 51);
+    EXPECT_EQ(GetUnitListPicker().categoryBox->ListCount(), 51);
+    EXPECT_EQ(GetUnitListPicker().categoryBox->List(50), QStringLiteral("c50"));
     EXPECT_TRUE(GetMainWindow().isVisible());
 }
 

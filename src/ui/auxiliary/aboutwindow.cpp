@@ -13,22 +13,22 @@ AboutWindow::AboutWindow() : Window(nullptr, Qt::Dialog | Qt::CustomizeWindowHin
     setWindowTitle(QStringLiteral("About Vyx Unit Converter 4 "));
     // The designed size is the area inside the frame: the controls reach down to its edge.
     SetClientSizeTw(6000, 3195);
-    Image1 = new Picture(this, [=] { return art::Banner(6000, 1185); });
-    Image1->setAccessibleName(QStringLiteral("Vyx Unit Converter 4"));
-    PlaceTw(Image1, 0, 0, 6000, 1185);
-    Label1 = new Label(this);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setWordWrap(true);
-    PlaceTw(Label1, 120, 1200, 5775, 1455);
-    Image4 = new Picture(this, [=] { return art::Button(QStringLiteral("OK"), 1065, 315); });
-    Image4->setAccessibleName(QStringLiteral("OK"));
-    Image4->setFocusPolicy(Qt::StrongFocus);
-    PlaceTw(Image4, 2500, 2880, 1065, 315);
-    Image4->onClick = [this] { Image4_Click(); };
-    OnEscape(this, [this] { Image4_Click(); });
+    banner = new Picture(this, [=] { return art::Banner(6000, 1185); });
+    banner->setAccessibleName(QStringLiteral("Vyx Unit Converter 4"));
+    PlaceTw(banner, 0, 0, 6000, 1185);
+    credits = new Label(this);
+    credits->setAlignment(Qt::AlignCenter);
+    credits->setWordWrap(true);
+    PlaceTw(credits, 120, 1200, 5775, 1455);
+    okButton = new Picture(this, [=] { return art::Button(QStringLiteral("OK"), 1065, 315); });
+    okButton->setAccessibleName(QStringLiteral("OK"));
+    okButton->setFocusPolicy(Qt::StrongFocus);
+    PlaceTw(okButton, 2500, 2880, 1065, 315);
+    okButton->onClick = [this] { onOkClicked(); };
+    OnEscape(this, [this] { onOkClicked(); });
     QString shown = Credits();
-    Label1->setText(shown.replace(kCrLf, QStringLiteral("\n")));
-    Label1->setAccessibleName(Credits());
+    credits->setText(shown.replace(kCrLf, QStringLiteral("\n")));
+    credits->setAccessibleName(Credits());
     CenterOnScreen();
 }
 
@@ -47,7 +47,7 @@ void AboutWindow::ShowOverMain() {
     activateWindow();
 }
 
-void AboutWindow::Image4_Click() {
+void AboutWindow::onOkClicked() {
     MainWindow& main = GetMainWindow();
     main.show();
     main.raise();

@@ -9,12 +9,12 @@ class AboutWindow : public Window {
     Q_OBJECT
 public:
     AboutWindow();
-    Picture* Image1; // banner
-    Label* Label1;   // credits
-    Picture* Image4; // OK
+    Picture* banner;   // banner
+    Label* credits;    // credits
+    Picture* okButton; // OK
 
     static QString Credits();
-    void Image4_Click();
+    void onOkClicked();
 
     // Shows the window, not modal, owned by the main window so that it stays in front of it.
     void ShowOverMain();

@@ -10,16 +10,16 @@ class DownloadWindow : public Window {
 public:
     DownloadWindow();
 
-    Picture* Image3; // title
-    Label* Label2;   // download text
-    Picture* Image4; // download site
-    Picture* Image5; // homepage
-    Picture* Image2; // Close
+    Picture* titlePicture;       // title
+    Label* downloadText;         // download text
+    Picture* downloadSiteButton; // download site
+    Picture* homepageButton;     // homepage
+    Picture* closeButton;        // Close
 
     static QString DownloadText();
-    void Image2_Click();
-    void Image4_Click();
-    void Image5_Click();
+    void onCloseClicked();
+    void onDownloadSiteClicked();
+    void onHomepageClicked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -37,100 +37,102 @@ OptionsDialog::OptionsDialog()
     // The designed size is the client area: OK and Cancel stand at 2640 to 2955 and are centred
     // on half of 4905, which no smaller area would show.
     SetClientSizeTw(4905, 3015);
-    Image3 = new Picture(this, [=] { return art::TitlePicture(QStringLiteral("Options"), 1710, 465); });
-    Image3->setAccessibleName(QStringLiteral("Options"));
-    PlaceTw(Image3, 1560, 120, 1710, 465);
+    titlePicture = new Picture(this, [=] { return art::TitlePicture(QStringLiteral("Options"), 1710, 465); });
+    titlePicture->setAccessibleName(QStringLiteral("Options"));
+    PlaceTw(titlePicture, 1560, 120, 1710, 465);
     new Line(this, 120, 645, 4800, 645);
-    Label1 = BoldHeading(this, QStringLiteral("Result format:"), 0, 720, 2535, 255);
-    Label2 = BoldHeading(this, QStringLiteral("Decimals:"), 2400, 720, 2535, 255);
+    formatHeading = BoldHeading(this, QStringLiteral("Result format:"), 0, 720, 2535, 255);
+    decimalsHeading = BoldHeading(this, QStringLiteral("Decimals:"), 2400, 720, 2535, 255);
     new Line(this, 2445, 720, 2445, 2400);
     formatGroup_ = new QButtonGroup(this);
     const char* formats[kResultFormats] = {"Normal", "Scientific", "Thousand separators"};
     for (int i = 0; i < kResultFormats; ++i) {
         auto* button = new OptionButton(this);
-        button->setObjectName(QStringLiteral("Answerformat(%1)").arg(i));
+        button->setObjectName(QStringLiteral("formatButtons(%1)").arg(i));
         button->setAccessibleName(QString::fromLatin1(formats[i]));
         PlaceTw(button, 360, 1200 + 360 * i, 255, 255);
         formatGroup_->addButton(button, i);
-        Answerformat.Add(i, button);
+        formatButtons.Add(i, button);
         auto* label = new Label(this, QString::fromLatin1(formats[i]));
         label->SetFitToWidth(true); // "Thousand separators" is wider than its box in most fonts
         PlaceTw(label, 720, 1200 + 360 * i, 1575, 255);
-        Label4.Add(i, label);
+        choiceCaptions.Add(i, label);
     }
-    Text1 = new TextBox(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setAccessibleName(QStringLiteral("Decimals"));
-    PlaceTw(Text1, 3360, 1080, 615, 285);
-    Text1->setText(QStringLiteral("1"));
-    Label3 = BoldHeading(this, QStringLiteral("Start in..."), 2400, 1440, 2535, 255);
-    Picture1 = new Panel(this);
-    Picture1->setAccessibleName(QStringLiteral("Start in..."));
-    PlaceTw(Picture1, 2640, 1680, 2175, 735);
+    decimalsField = new TextBox(this);
+    decimalsField->setObjectName(QStringLiteral("decimalsField"));
+    decimalsField->setAccessibleName(QStringLiteral("Decimals"));
+    PlaceTw(decimalsField, 3360, 1080, 615, 285);
+    decimalsField->setText(QStringLiteral("1"));
+    startHeading = BoldHeading(this, QStringLiteral("Start in..."), 2400, 1440, 2535, 255);
+    startStylePanel = new Panel(this);
+    startStylePanel->setAccessibleName(QStringLiteral("Start in..."));
+    PlaceTw(startStylePanel, 2640, 1680, 2175, 735);
     styleGroup_ = new QButtonGroup(this);
     const char* styles[] = {"Easy style", "Advanced style"};
     for (int i = 0; i < 2; ++i) {
-        auto* button = new OptionButton(Picture1);
-        button->setObjectName(QStringLiteral("Startstyle(%1)").arg(i));
+        auto* button = new OptionButton(startStylePanel);
+        button->setObjectName(QStringLiteral("startStyleButtons(%1)").arg(i));
         button->setAccessibleName(QString::fromLatin1(styles[i]));
         PlaceTw(button, 240, 120 + 360 * i, 255, 255);
         styleGroup_->addButton(button, i);
-        Startstyle.Add(i, button);
-        auto* label = new Label(Picture1, QString::fromLatin1(styles[i]));
+        startStyleButtons.Add(i, button);
+        auto* label = new Label(startStylePanel, QString::fromLatin1(styles[i]));
         label->SetFitToWidth(true);
         PlaceTw(label, 600, 120 + 360 * i, 1575, 255);
-        Label4.Add(3 + i, label);
+        choiceCaptions.Add(3 + i, label);
     }
     new Line(this, 120, 2520, 4800, 2520);
-    Image1 = new Picture(this, [=] { return art::Button(QStringLiteral("OK"), 1065, 315); });
-    Image1->setAccessibleName(QStringLiteral("OK"));
-    PlaceTw(Image1, 1320, 2640, 1065, 315);
-    Image2 = new Picture(this, [=] { return art::Button(QStringLiteral("Cancel"), 1065, 315); });
-    Image2->setAccessibleName(QStringLiteral("Cancel"));
-    PlaceTw(Image2, 2520, 2640, 1065, 315);
+    okButton = new Picture(this, [=] { return art::Button(QStringLiteral("OK"), 1065, 315); });
+    okButton->setAccessibleName(QStringLiteral("OK"));
+    PlaceTw(okButton, 1320, 2640, 1065, 315);
+    cancelButton = new Picture(this, [=] { return art::Button(QStringLiteral("Cancel"), 1065, 315); });
+    cancelButton->setAccessibleName(QStringLiteral("Cancel"));
+    PlaceTw(cancelButton, 2520, 2640, 1065, 315);
 
-    Text1->onChange = [this] { Text1_Change(); };
-    Text1->onKeyPress = [this](int& k) { Text1_KeyPress(k); };
-    Image1->onClick = [this] { Image1_Click(); };
-    Image2->onClick = [this] { Image2_Click(); };
-    Image1->setFocusPolicy(Qt::TabFocus);
-    Image2->setFocusPolicy(Qt::TabFocus);
-    OnEscape(this, [this] { Image2_Click(); });
+    decimalsField->onChange = [this] { onDecimalsChanged(); };
+    decimalsField->onKeyPress = [this](int& k) { onDecimalsKeyPressed(k); };
+    okButton->onClick = [this] { onOkClicked(); };
+    cancelButton->onClick = [this] { onCancelClicked(); };
+    okButton->setFocusPolicy(Qt::TabFocus);
+    cancelButton->setFocusPolicy(Qt::TabFocus);
+    OnEscape(this, [this] { onCancelClicked(); });
     CenterOnScreen();
 }
 
-void OptionsDialog::Text1_Change() {
+void OptionsDialog::onDecimalsChanged() {
     ClearPendingError();
     // Keeps the box within 1 to 15; setting the text raises this handler again, which then
     // finds a value in range and changes nothing.
     TryStep([&] {
         double value = 0;
-        if (!TryParseNumber(Text1->text(), &value) || value > 15) Text1->setText(QStringLiteral("15"));
+        if (!TryParseNumber(decimalsField->text(), &value) || value > 15)
+            decimalsField->setText(QStringLiteral("15"));
     });
     TryStep([&] {
         double value = 0;
-        if (!TryParseNumber(Text1->text(), &value) || value < 1) Text1->setText(QStringLiteral("1"));
+        if (!TryParseNumber(decimalsField->text(), &value) || value < 1)
+            decimalsField->setText(QStringLiteral("1"));
     });
 }
 
-void OptionsDialog::Text1_KeyPress(int& keyAscii) {
+void OptionsDialog::onDecimalsKeyPressed(int& keyAscii) {
     if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == 8) return;
     if (keyAscii == 13) {
-        Image1_Click(); // the single-line box inserts nothing for Enter
+        onOkClicked(); // the single-line box inserts nothing for Enter
         return;
     }
     keyAscii = 0;
     Desktop().Beep();
 }
 
-void OptionsDialog::Image1_Click() {
+void OptionsDialog::onOkClicked() {
     ClearPendingError();
     for (int k = 0; k <= 2; ++k)
         TryStep([&] {
-            if (Answerformat(k).Value()) ResultType = static_cast<std::int16_t>(k);
+            if (formatButtons(k).Value()) ResultType = static_cast<std::int16_t>(k);
         });
-    TryStep([&] { Decimals = ParseWholeNumber(Text1->text()); });
-    const int startStyle = Startstyle(0).Value() ? 0 : 1;
+    TryStep([&] { Decimals = ParseWholeNumber(decimalsField->text()); });
+    const int startStyle = startStyleButtons(0).Value() ? 0 : 1;
     // The three keys replace the file together: a save that fails half-way would otherwise leave
     // new decimals beside an old format and start style.
     const bool saved = WriteSettings({{QStringLiteral("decimals"), QString::number(Decimals)},
@@ -151,14 +153,14 @@ void OptionsDialog::Image1_Click() {
         MessageBox(kSettingsSavedMessage + QStringLiteral(" Your settings are kept in ") + file +
                    QLatin1Char('.'));
 }
-void OptionsDialog::Image2_Click() {
+void OptionsDialog::onCancelClicked() {
     hide();
 }
 
 void OptionsDialog::closeEvent(QCloseEvent* event) {
     // The close box only hides the dialog; its controls keep their state.
     event->ignore();
-    Image2_Click();
+    onCancelClicked();
 }
 
 } // namespace vyx::ui

@@ -12,25 +12,25 @@ class OptionsDialog : public Window {
 public:
     OptionsDialog();
 
-    // Whether the dialog has an Answerformat button for a result format.
+    // Whether the dialog has a format button for a result format.
     static bool HasResultFormat(int format) { return format >= 0 && format < kResultFormats; }
 
-    Picture* Image3;
-    Label* Label1;
-    Label* Label2;
-    Label* Label3;
-    ControlArray<OptionButton> Answerformat; // 0 Normal, 1 Scientific, 2 Thousand separators
-    ControlArray<Label> Label4;              // 0..4
-    TextBox* Text1;
-    Panel* Picture1;
-    ControlArray<OptionButton> Startstyle; // 0 easy, 1 advanced
-    Picture* Image1;                       // OK
-    Picture* Image2;                       // Cancel
+    Picture* titlePicture;
+    Label* formatHeading;
+    Label* decimalsHeading;
+    Label* startHeading;
+    ControlArray<OptionButton> formatButtons; // 0 Normal, 1 Scientific, 2 Thousand separators
+    ControlArray<Label> choiceCaptions;       // 0..4
+    TextBox* decimalsField;
+    Panel* startStylePanel;
+    ControlArray<OptionButton> startStyleButtons; // 0 easy, 1 advanced
+    Picture* okButton;                            // OK
+    Picture* cancelButton;                        // Cancel
 
-    void Text1_Change();
-    void Text1_KeyPress(int& keyAscii);
-    void Image1_Click();
-    void Image2_Click();
+    void onDecimalsChanged();
+    void onDecimalsKeyPressed(int& keyAscii);
+    void onOkClicked();
+    void onCancelClicked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -16,27 +16,27 @@ WelcomeWindow::WelcomeWindow()
     setWindowTitle(QStringLiteral("Information..."));
     // The designed size is the area inside the frame: the controls reach down to its edge.
     SetClientSizeTw(4680, 3180);
-    Label1 = new Label(this, QStringLiteral("Welcome!"));
+    greeting = new Label(this, QStringLiteral("Welcome!"));
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(24);
     font.setBold(true);
     font.setItalic(true);
-    Label1->setFont(font);
-    PlaceTw(Label1, 120, 120, 4455, 495);
-    Label2 = new Label(this);
-    Label2->setWordWrap(true);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    PlaceTw(Label2, 240, 720, 4335, 1935);
-    Image1 = new Picture(this, [=] { return art::Button(QStringLiteral("Close"), 1065, 315); });
-    Image1->setAccessibleName(QStringLiteral("Close"));
-    Image1->setFocusPolicy(Qt::StrongFocus);
-    PlaceTw(Image1, 3480, 2760, 1065, 315);
-    Image1->onClick = [this] { Image1_Click(); };
-    OnEscape(this, [this] { Image1_Click(); });
+    greeting->setFont(font);
+    PlaceTw(greeting, 120, 120, 4455, 495);
+    welcomeText = new Label(this);
+    welcomeText->setWordWrap(true);
+    welcomeText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PlaceTw(welcomeText, 240, 720, 4335, 1935);
+    closeButton = new Picture(this, [=] { return art::Button(QStringLiteral("Close"), 1065, 315); });
+    closeButton->setAccessibleName(QStringLiteral("Close"));
+    closeButton->setFocusPolicy(Qt::StrongFocus);
+    PlaceTw(closeButton, 3480, 2760, 1065, 315);
+    closeButton->onClick = [this] { onCloseClicked(); };
+    OnEscape(this, [this] { onCloseClicked(); });
     // Creation handling.
     QString shown = WelcomeText();
-    Label2->setText(shown.replace(kCrLf, QStringLiteral("\n")));
-    Label2->setAccessibleName(WelcomeText());
+    welcomeText->setText(shown.replace(kCrLf, QStringLiteral("\n")));
+    welcomeText->setAccessibleName(WelcomeText());
     CenterOnScreen();
 }
 
@@ -51,7 +51,7 @@ QString WelcomeWindow::WelcomeText() {
            links::kMaker;
 }
 
-void WelcomeWindow::Image1_Click() {
+void WelcomeWindow::onCloseClicked() {
     hide();
 }
 

@@ -9,12 +9,12 @@ class WelcomeWindow : public Window {
     Q_OBJECT
 public:
     WelcomeWindow();
-    Label* Label1;
-    Label* Label2;
-    Picture* Image1; // Close
+    Label* greeting;
+    Label* welcomeText;
+    Picture* closeButton; // Close
 
     static QString WelcomeText();
-    void Image1_Click();
+    void onCloseClicked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

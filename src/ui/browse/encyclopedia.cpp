@@ -17,43 +17,44 @@ Encyclopedia::Encyclopedia()
     setWindowTitle(QStringLiteral("Encyclopedia"));
     // The designed size is the area inside the frame: the controls reach down to its edge.
     SetClientSizeTw(5370, 3480);
-    Image1 = new Picture(this, [=] { return art::Books(1020, 900); });
-    Image1->setToolTip(QStringLiteral("Books"));
-    Image1->setAccessibleName(Image1->toolTip());
-    PlaceTw(Image1, 120, 120, 1020, 900);
-    Image3 = new Picture(this, [=] { return art::TitlePicture(QStringLiteral("Encyclopedia"), 2910, 465); });
-    Image3->setAccessibleName(QStringLiteral("Encyclopedia"));
-    PlaceTw(Image3, 1680, 240, 2910, 465);
-    Label1 = new Label(this, QStringLiteral(" - - - - - Vyx Unit Converter 4.0 - - - - -"));
-    Label1->setAlignment(Qt::AlignCenter);
-    PlaceTw(Label1, 1200, 720, 3855, 255);
-    Image2 = new Picture(this, [=] { return art::Button(QStringLiteral("Close"), 1065, 315); });
-    Image2->setAccessibleName(QStringLiteral("Close"));
-    Image2->setFocusPolicy(Qt::StrongFocus);
-    PlaceTw(Image2, 4200, 960, 1065, 315);
-    Titel = new Label(this, QStringLiteral("Label4"));
+    booksPicture = new Picture(this, [=] { return art::Books(1020, 900); });
+    booksPicture->setToolTip(QStringLiteral("Books"));
+    booksPicture->setAccessibleName(booksPicture->toolTip());
+    PlaceTw(booksPicture, 120, 120, 1020, 900);
+    titlePicture =
+        new Picture(this, [=] { return art::TitlePicture(QStringLiteral("Encyclopedia"), 2910, 465); });
+    titlePicture->setAccessibleName(QStringLiteral("Encyclopedia"));
+    PlaceTw(titlePicture, 1680, 240, 2910, 465);
+    versionLine = new Label(this, QStringLiteral(" - - - - - Vyx Unit Converter 4.0 - - - - -"));
+    versionLine->setAlignment(Qt::AlignCenter);
+    PlaceTw(versionLine, 1200, 720, 3855, 255);
+    closeButton = new Picture(this, [=] { return art::Button(QStringLiteral("Close"), 1065, 315); });
+    closeButton->setAccessibleName(QStringLiteral("Close"));
+    closeButton->setFocusPolicy(Qt::StrongFocus);
+    PlaceTw(closeButton, 4200, 960, 1065, 315);
+    topicLine = new Label(this, QStringLiteral("Label4"));
     // It ends four pixels short of the Close button, which would otherwise cover the end of a
     // long topic; a topic longer than that is shortened, whole in its tool tip.
-    PlaceTw(Titel, 600, 1080, 4200 - 60 - 600, 255);
-    Titel->SetElideMode(Qt::ElideRight);
+    PlaceTw(topicLine, 600, 1080, 4200 - 60 - 600, 255);
+    topicLine->SetElideMode(Qt::ElideRight);
     new Line(this, 120, 1365, 5280, 1365);
-    Beskrivning = new MultiLineText(this);
-    Beskrivning->setAccessibleName(QStringLiteral("Description"));
-    Beskrivning->SetText(QStringLiteral("Text1"));
-    PlaceTw(Beskrivning, 120, 1440, 5175, 1935);
-    Image2->onClick = [this] { Image2_Click(); };
-    OnEscape(this, [this] { Image2_Click(); });
+    descriptionText = new MultiLineText(this);
+    descriptionText->setAccessibleName(QStringLiteral("Description"));
+    descriptionText->SetText(QStringLiteral("Text1"));
+    PlaceTw(descriptionText, 120, 1440, 5175, 1935);
+    closeButton->onClick = [this] { onCloseClicked(); };
+    OnEscape(this, [this] { onCloseClicked(); });
     CenterOnScreen();
 }
 
-void Encyclopedia::Image2_Click() {
+void Encyclopedia::onCloseClicked() {
     hide();
 }
 
 void Encyclopedia::ShowTopic(const QString& name, const QString& text) {
-    Titel->setText(QStringLiteral("Topic: ") + name);
-    Titel->setToolTip(Titel->text());
-    Beskrivning->SetText(text);
+    topicLine->setText(QStringLiteral("Topic: ") + name);
+    topicLine->setToolTip(topicLine->text());
+    descriptionText->SetText(text);
     show();
     raise();
     activateWindow();
@@ -63,7 +64,7 @@ void ShowUnitInformation(const QString& nodeText) {
     ClearPendingError();
     int found = -1;
     TryStep([&] {
-        const CategoryRecord& category = CategoryAt(GetMainWindow().Combo1->ListIndex());
+        const CategoryRecord& category = CategoryAt(GetMainWindow().categoryBox->ListIndex());
         for (int i = category.FirstUnit; i <= category.LastUnit; ++i)
             if (UnitAt(i).Name == nodeText) found = i;
     });

@@ -10,14 +10,14 @@ class Encyclopedia : public Window {
 public:
     Encyclopedia();
 
-    Picture* Image1; // books
-    Picture* Image3; // title
-    Label* Label1;
-    Picture* Image2; // Close
-    Label* Titel;
-    MultiLineText* Beskrivning;
+    Picture* booksPicture; // books
+    Picture* titlePicture; // title
+    Label* versionLine;
+    Picture* closeButton; // Close
+    Label* topicLine;
+    MultiLineText* descriptionText;
 
-    void Image2_Click();
+    void onCloseClicked();
 
     // Shows a topic and its text, not modal; an open window keeps its place.
     void ShowTopic(const QString& name, const QString& text);

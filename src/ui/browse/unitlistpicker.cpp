@@ -46,7 +46,9 @@ private:
 
 // The picker recomputes the advanced result itself; an unreadable amount leaves it standing.
 void RecomputeResult(MainWindow& main) {
-    TryStep([&] { main.Text2->setText(ConvertAndFormat(ParseNumber(main.Text1->text()), SlotUnits)); });
+    TryStep([&] {
+        main.advancedResult->setText(ConvertAndFormat(ParseNumber(main.advancedAmount->text()), SlotUnits));
+    });
 }
 
 } // namespace
@@ -55,31 +57,31 @@ UnitListPicker::UnitListPicker() : Window(nullptr, Qt::Tool | Qt::FramelessWindo
     setObjectName(QStringLiteral("UnitListPicker"));
     setAccessibleName(QStringLiteral("Unit list"));
     SetClientSizeTw(2205, 2565); // no title bar: the window is its client area and the border on it
-    Label1 = BoldLabel(this, QStringLiteral("Category:"), 120, 0, 1935, 255);
-    Combo1 = new ComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setAccessibleName(QStringLiteral("Category"));
-    PlaceTw(Combo1, 60, 240, 2055, 315);
-    Label2 = BoldLabel(this, QStringLiteral("Unit:"), 120, 600, 1935, 255);
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setAccessibleName(QStringLiteral("Unit"));
-    PlaceTw(List1, 60, 840, 2055, 1620);
+    categoryCaption = BoldLabel(this, QStringLiteral("Category:"), 120, 0, 1935, 255);
+    categoryBox = new ComboBox(this);
+    categoryBox->setObjectName(QStringLiteral("categoryBox"));
+    categoryBox->setAccessibleName(QStringLiteral("Category"));
+    PlaceTw(categoryBox, 60, 240, 2055, 315);
+    unitCaption = BoldLabel(this, QStringLiteral("Unit:"), 120, 600, 1935, 255);
+    unitList = new QListWidget(this);
+    unitList->setObjectName(QStringLiteral("unitList"));
+    unitList->setAccessibleName(QStringLiteral("Unit"));
+    PlaceTw(unitList, 60, 840, 2055, 1620);
     // Each row's tool tip holds the unit's whole name; the row shows its start and its end.
-    List1->setItemDelegate(new WholeRows(List1));
-    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    List1->setTextElideMode(Qt::ElideMiddle);
-    Combo1->onClick = [this] { Combo1_Click(); };
-    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
-    onDeactivate = [this] { Form_Deactivate(); };
+    unitList->setItemDelegate(new WholeRows(unitList));
+    unitList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    unitList->setTextElideMode(Qt::ElideMiddle);
+    categoryBox->onClick = [this] { onCategoryChosen(); };
+    connect(unitList, &QListWidget::itemDoubleClicked, this, [this] { onUnitDoubleClicked(); });
+    onDeactivate = [this] { onDeactivated(); };
     // The keyboard: Enter picks the entry under the keyboard's cursor as a double click does (the
     // list puts its cursor on the first entry, unselected, when it gets the focus); Escape closes
     // the picker and gives the keyboard back to the main window's label.
-    WatchEvents(List1, {QEvent::KeyPress}, [this](QEvent* event) {
+    WatchEvents(unitList, {QEvent::KeyPress}, [this](QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-        if (QListWidgetItem* current = List1->currentItem()) current->setSelected(true);
-        List1_DblClick();
+        if (QListWidgetItem* current = unitList->currentItem()) current->setSelected(true);
+        onUnitDoubleClicked();
         return true;
     });
     OnEscape(this, [this] {
@@ -94,29 +96,29 @@ UnitListPicker::UnitListPicker() : Window(nullptr, Qt::Tool | Qt::FramelessWindo
 // again and the places keep their units, so opening a place again to look, or to change its unit
 // within its category, does not throw its units away. An empty input place always takes its
 // counterpart along, so that the pair never holds units of two categories.
-void UnitListPicker::Combo1_Click() {
+void UnitListPicker::onCategoryChosen() {
     ClearPendingError();
-    const int index = Combo1->ListIndex();
+    const int index = categoryBox->ListIndex();
     const bool moved = index != shown_;
     shown_ = index;
     const int place = Place();
-    if (Combo1->Text() == QStringLiteral("Temperature")) {
+    if (categoryBox->Text() == QStringLiteral("Temperature")) {
         MessageBox(kTemperatureRefusal);
         // The box goes back to the category the list holds, so a pick never comes from a
         // category other than the one shown and no temperature unit reaches the fraction.
         // When the opener itself asked for the refused category (an empty input place starts on
         // the first category), the place has no category the list could serve: nothing is offered.
         const int owner = place < 0 ? -1 : place % 4;
-        if (owner >= 0 && Tag(&GetMainWindow().AUnit(owner)) == QString::number(index)) FillList(-1);
-        Combo1->setCurrentIndex(listed_);
-        shown_ = Combo1->ListIndex();
+        if (owner >= 0 && Tag(&GetMainWindow().unitLabels(owner)) == QString::number(index)) FillList(-1);
+        categoryBox->setCurrentIndex(listed_);
+        shown_ = categoryBox->ListIndex();
         return;
     }
     FillList(index);
     if (place < 0 || place > 3) return;
     MainWindow& main = GetMainWindow();
-    Label& unit = main.AUnit(place);
-    Label& counterpart = main.AUnit(place + 4);
+    Label& unit = main.unitLabels(place);
+    Label& counterpart = main.unitLabels(place + 4);
     const QString category = QString::number(index);
     if (!moved && unit.text() != kUnusedCaption && Tag(&unit) == category) return;
     SetTag(&unit, category);
@@ -128,20 +130,20 @@ void UnitListPicker::Combo1_Click() {
     RecomputeResult(main);
 }
 
-void UnitListPicker::List1_DblClick() {
+void UnitListPicker::onUnitDoubleClicked() {
     ClearPendingError();
-    const QListWidgetItem* item = List1->currentItem();
+    const QListWidgetItem* item = unitList->currentItem();
     const int place = Place();
     if (!item || !item->isSelected() || place < 0 || listed_ < 0) return;
     MainWindow& main = GetMainWindow();
     TryStep([&] {
-        const int unit = Categories.at(static_cast<size_t>(listed_)).FirstUnit + List1->row(item);
+        const int unit = Categories.at(static_cast<size_t>(listed_)).FirstUnit + unitList->row(item);
         const UnitRecord& record = UnitAt(unit);
         const QString caption = record.Abbreviation.isEmpty() ? item->text() : record.Abbreviation;
-        main.AUnit(place).setText(caption);
+        main.unitLabels(place).setText(caption);
         SlotUnits.at(static_cast<size_t>(place)) = static_cast<std::int16_t>(unit);
-        if (place <= 3 && main.AUnit(place + 4).text() == kUnusedCaption) {
-            main.AUnit(place + 4).setText(caption);
+        if (place <= 3 && main.unitLabels(place + 4).text() == kUnusedCaption) {
+            main.unitLabels(place + 4).setText(caption);
             SlotUnits.at(static_cast<size_t>(place + 4)) = static_cast<std::int16_t>(unit);
         }
     });
@@ -156,12 +158,12 @@ void UnitListPicker::paintEvent(QPaintEvent* event) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void UnitListPicker::Form_Deactivate() {
+void UnitListPicker::onDeactivated() {
     hide();
 }
 
 void UnitListPicker::FillList(int category) {
-    List1->clear();
+    unitList->clear();
     listed_ = category >= 0 && category < kCategoryTableSize ? category : -1;
     if (listed_ < 0) return;
     const CategoryRecord& record = Categories[static_cast<size_t>(listed_)];
@@ -169,10 +171,10 @@ void UnitListPicker::FillList(int category) {
     if (record.FirstUnit < 0 || record.LastUnit >= kUnitTableSize) return;
     for (int i = record.FirstUnit; i <= record.LastUnit; ++i) {
         const QString& name = Units[static_cast<size_t>(i)].Name;
-        (new QListWidgetItem(name, List1))->setToolTip(name);
+        (new QListWidgetItem(name, unitList))->setToolTip(name);
     }
     // A list refilled keeps the old scroll position otherwise, and would hide its first units.
-    List1->scrollToTop();
+    unitList->scrollToTop();
 }
 
 int UnitListPicker::Place() const {

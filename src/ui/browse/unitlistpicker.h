@@ -12,14 +12,14 @@ class UnitListPicker : public Window {
 public:
     UnitListPicker();
 
-    Label* Label1;
-    ComboBox* Combo1;
-    Label* Label2;
-    QListWidget* List1;
+    Label* categoryCaption;
+    ComboBox* categoryBox;
+    Label* unitCaption;
+    QListWidget* unitList;
 
-    void Combo1_Click();
-    void List1_DblClick();
-    void Form_Deactivate();
+    void onCategoryChosen();
+    void onUnitDoubleClicked();
+    void onDeactivated();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,7 +29,7 @@ private:
     // The place the picker serves, from its tag; -1 when the tag names none.
     int Place() const;
 
-    int listed_ = -1; // the category whose units List1 holds; -1 for none
+    int listed_ = -1; // the category whose units the list holds; -1 for none
     int shown_ = -1;  // the entry the category box showed after the last choice
 };
 

@@ -72,63 +72,63 @@ UnitTreePicker::UnitTreePicker() : Window(nullptr, Qt::Tool | Qt::FramelessWindo
     setAccessibleName(QStringLiteral("Unit tree"));
     // No title bar: the outer size is the client area and its single border.
     setFixedSize(Px(3210), Px(2775));
-    TreeView1 = new QTreeWidget(this);
-    TreeView1->setObjectName(QStringLiteral("TreeView1"));
-    TreeView1->setHeaderHidden(true);
-    TreeView1->setToolTip(QStringLiteral("Double-click on a unit to select it."));
-    TreeView1->setAccessibleName(QStringLiteral("Units"));
-    TreeView1->setIconSize(QSize(16, 16));
-    TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    TreeView1->setExpandsOnDoubleClick(false); // a group toggles on the click of the gesture alone
+    tree = new QTreeWidget(this);
+    tree->setObjectName(QStringLiteral("tree"));
+    tree->setHeaderHidden(true);
+    tree->setToolTip(QStringLiteral("Double-click on a unit to select it."));
+    tree->setAccessibleName(QStringLiteral("Units"));
+    tree->setIconSize(QSize(16, 16));
+    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree->setExpandsOnDoubleClick(false); // a group toggles on the click of the gesture alone
     // Names that differ only in their last words (a unit per foot, per metre) stay apart when
     // shortened; each unit's tool tip holds its whole name.
-    TreeView1->setTextElideMode(Qt::ElideMiddle);
-    TreeView1->installEventFilter(this);
-    PlaceInClient(TreeView1, 45, 0, 2775, 2415);
-    Label1 = new Label(this, QStringLiteral("help will be displayed here"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignCenter);
-    QFont small = Label1->font();
+    tree->setTextElideMode(Qt::ElideMiddle);
+    tree->installEventFilter(this);
+    PlaceInClient(tree, 45, 0, 2775, 2415);
+    helpLine = new Label(this, QStringLiteral("help will be displayed here"));
+    helpLine->setObjectName(QStringLiteral("helpLine"));
+    helpLine->setAlignment(Qt::AlignCenter);
+    QFont small = helpLine->font();
     small.setPointSizeF(8); // the help line is one line across the window
-    Label1->setFont(small);
-    Label1->SetFitToWidth(true);
-    PlaceInClient(Label1, 0, 2520, 3135, 255);
+    helpLine->setFont(small);
+    helpLine->SetFitToWidth(true);
+    PlaceInClient(helpLine, 0, 2520, 3135, 255);
     auto* info = new Picture(this, [=] { return art::InfoButton(300, 315); });
-    info->setObjectName(QStringLiteral("Image1(0)"));
+    info->setObjectName(QStringLiteral("pictureButtons(0)"));
     info->setToolTip(QStringLiteral("You can get info about the unit if this button is visible"));
     info->setAccessibleName(info->toolTip());
     PlaceInClient(info, 2880, 120, 300, 315);
-    Image1.Add(0, info);
+    pictureButtons.Add(0, info);
     auto* close = new Picture(this, [=] { return art::CloseTriangle(300, 315); });
-    close->setObjectName(QStringLiteral("Image1(2)"));
+    close->setObjectName(QStringLiteral("pictureButtons(2)"));
     close->setToolTip(QStringLiteral("Click here to close this window"));
     close->setAccessibleName(close->toolTip());
     PlaceInClient(close, 2880, 2160, 300, 315);
-    Image1.Add(2, close);
+    pictureButtons.Add(2, close);
     for (int i : {0, 2}) {
-        Image1(i).onClick = [this, i] { Image1_Click(i); };
-        Image1(i).setFocusPolicy(Qt::TabFocus);
+        pictureButtons(i).onClick = [this, i] { onPictureButtonClicked(i); };
+        pictureButtons(i).setFocusPolicy(Qt::TabFocus);
     }
-    connect(TreeView1, &QTreeWidget::itemClicked, this, [this] { TreeView1_Click(); });
-    connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, [this] { TreeView1_DblClick(); });
-    onActivate = [this] { Form_Activate(); };
-    onDeactivate = [this] { Form_Deactivate(); };
+    connect(tree, &QTreeWidget::itemClicked, this, [this] { onTreeClicked(); });
+    connect(tree, &QTreeWidget::itemDoubleClicked, this, [this] { onTreeDoubleClicked(); });
+    onActivate = [this] { onActivated(); };
+    onDeactivate = [this] { onDeactivated(); };
     OnEscape(this, [this] {
-        Image1_Click(2);
+        onPictureButtonClicked(2);
         GetMainWindow().activateWindow();
     });
-    Form_Load();
+    onCreated();
 }
 
-void UnitTreePicker::Form_Load() {
+void UnitTreePicker::onCreated() {
     MainWindow& main = GetMainWindow();
-    Image1(0).SharePicture(*main.categoryinfo);
+    pictureButtons(0).SharePicture(*main.categoryInfoButton);
     ShowCategory(main.PickerCategory());
 }
 
 void UnitTreePicker::ShowCategory(int category) {
     if (category < 0 || category >= kCategoryTableSize) {
-        TreeView1->clear();
+        tree->clear();
         return;
     }
     const CategoryRecord& record = Categories[static_cast<size_t>(category)];
@@ -136,7 +136,7 @@ void UnitTreePicker::ShowCategory(int category) {
 }
 
 void UnitTreePicker::BuildTree(int firstUnit, int lastUnit) {
-    TreeView1->clear();
+    tree->clear();
     if (firstUnit < 0 || lastUnit >= kUnitTableSize) return;
     struct Group {
         const char* key;
@@ -159,7 +159,7 @@ void UnitTreePicker::BuildTree(int firstUnit, int lastUnit) {
         node->setToolTip(0, unit.Name);
         group.node->addChild(node);
     }
-    TreeView1->addTopLevelItems(topLevel);
+    tree->addTopLevelItems(topLevel);
 }
 
 int UnitTreePicker::PictureOf(const QTreeWidgetItem* node) {
@@ -167,34 +167,34 @@ int UnitTreePicker::PictureOf(const QTreeWidgetItem* node) {
 }
 
 QTreeWidgetItem* UnitTreePicker::SelectedNode() const {
-    const QList<QTreeWidgetItem*> selected = TreeView1->selectedItems();
+    const QList<QTreeWidgetItem*> selected = tree->selectedItems();
     return selected.isEmpty() ? nullptr : selected.first();
 }
 
 bool UnitTreePicker::Pick(const QTreeWidgetItem* node) {
-    const QString target = Tag(Label1);
+    const QString target = Tag(helpLine);
     const int field = target == QStringLiteral("from") ? 1 : target == QStringLiteral("to") ? 2 : 0;
     if (field == 0) return false;
-    TextBox& unit = GetMainWindow().Unitlist(field);
+    TextBox& unit = GetMainWindow().unitFields(field);
     // The mark makes the field's change convert.
     SetTag(&unit, kPickMark);
     unit.SetTextFromStart(node->text(0));
     return true;
 }
 
-void UnitTreePicker::Form_Activate() {
-    Label1->setText(QStringLiteral("Select the unit you want to convert ") + Tag(Label1) +
-                    QStringLiteral("."));
+void UnitTreePicker::onActivated() {
+    helpLine->setText(QStringLiteral("Select the unit you want to convert ") + Tag(helpLine) +
+                      QStringLiteral("."));
 }
 
-void UnitTreePicker::Form_Deactivate() {
+void UnitTreePicker::onDeactivated() {
     hide();
     MainWindow& main = GetMainWindow();
-    main.listdown(3).setEnabled(true);
-    main.listdown(4).setEnabled(true);
+    main.treeButtons(3).setEnabled(true);
+    main.treeButtons(4).setEnabled(true);
 }
 
-void UnitTreePicker::TreeView1_Click() {
+void UnitTreePicker::onTreeClicked() {
     QTreeWidgetItem* node = SelectedNode();
     if (!node) return;
     // A node is taken for a group by its text alone, so a unit named like a group is not pickable.
@@ -204,16 +204,16 @@ void UnitTreePicker::TreeView1_Click() {
         Pick(node);
 }
 
-void UnitTreePicker::TreeView1_DblClick() {
+void UnitTreePicker::onTreeDoubleClicked() {
     const QTreeWidgetItem* node = SelectedNode();
     if (!node || IsGroupText(node->text(0))) return;
     Pick(node);
     hide();
 }
 
-void UnitTreePicker::Image1_Click(int index) {
+void UnitTreePicker::onPictureButtonClicked(int index) {
     if (index == 0) {
-        const QList<QTreeWidgetItem*> selected = TreeView1->selectedItems();
+        const QList<QTreeWidgetItem*> selected = tree->selectedItems();
         if (!selected.isEmpty()) ShowUnitInformation(selected.front()->text(0));
     }
     if (index == 2) hide();
@@ -230,12 +230,12 @@ bool UnitTreePicker::eventFilter(QObject* watched, QEvent* event) {
     // Enter picks the node under the keyboard's cursor as a double click does (on a group it
     // toggles the group, as a click does); the tree puts its cursor on the first node, unselected,
     // when it gets the focus.
-    if (watched == TreeView1 && event->type() == QEvent::KeyPress) {
+    if (watched == tree && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (QTreeWidgetItem* current = TreeView1->currentItem()) current->setSelected(true);
-            TreeView1_Click();
-            TreeView1_DblClick();
+            if (QTreeWidgetItem* current = tree->currentItem()) current->setSelected(true);
+            onTreeClicked();
+            onTreeDoubleClicked();
             // The keyboard goes back to the main window once the picker is closed.
             if (isHidden()) GetMainWindow().activateWindow();
             return true;

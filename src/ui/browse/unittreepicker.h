@@ -12,9 +12,9 @@ class UnitTreePicker : public Window {
 public:
     UnitTreePicker();
 
-    QTreeWidget* TreeView1;
-    Label* Label1;                // help line; its Tag holds PickTarget
-    ControlArray<Picture> Image1; // 0 info, 2 close
+    QTreeWidget* tree;
+    Label* helpLine;                      // help line; its Tag holds PickTarget
+    ControlArray<Picture> pictureButtons; // 0 info, 2 close
 
     // Rebuilds the tree from a category's range of units: group nodes in order of first
     // occurrence, unit nodes in table order, nothing expanded or selected. A range outside the
@@ -26,12 +26,12 @@ public:
     // The picture number (1 to 7) a node shows.
     static int PictureOf(const QTreeWidgetItem* node);
 
-    void Form_Load();
-    void Form_Activate();
-    void Form_Deactivate();
-    void TreeView1_Click();
-    void TreeView1_DblClick();
-    void Image1_Click(int index);
+    void onCreated();
+    void onActivated();
+    void onDeactivated();
+    void onTreeClicked();
+    void onTreeDoubleClicked();
+    void onPictureButtonClicked(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -24,79 +24,79 @@ public:
     ~MainWindow() override;
 
     // Title band.
-    Picture* Image14;
-    ComboBox* Combo1;
-    Picture* categoryinfo;
+    Picture* titleBand;
+    ComboBox* categoryBox;
+    Picture* categoryInfoButton;
     // Easy style.
-    Picture* Image2;
-    Picture* Image12;
-    TextBox* From;
-    ControlArray<TextBox> Unitlist; // 1, 2
-    ControlArray<Picture> listdown; // 3, 4
-    Picture* Image3;
-    Picture* Image8;
-    Picture* Image13;
-    TextBox* Result;
+    Picture* amountCaption;
+    Picture* fromUnitCaption;
+    TextBox* amountField;
+    ControlArray<TextBox> unitFields;  // 1, 2
+    ControlArray<Picture> treeButtons; // 3, 4
+    Picture* equalsCaption;
+    Picture* resultCaption;
+    Picture* toUnitCaption;
+    TextBox* resultField;
     // Bottom bar and status line.
-    Picture* Image1;
-    Label* Paneltext;
-    Timer* Timer1;
+    Picture* bottomBar;
+    Label* statusLine;
+    Timer* reportTimer;
     // Keyboard stops over the bottom bar's fields: 0 Exit, 1 Help, 2 Menu.
-    ControlArray<Picture> BarKey;
+    ControlArray<Picture> barKeys;
     // Advanced panel.
-    Panel* Picture1;
-    Label* Label2;
-    Label* Label3;
-    TextBox* Text1;
-    ControlArray<Label> AUnit;  // 0..7
-    ControlArray<Label> Label1; // 4, 5, 6, 7, 12
-    ControlArray<Line> Line1;   // 0, 1
-    TextBox* Text2;
-    ControlArray<Label> Label4; // 0
+    Panel* advancedPanel;
+    Label* clickHint;
+    Label* resetHint;
+    TextBox* advancedAmount;
+    ControlArray<Label> unitLabels;    // 0..7
+    ControlArray<Label> fractionSigns; // 4, 5, 6, 7, 12
+    ControlArray<Line> fractionLines;  // 0, 1
+    TextBox* advancedResult;
+    ControlArray<Label> hoverHints; // 0
 
     // Conversions and the style switch.
-    void CalcEasy();
-    void Calchard();
+    void ConvertEasy();
+    void ConvertAdvanced();
     void SwitchStyle(int index);
 
     // Writes the status line only when it does not read so already.
     void SetStatus(const QString& text);
 
     // Handlers of the easy-style fields and the category box.
-    void Combo1_Click();
+    void onCategoryChosen();
     // The category whose units the tree picker lists; -1 for none.
     int PickerCategory() const { return pickerCategory_; }
-    void From_KeyPress(int& keyAscii);
-    void From_KeyUp(int keyCode);
-    void Result_KeyPress(int& keyAscii);
-    void Unitlist_KeyPress(int index, int& keyAscii);
-    void Unitlist_KeyUp(int index, int keyCode);
-    void Unitlist_Change(int index);
-    void Unitlist_GotFocus(int index);
-    void Unitlist_MouseMove(int index);
-    void listdown_Click(int index);
+    void onAmountKeyPressed(int& keyAscii);
+    void onAmountKeyReleased(int keyCode);
+    void onResultKeyPressed(int& keyAscii);
+    void onUnitFieldKeyPressed(int index, int& keyAscii);
+    void onUnitFieldKeyReleased(int index, int keyCode);
+    void onUnitFieldChanged(int index);
+    void onUnitFieldFocused(int index);
+    void onUnitFieldHovered(int index);
+    void onTreeButtonClicked(int index);
 
     // Handlers of the advanced panel.
-    void Text1_KeyPress(int& keyAscii);
-    void Text1_KeyUp(int keyCode);
-    void Text1_GotFocus();
-    void Text2_GotFocus();
-    void AUnit_MouseMove(int index);
-    void AUnit_MouseDown(int index, Qt::MouseButton button);
+    void onAdvancedAmountKeyPressed(int& keyAscii);
+    void onAdvancedAmountKeyReleased(int keyCode);
+    void onAdvancedAmountFocused();
+    void onAdvancedResultFocused();
+    void onUnitLabelHovered(int index);
+    void onUnitLabelPressed(int index, Qt::MouseButton button);
     // The keyboard's gestures on a unit label: Space or Enter for the left button, Delete for the
     // right one; the focus shows the full unit name as hovering does.
-    void AUnit_KeyDown(int index, int keyCode);
-    void AUnit_GotFocus(int index);
+    void onUnitLabelKeyPressed(int index, int keyCode);
+    void onUnitLabelFocused(int index);
 
     // Status line, hints, bottom bar and the category information.
-    void Form_MouseMove(int xTw, int yTw);
-    void Image1_MouseDown(Qt::MouseButton button, int xTw, int yTw);
-    void Image1_MouseMove(int xTw, int yTw);
-    void Paneltext_Click();
-    void Paneltext_MouseMove();
-    void categoryinfo_Click();
-    void categoryinfo_MouseMove();
-    void Timer1_Timer();
+    void onWindowHovered(int xTw, int yTw);
+    void onBottomBarPressed(Qt::MouseButton button, int xTw, int yTw);
+    void onBottomBarHovered(int xTw, int yTw);
+    void onStatusLineClicked();
+    void onStatusLineHovered();
+    void onCategoryInfoClicked();
+    void onCategoryInfoHovered();
+    void onReportTimerTick();
 
     // The window's expression evaluator, created on first use.
     CEval& Evaluator();

@@ -50,24 +50,24 @@ CEval& MainWindow::Evaluator() {
     return *evaluator_;
 }
 
-void MainWindow::Combo1_Click() {
-    From->setText(QString());
-    Unitlist(1).setText(QString());
-    Unitlist(2).setText(QString());
-    Result->setText(QStringLiteral("0"));
-    const int index = Combo1->ListIndex();
+void MainWindow::onCategoryChosen() {
+    amountField->setText(QString());
+    unitFields(1).setText(QString());
+    unitFields(2).setText(QString());
+    resultField->setText(QStringLiteral("0"));
+    const int index = categoryBox->ListIndex();
     pickerCategory_ = index >= 0 && index < kCategoryTableSize ? index : -1;
     // The tree picker is made when first opened, and builds the tree of this category then.
     if (UnitTreePickerExists()) GetUnitTreePicker().ShowCategory(pickerCategory_);
 }
 
-void MainWindow::CalcEasy() {
-    TextBox& fromUnit = Unitlist(1);
-    TextBox& toUnit = Unitlist(2);
+void MainWindow::ConvertEasy() {
+    TextBox& fromUnit = unitFields(1);
+    TextBox& toUnit = unitFields(2);
     try {
-        if (!(Resolved(toUnit) && Resolved(fromUnit) && !From->text().isEmpty())) {
-            if (fromUnit.text().isEmpty() || toUnit.text().isEmpty() || From->text().isEmpty()) return;
-            const CategoryRecord& category = CategoryAt(Combo1->ListIndex());
+        if (!(Resolved(toUnit) && Resolved(fromUnit) && !amountField->text().isEmpty())) {
+            if (fromUnit.text().isEmpty() || toUnit.text().isEmpty() || amountField->text().isEmpty()) return;
+            const CategoryRecord& category = CategoryAt(categoryBox->ListIndex());
             for (int i = category.FirstUnit; i <= category.LastUnit; ++i) {
                 // Every match overwrites, so of two units with one name the later one wins.
                 const QString& name = UnitAt(i).Name;
@@ -84,11 +84,11 @@ void MainWindow::CalcEasy() {
         }
         const std::int16_t to = ParseWholeNumber(Tag(&toUnit));
         const std::int16_t from = ParseWholeNumber(Tag(&fromUnit));
-        const double amount = ParseNumber(From->text());
-        Result->setText(ConvertAndFormat(amount, from, UNUSED_UNIT, UNUSED_UNIT, UNUSED_UNIT, to, UNUSED_UNIT,
-                                         UNUSED_UNIT, UNUSED_UNIT));
+        const double amount = ParseNumber(amountField->text());
+        resultField->setText(ConvertAndFormat(amount, from, UNUSED_UNIT, UNUSED_UNIT, UNUSED_UNIT, to,
+                                              UNUSED_UNIT, UNUSED_UNIT, UNUSED_UNIT));
     } catch (const RuntimeError& e) {
-        const QString amount = From->text();
+        const QString amount = amountField->text();
         // An amount the user has only begun to type.
         if (amount == QStringLiteral(",") || amount == QStringLiteral("-") || amount == QStringLiteral("-,"))
             return;
@@ -96,63 +96,65 @@ void MainWindow::CalcEasy() {
         if (e.Number() == kErrOverflow) {
             if (MessageBox(QStringLiteral("Do you want to decrease your input to ONLY 200 figures?"),
                            MsgButtons::YesNo, MsgIcon::None, kErrorSolver) == MsgResult::Yes)
-                From->setText(amount.left(200));
+                amountField->setText(amount.left(200));
         } else if (MessageBox(QStringLiteral("The error can be caused by your input. Do you want to clear "
                                              "the input field?"),
                               MsgButtons::YesNo, MsgIcon::None, kErrorSolver) == MsgResult::Yes) {
-            From->setText(QStringLiteral("0"));
+            amountField->setText(QStringLiteral("0"));
         }
     }
 }
 
-void MainWindow::From_KeyPress(int& keyAscii) {
+void MainWindow::onAmountKeyPressed(int& keyAscii) {
     if (keyAscii == kKeyEnter) {
         keyAscii = 0; // neither a beep nor a line break
     } else if (keyAscii == ',' || keyAscii == '.') {
-        keyAscii = NumberAt(From->text(), From->SelStart()).contains(u',') ? 0 : DecimalSeparator().unicode();
+        keyAscii = NumberAt(amountField->text(), amountField->SelStart()).contains(u',')
+                       ? 0
+                       : DecimalSeparator().unicode();
     }
 }
 
-void MainWindow::From_KeyUp(int keyCode) {
-    const QString amount = From->text();
+void MainWindow::onAmountKeyReleased(int keyCode) {
+    const QString amount = amountField->text();
     const bool numeric = IsNumeric(amount);
     if (!numeric && keyCode != kKeyEnter) return;
     if (amount.isEmpty()) {
-        Result->setText(QStringLiteral("0"));
+        resultField->setText(QStringLiteral("0"));
         return;
     }
     // The evaluator's refusal is not shown here: the conversion reports what it finds.
-    if (!numeric) TryStep([&] { From->setText(StandardText(Evaluator().Evaluate(amount))); });
-    CalcEasy();
+    if (!numeric) TryStep([&] { amountField->setText(StandardText(Evaluator().Evaluate(amount))); });
+    ConvertEasy();
 }
 
-void MainWindow::Result_KeyPress(int& keyAscii) {
+void MainWindow::onResultKeyPressed(int& keyAscii) {
     // Copying is not typing: a result the user could not copy would have to be retyped.
     if (keyAscii == kCopy) return;
     keyAscii = 0;
     SetStatus(kNothingToType);
 }
 
-void MainWindow::Unitlist_KeyPress(int, int& keyAscii) {
+void MainWindow::onUnitFieldKeyPressed(int, int& keyAscii) {
     if (keyAscii == kKeyEnter)
         keyAscii = 0;
     else if ((keyAscii >= 65 && keyAscii <= 90) || (keyAscii >= 192 && keyAscii <= 222))
         keyAscii += 32; // Latin-1 capitals to lower case
 }
 
-void MainWindow::Unitlist_KeyUp(int index, int keyCode) {
-    TextBox& field = Unitlist(index);
+void MainWindow::onUnitFieldKeyReleased(int index, int keyCode) {
+    TextBox& field = unitFields(index);
     if (keyCode == kKeyBackspace) return;
     if (keyCode == kKeyEnter) {
         field.SetSelLength(0);
         field.SetSelStart(static_cast<int>(field.text().size()));
-        CalcEasy();
+        ConvertEasy();
         return;
     }
     const qsizetype typed = field.text().size();
     if (typed < 3) return;
     TryStep([&] {
-        const CategoryRecord& category = CategoryAt(Combo1->ListIndex());
+        const CategoryRecord& category = CategoryAt(categoryBox->ListIndex());
         // After the first completion the text is longer than what was typed, so no later name
         // matches: the lowest index wins.
         for (int i = category.FirstUnit; i <= category.LastUnit; ++i) {
@@ -166,32 +168,32 @@ void MainWindow::Unitlist_KeyUp(int index, int keyCode) {
     });
 }
 
-void MainWindow::Unitlist_Change(int index) {
-    TextBox& field = Unitlist(index);
+void MainWindow::onUnitFieldChanged(int index) {
+    TextBox& field = unitFields(index);
     const bool picked = Tag(&field) == kPickMark;
     SetTag(&field, QString());
-    if (picked) CalcEasy();
+    if (picked) ConvertEasy();
 }
 
-void MainWindow::Unitlist_GotFocus(int index) {
-    Unitlist(index).SelectAllText();
+void MainWindow::onUnitFieldFocused(int index) {
+    unitFields(index).SelectAllText();
 }
 
-void MainWindow::Unitlist_MouseMove(int index) {
-    SetStatus(Unitlist(index).toolTip());
+void MainWindow::onUnitFieldHovered(int index) {
+    SetStatus(unitFields(index).toolTip());
 }
 
-void MainWindow::listdown_Click(int index) {
+void MainWindow::onTreeButtonClicked(int index) {
     UnitTreePicker& picker = GetUnitTreePicker();
     const bool from = index == 3;
-    SetTag(picker.Label1, from ? QStringLiteral("from") : QStringLiteral("to"));
+    SetTag(picker.helpLine, from ? QStringLiteral("from") : QStringLiteral("to"));
     picker.MoveTwInsideScreen(LeftTw() + 3300, TopTw() + (from ? 1620 : 2700));
     picker.show();
     picker.activateWindow();
     // A button opened from the keyboard hands the focus to its field before it is disabled, so
     // that the focus comes back to the field the pick fills rather than to the next control.
-    if (listdown(index).hasFocus()) Unitlist(index - 2).setFocus(Qt::OtherFocusReason);
-    listdown(index).setEnabled(false);
+    if (treeButtons(index).hasFocus()) unitFields(index - 2).setFocus(Qt::OtherFocusReason);
+    treeButtons(index).setEnabled(false);
 }
 
 } // namespace vyx::ui

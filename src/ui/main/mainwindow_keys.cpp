@@ -29,7 +29,7 @@ constexpr int kKeyDelete = 46;
 
 void MainWindow::BuildKeyboard() {
     // The picture buttons take the focus from Tab only, so that a click leaves it where it was.
-    for (Picture* button : {&listdown(3), &listdown(4), categoryinfo})
+    for (Picture* button : {&treeButtons(3), &treeButtons(4), categoryInfoButton})
         button->setFocusPolicy(Qt::TabFocus);
 
     for (int i = 0; i < 3; ++i) {
@@ -37,25 +37,25 @@ void MainWindow::BuildKeyboard() {
         Picture* stop =
             KeyStop(this, QString::fromLatin1(field.name), field.left, kBarTop, field.width, kBarHeight);
         const int x = field.left + field.width / 2;
-        stop->onClick = [this, x] { Image1_MouseDown(Qt::LeftButton, x, kBarHeight / 2); };
-        BarKey.Add(i, stop);
+        stop->onClick = [this, x] { onBottomBarPressed(Qt::LeftButton, x, kBarHeight / 2); };
+        barKeys.Add(i, stop);
     }
     // Opened from the keyboard, the side menu starts on its first item.
-    BarKey(2).onClick = [this] {
-        Image1_MouseDown(Qt::LeftButton, kBarFields[2].left + kBarFields[2].width / 2, kBarHeight / 2);
+    barKeys(2).onClick = [this] {
+        onBottomBarPressed(Qt::LeftButton, kBarFields[2].left + kBarFields[2].width / 2, kBarHeight / 2);
         SideMenu& menu = GetSideMenu();
-        if (menu.isVisible()) menu.ItemKey(0).setFocus(Qt::ShortcutFocusReason);
+        if (menu.isVisible()) menu.itemKeys(0).setFocus(Qt::ShortcutFocusReason);
     };
     // The status line opens About on Space and Enter as on a click.
-    Paneltext->setFocusPolicy(Qt::TabFocus);
+    statusLine->setFocusPolicy(Qt::TabFocus);
 
     // F1 and F10, the desktop's keys for help and for a window's menu: they type nothing in a field.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [this] { BarKey(1).onClick(); });
+    connect(help, &QShortcut::activated, this, [this] { barKeys(1).onClick(); });
     auto* menu = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(menu, &QShortcut::activated, this, [this] { BarKey(2).onClick(); });
+    connect(menu, &QShortcut::activated, this, [this] { barKeys(2).onClick(); });
 
-    for (const auto& [i, label] : AUnit.Items()) {
+    for (const auto& [i, label] : unitLabels.Items()) {
         const int index = i;
         // A screen reader reads the caption as the name; the place is told apart by this.
         label->setAccessibleDescription(
@@ -64,61 +64,63 @@ void MainWindow::BuildKeyboard() {
                      index % 4 < 2 ? QStringLiteral("upper") : QStringLiteral("lower"),
                      index % 2 == 0 ? QStringLiteral("first") : QStringLiteral("second")));
         label->setFocusPolicy(Qt::TabFocus);
-        label->onKeyDown = [this, index](int keyCode) { AUnit_KeyDown(index, keyCode); };
-        label->onGotFocus = [this, index] { AUnit_GotFocus(index); };
+        label->onKeyDown = [this, index](int keyCode) { onUnitLabelKeyPressed(index, keyCode); };
+        label->onGotFocus = [this, index] { onUnitLabelFocused(index); };
     }
 
     // Reading order: the title band, the easy fields (or the panel: amount, the input fraction,
     // the result, the result fraction), then the bottom bar from left to right.
-    const QList<QWidget*> order = {Combo1,       categoryinfo, From,      &Unitlist(1), &listdown(3),
-                                   &Unitlist(2), &listdown(4), Result,    Text1,        &AUnit(0),
-                                   &AUnit(1),    &AUnit(2),    &AUnit(3), Text2,        &AUnit(4),
-                                   &AUnit(5),    &AUnit(6),    &AUnit(7), &BarKey(0),   Paneltext,
-                                   &BarKey(1),   &BarKey(2)};
+    const QList<QWidget*> order = {
+        categoryBox,     categoryInfoButton, amountField,    &unitFields(1), &treeButtons(3), &unitFields(2),
+        &treeButtons(4), resultField,        advancedAmount, &unitLabels(0), &unitLabels(1),  &unitLabels(2),
+        &unitLabels(3),  advancedResult,     &unitLabels(4), &unitLabels(5), &unitLabels(6),  &unitLabels(7),
+        &barKeys(0),     statusLine,         &barKeys(1),    &barKeys(2)};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
     // Hide comes while the focus is still inside the panel (before Qt hands it to the next control
     // in the chain); HideToParent alone serves while the window itself is hidden.
-    styleWatch_ =
-        WatchEvents(Picture1, {QEvent::ShowToParent, QEvent::Hide, QEvent::HideToParent}, [this](QEvent*) {
-            FollowStyleWithFocus();
-            return false;
-        });
+    styleWatch_ = WatchEvents(advancedPanel, {QEvent::ShowToParent, QEvent::Hide, QEvent::HideToParent},
+                              [this](QEvent*) {
+                                  FollowStyleWithFocus();
+                                  return false;
+                              });
     FollowStyleWithFocus();
 }
 
 void MainWindow::FollowStyleWithFocus() {
-    const bool advanced = !Picture1->isHidden();
-    const QList<QWidget*> covered = {From, &Unitlist(1), &listdown(3), &Unitlist(2), &listdown(4), Result};
+    const bool advanced = !advancedPanel->isHidden();
+    const QList<QWidget*> covered = {amountField,    &unitFields(1),  &treeButtons(3),
+                                     &unitFields(2), &treeButtons(4), resultField};
     for (QWidget* control : covered) {
-        const bool button = control == &listdown(3) || control == &listdown(4);
+        const bool button = control == &treeButtons(3) || control == &treeButtons(4);
         control->setFocusPolicy(advanced ? Qt::NoFocus : button ? Qt::TabFocus : Qt::StrongFocus);
     }
     QWidget* focus = focusWidget();
     if (advanced && covered.contains(focus))
-        Text1->setFocus(Qt::OtherFocusReason);
-    else if (!advanced && focus && Picture1->isAncestorOf(focus))
-        From->setFocus(Qt::OtherFocusReason);
+        advancedAmount->setFocus(Qt::OtherFocusReason);
+    else if (!advanced && focus && advancedPanel->isAncestorOf(focus))
+        amountField->setFocus(Qt::OtherFocusReason);
 }
 
-void MainWindow::AUnit_KeyDown(int index, int keyCode) {
+void MainWindow::onUnitLabelKeyPressed(int index, int keyCode) {
     if (keyCode == kKeyEnter || keyCode == kKeySpace) {
-        AUnit_MouseDown(index, Qt::LeftButton);
+        onUnitLabelPressed(index, Qt::LeftButton);
         // The picker takes the keyboard on its category box, or on the list where the box is
         // disabled, whatever had it at the last opening.
         UnitListPicker& picker = GetUnitListPicker();
         if (picker.isVisible())
-            (picker.Combo1->isEnabled() ? static_cast<QWidget*>(picker.Combo1) : picker.List1)->setFocus();
+            (picker.categoryBox->isEnabled() ? static_cast<QWidget*>(picker.categoryBox) : picker.unitList)
+                ->setFocus();
     } else if (keyCode == kKeyDelete) {
-        AUnit_MouseDown(index, Qt::RightButton);
+        onUnitLabelPressed(index, Qt::RightButton);
     }
 }
 
-void MainWindow::AUnit_GotFocus(int index) {
-    AUnit_MouseMove(index);
-    const Label& label = AUnit(index);
-    QToolTip::showText(label.mapToGlobal(QPoint(0, label.height())), label.toolTip(), &AUnit(index));
+void MainWindow::onUnitLabelFocused(int index) {
+    onUnitLabelHovered(index);
+    const Label& label = unitLabels(index);
+    QToolTip::showText(label.mapToGlobal(QPoint(0, label.height())), label.toolTip(), &unitLabels(index));
 }
 
 } // namespace vyx::ui

@@ -27,78 +27,79 @@ int Counterpart(int index) {
 
 } // namespace
 
-void MainWindow::Calchard() {
+void MainWindow::ConvertAdvanced() {
     try {
-        const double amount = ParseNumber(Text1->text());
-        Text2->setText(ConvertAndFormat(amount, SlotUnits));
+        const double amount = ParseNumber(advancedAmount->text());
+        advancedResult->setText(ConvertAndFormat(amount, SlotUnits));
     } catch (const RuntimeError& e) {
-        if (Text1->text().isEmpty()) {
-            Text1->setText(QStringLiteral("0"));
+        if (advancedAmount->text().isEmpty()) {
+            advancedAmount->setText(QStringLiteral("0"));
             return;
         }
         MessageBox(e.Description() + QLatin1Char(' ') + QString::number(e.Number()));
         if (MessageBox(kClearQuestion, MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Error solver")) ==
             MsgResult::Yes)
-            Text1->setText(QStringLiteral("0"));
+            advancedAmount->setText(QStringLiteral("0"));
     }
 }
 
-void MainWindow::Text1_KeyPress(int& keyAscii) {
+void MainWindow::onAdvancedAmountKeyPressed(int& keyAscii) {
     const bool digit = keyAscii >= '0' && keyAscii <= '9';
     const bool control = keyAscii == 3 || keyAscii == 8 || keyAscii == 22 || keyAscii == 24 || keyAscii == 26;
     if (keyAscii == ',' || keyAscii == '.') {
         // The test looks for a comma only, so under a point a second point gets through and the
         // conversion then reports the unreadable amount.
-        if (Text1->text().contains(QLatin1Char(',')))
+        if (advancedAmount->text().contains(QLatin1Char(',')))
             keyAscii = 0;
         else
             keyAscii = PointDecimal ? '.' : ',';
     } else if (!digit && !control) {
         keyAscii = 0;
     }
-    if (Text1->text().isEmpty()) Text1->setText(QStringLiteral("0"));
+    if (advancedAmount->text().isEmpty()) advancedAmount->setText(QStringLiteral("0"));
 }
 
-void MainWindow::Text1_KeyUp(int) {
-    Calchard();
+void MainWindow::onAdvancedAmountKeyReleased(int) {
+    ConvertAdvanced();
 }
 
-void MainWindow::Text1_GotFocus() {
-    Text1->SelectAllText();
+void MainWindow::onAdvancedAmountFocused() {
+    advancedAmount->SelectAllText();
 }
 
-void MainWindow::Text2_GotFocus() {
-    Text2->SelectAllText();
+void MainWindow::onAdvancedResultFocused() {
+    advancedResult->SelectAllText();
 }
 
-void MainWindow::AUnit_MouseMove(int index) {
+void MainWindow::onUnitLabelHovered(int index) {
     ClearPendingError();
-    TryStep([&] { AUnit(index).setToolTip(UnitAt(SlotUnits.at(static_cast<size_t>(index))).Name); });
+    TryStep([&] { unitLabels(index).setToolTip(UnitAt(SlotUnits.at(static_cast<size_t>(index))).Name); });
 }
 
-void MainWindow::AUnit_MouseDown(int index, Qt::MouseButton button) {
+void MainWindow::onUnitLabelPressed(int index, Qt::MouseButton button) {
     ClearPendingError();
     if (button == Qt::LeftButton) {
         int category = 0;
         const bool input = IsInputPlace(index);
         if (input) {
             TryStep([&] {
-                if (AUnit(index).text() == kUnusedCaption) SetTag(&AUnit(index), QStringLiteral("0"));
+                if (unitLabels(index).text() == kUnusedCaption)
+                    SetTag(&unitLabels(index), QStringLiteral("0"));
             });
-            TryStep([&] { category = ParseWholeNumber(Tag(&AUnit(index))); });
+            TryStep([&] { category = ParseWholeNumber(Tag(&unitLabels(index))); });
         } else {
             // A result place takes the category of its input counterpart, so it waits for one.
-            if (Tag(&AUnit(Counterpart(index))).isEmpty()) return;
-            TryStep([&] { category = ParseWholeNumber(Tag(&AUnit(Counterpart(index)))); });
+            if (Tag(&unitLabels(Counterpart(index))).isEmpty()) return;
+            TryStep([&] { category = ParseWholeNumber(Tag(&unitLabels(Counterpart(index)))); });
         }
         UnitListPicker& picker = GetUnitListPicker();
         TryStep([&] {
-            const Label& label = AUnit(index);
+            const Label& label = unitLabels(index);
             picker.MoveTwInsideScreen(LeftTw() + Tw(label.x()), TopTw() + Tw(label.y()) + 1255);
         });
         SetTag(&picker, QString::number(index));
-        TryStep([&] { picker.Combo1->SetListIndex(category); });
-        picker.Combo1->setEnabled(input);
+        TryStep([&] { picker.categoryBox->SetListIndex(category); });
+        picker.categoryBox->setEnabled(input);
         picker.show();
         picker.raise();
         picker.activateWindow();
@@ -106,12 +107,12 @@ void MainWindow::AUnit_MouseDown(int index, Qt::MouseButton button) {
         const int other = Counterpart(index);
         for (const int place : {index, other}) {
             TryStep([&] {
-                AUnit(place).setText(kUnusedCaption);
-                SetTag(&AUnit(place), QString());
+                unitLabels(place).setText(kUnusedCaption);
+                SetTag(&unitLabels(place), QString());
                 SlotUnits.at(static_cast<size_t>(place)) = UNUSED_UNIT;
             });
         }
-        Calchard();
+        ConvertAdvanced();
     }
 }
 

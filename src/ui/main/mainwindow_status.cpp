@@ -28,11 +28,11 @@ const QString kHelpFile = QStringLiteral("qorb4.hlp");
 
 } // namespace
 
-void MainWindow::Form_MouseMove(int, int) {
+void MainWindow::onWindowHovered(int, int) {
     SetStatus(QStringLiteral("Vyx Unit Converter ") + ProgramVersion);
 }
 
-void MainWindow::Image1_MouseMove(int xTw, int) {
+void MainWindow::onBottomBarHovered(int xTw, int) {
     if (xTw < kExitEnd)
         SetStatus(QStringLiteral("<-- You are one click away from the boring world"));
     else if (xTw <= kAboutEnd)
@@ -45,7 +45,7 @@ void MainWindow::Image1_MouseMove(int xTw, int) {
         SetStatus(QStringLiteral("Click to open the menu"));
 }
 
-void MainWindow::Image1_MouseDown(Qt::MouseButton, int xTw, int) {
+void MainWindow::onBottomBarPressed(Qt::MouseButton, int xTw, int) {
     if (xTw < kExitEnd) {
         if (MessageBox(QStringLiteral("Do you really want to quit?"), MsgButtons::YesNo, MsgIcon::Question) ==
             MsgResult::Yes)
@@ -53,7 +53,7 @@ void MainWindow::Image1_MouseDown(Qt::MouseButton, int xTw, int) {
     } else if (xTw > kHelpEnd) {
         SideMenu& menu = GetSideMenu();
         menu.MoveTwInsideScreen(LeftTw() + 7140 - menu.WidthTw() - 50,
-                                TopTw() + 3450 - Tw(Image1->height()) - menu.HeightTw() - 50);
+                                TopTw() + 3450 - Tw(bottomBar->height()) - menu.HeightTw() - 50);
         menu.show();
         menu.raise();
         menu.activateWindow();
@@ -67,45 +67,45 @@ void MainWindow::Image1_MouseDown(Qt::MouseButton, int xTw, int) {
     }
 }
 
-void MainWindow::Paneltext_Click() {
+void MainWindow::onStatusLineClicked() {
     GetAboutWindow().ShowOverMain();
 }
 
-void MainWindow::Paneltext_MouseMove() {
-    SetStatus(Paneltext->toolTip());
+void MainWindow::onStatusLineHovered() {
+    SetStatus(statusLine->toolTip());
 }
 
-void MainWindow::categoryinfo_Click() {
+void MainWindow::onCategoryInfoClicked() {
     ClearPendingError();
     TryStep([this] {
-        const CategoryRecord& category = CategoryAt(Combo1->ListIndex());
+        const CategoryRecord& category = CategoryAt(categoryBox->ListIndex());
         GetEncyclopedia().ShowTopic(category.Name, CategoryInformation(category));
     });
 }
 
-void MainWindow::categoryinfo_MouseMove() {
-    SetStatus(categoryinfo->toolTip());
+void MainWindow::onCategoryInfoHovered() {
+    SetStatus(categoryInfoButton->toolTip());
 }
 
-void MainWindow::Timer1_Timer() {
+void MainWindow::onReportTimerTick() {
     // The start-up report: one step a tick, its step kept in the timer's Tag.
-    const QString step = Tag(Timer1);
+    const QString step = Tag(reportTimer);
     if (step.isEmpty()) {
         SetStatus(QStringLiteral("Startup results..."));
-        SetTag(Timer1, QStringLiteral("1"));
+        SetTag(reportTimer, QStringLiteral("1"));
     } else if (step == QStringLiteral("1")) {
         SetStatus(QStringLiteral("Units supported: ") + QString::number(UnitCount + 1));
-        SetTag(Timer1, QStringLiteral("2"));
+        SetTag(reportTimer, QStringLiteral("2"));
     } else if (step == QStringLiteral("2")) {
         SetStatus(QStringLiteral("Categories: ") + QString::number(CategoryCount + 1));
-        SetTag(Timer1, QStringLiteral("3"));
+        SetTag(reportTimer, QStringLiteral("3"));
     } else if (step == QStringLiteral("3")) {
         SetStatus(QStringLiteral("Database version: ") + DatabaseVersion);
-        SetTag(Timer1, QStringLiteral("4"));
-        Timer1->SetInterval(10000);
+        SetTag(reportTimer, QStringLiteral("4"));
+        reportTimer->SetInterval(10000);
     } else if (step == QStringLiteral("4")) {
         SetStatus(QStringLiteral("Have a nice day!"));
-        Timer1->SetEnabled(false);
+        reportTimer->SetEnabled(false);
     }
 }
 

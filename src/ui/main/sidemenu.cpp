@@ -18,37 +18,37 @@ SideMenu::SideMenu() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("SideMenu"));
     setAccessibleName(QStringLiteral("Menu"));
     SetClientSizeTw(1275, 2160);
-    Image1 = new Picture(this, [=] { return art::SideMenu(1260, 2145); });
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(QStringLiteral("Calculator, Style, Internet, Options, About"));
-    PlaceTw(Image1, 0, 0, 1260, 2145);
+    menuPicture = new Picture(this, [=] { return art::SideMenu(1260, 2145); });
+    menuPicture->setObjectName(QStringLiteral("menuPicture"));
+    menuPicture->setAccessibleName(QStringLiteral("Calculator, Style, Internet, Options, About"));
+    PlaceTw(menuPicture, 0, 0, 1260, 2145);
 
-    Style = new QMenu(QStringLiteral("Style"), this);
+    styleMenu = new QMenu(QStringLiteral("Style"), this);
     for (int i : {0, 1}) {
         QAction* item =
-            Style->addAction(i == 0 ? QStringLiteral("Easy style") : QStringLiteral("Advanced style"));
+            styleMenu->addAction(i == 0 ? QStringLiteral("Easy style") : QStringLiteral("Advanced style"));
         item->setCheckable(true);
         item->setChecked(i == 0);
-        mnuStyle.Add(i, item);
+        styleItems.Add(i, item);
         // A menu item has no toggle of its own: the style switch sets the check marks.
         connect(item, &QAction::triggered, this, [this, i, item](bool checked) {
             item->setChecked(!checked);
-            mnuStyle_Click(i);
+            onStyleChosen(i);
         });
     }
-    Internet = new QMenu(QStringLiteral("Internet"), this);
-    mnuHomepage = Internet->addAction(QStringLiteral("Homepage"));
-    mnuFeedback = Internet->addAction(QStringLiteral("Feedback"));
-    mnuMailUs = Internet->addAction(QStringLiteral("Mail us"));
-    mnuDownload = Internet->addAction(QStringLiteral("Download latest version..."));
-    connect(mnuHomepage, &QAction::triggered, this, [this] { mnuHomepage_Click(); });
-    connect(mnuFeedback, &QAction::triggered, this, [this] { mnuFeedback_Click(); });
-    connect(mnuMailUs, &QAction::triggered, this, [this] { mnuMailUs_Click(); });
-    connect(mnuDownload, &QAction::triggered, this, [this] { mnuDownload_Click(); });
+    internetMenu = new QMenu(QStringLiteral("Internet"), this);
+    homepageItem = internetMenu->addAction(QStringLiteral("Homepage"));
+    feedbackItem = internetMenu->addAction(QStringLiteral("Feedback"));
+    mailUsItem = internetMenu->addAction(QStringLiteral("Mail us"));
+    downloadItem = internetMenu->addAction(QStringLiteral("Download latest version..."));
+    connect(homepageItem, &QAction::triggered, this, [this] { onHomepageChosen(); });
+    connect(feedbackItem, &QAction::triggered, this, [this] { onFeedbackChosen(); });
+    connect(mailUsItem, &QAction::triggered, this, [this] { onMailUsChosen(); });
+    connect(downloadItem, &QAction::triggered, this, [this] { onDownloadChosen(); });
 
     popupMenu = [this](QMenu* menu, int xTw, int yTw) { menu->exec(mapToGlobal(QPoint(Px(xTw), Px(yTw)))); };
-    Image1->onMouseDown = [this](Qt::MouseButton b, int x, int y) { Image1_MouseDown(b, x, y); };
-    onDeactivate = [this] { Form_Deactivate(); };
+    menuPicture->onMouseDown = [this](Qt::MouseButton b, int x, int y) { onPicturePressed(b, x, y); };
+    onDeactivate = [this] { onDeactivated(); };
     BuildItemKeys();
     new BorderAbove(this);
 }
@@ -70,8 +70,8 @@ void SideMenu::BuildItemKeys() {
         Picture* stop = KeyStop(this, QString::fromLatin1(item.name), 0, item.top, 1260,
                                 item.bottom - item.top, Qt::NoFocus);
         const int y = (item.top + item.bottom) / 2;
-        stop->onClick = [this, y] { Image1_MouseDown(Qt::LeftButton, 630, y); };
-        ItemKey.Add(i, stop);
+        stop->onClick = [this, y] { onPicturePressed(Qt::LeftButton, 630, y); };
+        itemKeys.Add(i, stop);
         WatchEvents(stop, {QEvent::KeyPress}, [this](QEvent* event) { return StepItems(event); });
     }
     WatchEvents(this, {QEvent::KeyPress}, [this](QEvent* event) { return StepItems(event); });
@@ -90,24 +90,24 @@ bool SideMenu::StepItems(const QEvent* event) {
     const int key = static_cast<const QKeyEvent*>(event)->key();
     const bool down = key == Qt::Key_Down || key == Qt::Key_Tab;
     if (!down && key != Qt::Key_Up && key != Qt::Key_Backtab) return false;
-    const int count = static_cast<int>(ItemKey.Items().size());
+    const int count = static_cast<int>(itemKeys.Items().size());
     int current = -1;
-    for (const auto& [i, stop] : ItemKey.Items())
+    for (const auto& [i, stop] : itemKeys.Items())
         if (stop->hasFocus()) current = i;
     const int next = current < 0 ? (down ? 0 : count - 1) : (current + (down ? 1 : count - 1)) % count;
-    ItemKey(next).setFocus(Qt::TabFocusReason);
+    itemKeys(next).setFocus(Qt::TabFocusReason);
     return true;
 }
 
-void SideMenu::Image1_MouseDown(Qt::MouseButton, int, int yTw) {
+void SideMenu::onPicturePressed(Qt::MouseButton, int, int yTw) {
     if (yTw >= 0 && yTw <= 315) {
         if (!StartCalculator())
             GetMainWindow().SetStatus(QStringLiteral("No calculator program could be started."));
         hide();
     } else if (yTw >= 706 && yTw <= 1080) {
-        popupMenu(Style, 1215, 800);
+        popupMenu(styleMenu, 1215, 800);
     } else if (yTw >= 1081 && yTw <= 1440) {
-        popupMenu(Internet, 1215, 1125);
+        popupMenu(internetMenu, 1215, 1125);
     } else if (yTw >= 1441 && yTw <= 1755) {
         OptionsDialog& options = GetOptionsDialog();
         options.show();
@@ -126,22 +126,22 @@ bool SideMenu::StartCalculator() {
     return false;
 }
 
-void SideMenu::mnuStyle_Click(int index) {
+void SideMenu::onStyleChosen(int index) {
     GetMainWindow().SwitchStyle(index);
 }
-void SideMenu::mnuHomepage_Click() {
+void SideMenu::onHomepageChosen() {
     OpenLink(links::kHomepageShort);
     hide();
 }
-void SideMenu::mnuFeedback_Click() {
+void SideMenu::onFeedbackChosen() {
     OpenLink(links::kSupportPage);
     hide();
 }
-void SideMenu::mnuMailUs_Click() {
+void SideMenu::onMailUsChosen() {
     OpenLink(QStringLiteral("mailto:") + links::kMailAddress);
     hide();
 }
-void SideMenu::mnuDownload_Click() {
+void SideMenu::onDownloadChosen() {
     DownloadWindow& download = GetDownloadWindow();
     download.show();
     download.raise();
@@ -149,7 +149,7 @@ void SideMenu::mnuDownload_Click() {
     hide();
 }
 
-void SideMenu::Form_Deactivate() {
+void SideMenu::onDeactivated() {
     hide();
 }
 

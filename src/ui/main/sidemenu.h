@@ -13,25 +13,25 @@ class SideMenu : public Window {
 public:
     SideMenu();
 
-    Picture* Image1;
-    QMenu* Style;
-    QMenu* Internet;
-    ControlArray<QAction> mnuStyle; // 0 "Easy style", 1 "Advanced style"
-    QAction* mnuHomepage;
-    QAction* mnuFeedback;
-    QAction* mnuMailUs;
-    QAction* mnuDownload;
+    Picture* menuPicture;
+    QMenu* styleMenu;
+    QMenu* internetMenu;
+    ControlArray<QAction> styleItems; // 0 "Easy style", 1 "Advanced style"
+    QAction* homepageItem;
+    QAction* feedbackItem;
+    QAction* mailUsItem;
+    QAction* downloadItem;
     // Keyboard stops over the picture's items: 0 Calculator, 1 Style, 2 Internet, 3 Options,
     // 4 About. Up, Down and Tab move between them, Space and Enter choose, Escape closes.
-    ControlArray<Picture> ItemKey;
+    ControlArray<Picture> itemKeys;
 
-    void Image1_MouseDown(Qt::MouseButton button, int xTw, int yTw);
-    void mnuStyle_Click(int index);
-    void mnuHomepage_Click();
-    void mnuFeedback_Click();
-    void mnuMailUs_Click();
-    void mnuDownload_Click();
-    void Form_Deactivate();
+    void onPicturePressed(Qt::MouseButton button, int xTw, int yTw);
+    void onStyleChosen(int index);
+    void onHomepageChosen();
+    void onFeedbackChosen();
+    void onMailUsChosen();
+    void onDownloadChosen();
+    void onDeactivated();
 
     // Starts the first desktop calculator that can be started; false when none could.
     static bool StartCalculator();
