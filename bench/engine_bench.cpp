@@ -2,7 +2,7 @@
 
 #include "database/database.h"
 #include "engine/convert.h"
-#include "engine/eval.h"
+#include "engine/evaluator.h"
 #include "platform/number.h"
 #include "settings/settings.h"
 
@@ -45,7 +45,7 @@ void BM_Evaluate(benchmark::State& state) {
     SetDecimalSeparator(QLatin1Char('.'));
     // 40 tokens: numbers, all five operators, a unary minus and three pairs of parentheses.
     const QString expression = QStringLiteral("(1.5+2.25)*3-4/8+(6-2)^2*0.5-7+12/(3+1)-9*-0.25+10/4");
-    CEval eval;
+    ExpressionEvaluator eval;
     for (auto _ : state) {
         double value = eval.Evaluate(expression);
         benchmark::DoNotOptimize(value);

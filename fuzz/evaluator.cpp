@@ -1,7 +1,7 @@
 // The expression evaluator over arbitrary text under either separator: it gives a finite value
 // or raises one of its own syntax error, division by zero, overflow or invalid call, nothing else.
 
-#include "engine/eval.h"
+#include "engine/evaluator.h"
 #include "platform/errors.h"
 #include "platform/number.h"
 
@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vyx::SetDecimalSeparator(data[0] & 1 ? QLatin1Char(',') : QLatin1Char('.'));
     const QString text =
         QString::fromLatin1(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
-    vyx::CEval eval;
+    vyx::ExpressionEvaluator eval;
     try {
         if (!std::isfinite(eval.Evaluate(text))) __builtin_trap();
     } catch (const vyx::RuntimeError& e) {

@@ -9,7 +9,7 @@ class QCloseEvent;
 class QMouseEvent;
 
 namespace vyx {
-class CEval;
+class ExpressionEvaluator;
 }
 
 namespace vyx::ui {
@@ -99,7 +99,7 @@ public:
     void onReportTimerTick();
 
     // The window's expression evaluator, created on first use.
-    CEval& Evaluator();
+    ExpressionEvaluator& Evaluator();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -117,8 +117,8 @@ private:
     // the style.
     void FollowStyleWithFocus();
 
-    std::shared_ptr<CEval> evaluator_; // shared_ptr: the evaluator type stays incomplete here
-    QObject* styleWatch_ = nullptr;    // the panel's showing and hiding, for the keyboard
+    std::shared_ptr<ExpressionEvaluator> evaluator_; // shared_ptr: the evaluator type stays incomplete here
+    QObject* styleWatch_ = nullptr;                  // the panel's showing and hiding, for the keyboard
     int pickerCategory_ = -1;
 };
 

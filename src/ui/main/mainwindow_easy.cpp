@@ -3,7 +3,7 @@
 
 #include "database/database.h"
 #include "engine/convert.h"
-#include "engine/eval.h"
+#include "engine/evaluator.h"
 #include "platform/messagebox.h"
 #include "platform/number.h"
 #include "ui/browse/unittreepicker.h"
@@ -45,8 +45,8 @@ bool Resolved(const TextBox& field) {
 
 } // namespace
 
-CEval& MainWindow::Evaluator() {
-    if (!evaluator_) evaluator_ = std::make_shared<CEval>();
+ExpressionEvaluator& MainWindow::Evaluator() {
+    if (!evaluator_) evaluator_ = std::make_shared<ExpressionEvaluator>();
     return *evaluator_;
 }
 

@@ -1,4 +1,4 @@
-#include "engine/eval.h"
+#include "engine/evaluator.h"
 #include "platform/errors.h"
 #include "platform/number.h"
 #include "support/checks.h"
@@ -8,12 +8,14 @@
 namespace vyx {
 
 // The two passes of the evaluator, one at a time.
-struct CEvalInternals {
-    static std::int16_t InfixToPostfix(CEval& eval, const QString& expression, QString& postfix) {
-        return eval.InfixToPostfix(expression, postfix);
+struct EvaluatorInternals {
+    static std::int16_t ToPostfix(ExpressionEvaluator& eval, const QString& expression, QString& postfix) {
+        return eval.ToPostfix(expression, postfix);
     }
-    static std::int16_t Precedence(const QString& token) { return CEval::Precedence(token); }
-    static double EvaluatePostfix(const QString& postfix) { return CEval::EvaluatePostfix(postfix); }
+    static std::int16_t Precedence(const QString& token) { return ExpressionEvaluator::Precedence(token); }
+    static double EvaluatePostfix(const QString& postfix) {
+        return ExpressionEvaluator::EvaluatePostfix(postfix);
+    }
 };
 
 namespace {
@@ -33,25 +35,25 @@ struct SyntaxCase {
 };
 
 // Each expression's postfix text, and its value through Evaluate.
-void ExpectPostfix(CEval& eval, std::initializer_list<PostfixCase> cases) {
+void ExpectPostfix(ExpressionEvaluator& eval, std::initializer_list<PostfixCase> cases) {
     for (const PostfixCase& c : cases) {
         SCOPED_TRACE(c.expression);
         const QString expression = QString::fromUtf8(c.expression);
         QString postfix;
-        EXPECT_EQ(CEvalInternals::InfixToPostfix(eval, expression, postfix), 0);
+        EXPECT_EQ(EvaluatorInternals::ToPostfix(eval, expression, postfix), 0);
         EXPECT_EQ(postfix, QString::fromLatin1(c.postfix));
         EXPECT_EQ(eval.Evaluate(expression), c.value);
     }
 }
 
 // Each expression's message and position, and the failure Evaluate raises for it.
-void ExpectSyntaxErrors(CEval& eval, std::initializer_list<SyntaxCase> cases) {
+void ExpectSyntaxErrors(ExpressionEvaluator& eval, std::initializer_list<SyntaxCase> cases) {
     for (const SyntaxCase& c : cases) {
         SCOPED_TRACE(c.expression);
         const QString expression = QString::fromUtf8(c.expression);
         const QString message = QString::fromLatin1(c.message);
         QString postfix;
-        EXPECT_EQ(CEvalInternals::InfixToPostfix(eval, expression, postfix), c.position);
+        EXPECT_EQ(EvaluatorInternals::ToPostfix(eval, expression, postfix), c.position);
         EXPECT_EQ(eval.ErrorText, message);
         try {
             eval.Evaluate(expression);
@@ -63,22 +65,22 @@ void ExpectSyntaxErrors(CEval& eval, std::initializer_list<SyntaxCase> cases) {
     }
 }
 
-TEST(CStack, PushPopAndPeek) {
-    CStack stack;
-    EXPECT_EQ(stack.StackSize(), 0);
+TEST(EvaluationStack, PushPopAndPeek) {
+    EvaluationStack stack;
+    EXPECT_EQ(stack.Size(), 0);
     EXPECT_EQ(stack.Capacity(), 0);
     stack.Push(QStringLiteral("("));
     stack.Push(2.5);
-    EXPECT_EQ(stack.StackSize(), 2);
-    EXPECT_EQ(std::get<double>(stack.GetPopValue()), 2.5);
-    EXPECT_EQ(stack.StackSize(), 2);
+    EXPECT_EQ(stack.Size(), 2);
+    EXPECT_EQ(std::get<double>(stack.Peek()), 2.5);
+    EXPECT_EQ(stack.Size(), 2);
     EXPECT_EQ(std::get<double>(stack.Pop()), 2.5);
     EXPECT_EQ(std::get<QString>(stack.Pop()), QStringLiteral("("));
-    EXPECT_EQ(stack.StackSize(), 0);
+    EXPECT_EQ(stack.Size(), 0);
 }
 
-TEST(CStack, EmptyStackErrors) {
-    CStack stack;
+TEST(EvaluationStack, EmptyStackErrors) {
+    EvaluationStack stack;
     try {
         stack.Pop();
         ADD_FAILURE() << "Pop on an empty stack";
@@ -87,8 +89,8 @@ TEST(CStack, EmptyStackErrors) {
         EXPECT_EQ(e.Description(), QStringLiteral("Pop method invoked on empty stack"));
     }
     try {
-        stack.GetPopValue();
-        ADD_FAILURE() << "GetPopValue on an empty stack";
+        stack.Peek();
+        ADD_FAILURE() << "Peek on an empty stack";
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.Number(), -2147220492);
         EXPECT_EQ(e.Description(), QStringLiteral("GetPopValue method invoked on empty stack"));
@@ -99,8 +101,8 @@ TEST(CStack, EmptyStackErrors) {
     EXPECT_EQ(ErrorOf([&] { stack.Pop(); }), kErrPopEmpty);
 }
 
-TEST(CStack, StorageGrowsByTenAndNeverShrinks) {
-    CStack stack;
+TEST(EvaluationStack, StorageGrowsByTenAndNeverShrinks) {
+    EvaluationStack stack;
     stack.Push(0.0);
     EXPECT_EQ(stack.Capacity(), 10);
     for (int i = 1; i < 10; ++i)
@@ -111,16 +113,16 @@ TEST(CStack, StorageGrowsByTenAndNeverShrinks) {
     for (int i = 10; i >= 0; --i)
         EXPECT_EQ(std::get<double>(stack.Pop()), i); // contents survive the growth
     EXPECT_EQ(stack.Capacity(), 20);
-    EXPECT_EQ(stack.StackSize(), 0);
+    EXPECT_EQ(stack.Size(), 0);
 }
 
-TEST(CEval, Precedence) {
+TEST(ExpressionEvaluator, Precedence) {
     const struct {
         const char* token;
         int precedence;
     } cases[] = {{"+", 1}, {"-", 1}, {"*", 2}, {"/", 2}, {"^", 3}, {"(-)", 10}, {"(", 0}, {"7", 0}, {"", 0}};
     for (const auto& c : cases)
-        EXPECT_EQ(CEvalInternals::Precedence(QString::fromLatin1(c.token)), c.precedence) << c.token;
+        EXPECT_EQ(EvaluatorInternals::Precedence(QString::fromLatin1(c.token)), c.precedence) << c.token;
 }
 
 // Both separators: the cases hold no decimal mark, so they read the same under either.
@@ -134,7 +136,7 @@ protected:
         return ErrorOf([&] { Value(expression); });
     }
 
-    CEval eval;
+    ExpressionEvaluator eval;
 };
 
 TEST_P(EvalTest, PostfixTextsAndValues) {
@@ -200,7 +202,7 @@ TEST_P(EvalTest, ASyntaxErrorLeavesOnlyCompleteTokens) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expression);
         QString postfix;
-        EXPECT_NE(CEvalInternals::InfixToPostfix(eval, QString::fromLatin1(c.expression), postfix), 0);
+        EXPECT_NE(EvaluatorInternals::ToPostfix(eval, QString::fromLatin1(c.expression), postfix), 0);
         EXPECT_EQ(postfix, QString::fromLatin1(c.postfix));
     }
 }
@@ -242,26 +244,26 @@ TEST_P(EvalTest, ArithmeticErrors) {
 
 TEST_P(EvalTest, PostfixTokens) {
     // The text after the last space is not read.
-    EXPECT_EQ(CEvalInternals::EvaluatePostfix(QStringLiteral("2 3 + 4")), 5);
-    EXPECT_EQ(CEvalInternals::EvaluatePostfix(QStringLiteral("2 3 ")), 3);
-    EXPECT_EQ(CEvalInternals::EvaluatePostfix(QString()), 0);
+    EXPECT_EQ(EvaluatorInternals::EvaluatePostfix(QStringLiteral("2 3 + 4")), 5);
+    EXPECT_EQ(EvaluatorInternals::EvaluatePostfix(QStringLiteral("2 3 ")), 3);
+    EXPECT_EQ(EvaluatorInternals::EvaluatePostfix(QString()), 0);
     try {
-        CEvalInternals::EvaluatePostfix(QStringLiteral("2 x + "));
+        EvaluatorInternals::EvaluatePostfix(QStringLiteral("2 x + "));
         ADD_FAILURE() << "no error";
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.Number(), -2147220502);
         EXPECT_EQ(e.Description(), QStringLiteral("Bad token in Evaluate: x"));
     }
-    EXPECT_EQ(ErrorOf([] { CEvalInternals::EvaluatePostfix(QStringLiteral("2  + ")); }), kErrBadToken);
-    EXPECT_EQ(ErrorOf([] { CEvalInternals::EvaluatePostfix(QStringLiteral("2 + ")); }), kErrPopEmpty);
-    EXPECT_EQ(ErrorOf([] { CEvalInternals::EvaluatePostfix(QStringLiteral("(-) ")); }), kErrPopEmpty);
+    EXPECT_EQ(ErrorOf([] { EvaluatorInternals::EvaluatePostfix(QStringLiteral("2  + ")); }), kErrBadToken);
+    EXPECT_EQ(ErrorOf([] { EvaluatorInternals::EvaluatePostfix(QStringLiteral("2 + ")); }), kErrPopEmpty);
+    EXPECT_EQ(ErrorOf([] { EvaluatorInternals::EvaluatePostfix(QStringLiteral("(-) ")); }), kErrPopEmpty);
 }
 
 TEST_P(EvalTest, PositionsAreSixteenBit) {
     // The longest text whose end, one past its last character, still has a position.
     const QString longest = QString(32764, QLatin1Char(' ')) + QStringLiteral("1+");
     QString postfix;
-    EXPECT_EQ(CEvalInternals::InfixToPostfix(eval, longest, postfix), 32767);
+    EXPECT_EQ(EvaluatorInternals::ToPostfix(eval, longest, postfix), 32767);
     EXPECT_EQ(eval.ErrorText, QStringLiteral("Operand expected"));
     EXPECT_EQ(ErrorOf([&] { eval.Evaluate(longest + QStringLiteral("1")); }), 6);
 }
@@ -280,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(BothSeparators, EvalTest, ::testing::Values(',', '.'), 
 // Under a point, only a leading comma is a decimal mark.
 TEST(EvalUnderAPoint, ACommaMarksOnlyInFirstPlace) {
     SetDecimalSeparator(QLatin1Char('.'));
-    CEval eval;
+    ExpressionEvaluator eval;
     ExpectPostfix(eval, {
                             {",5", ".5 ", 0.5},
                             {",5*2", ".5 2 * ", 1},
@@ -300,7 +302,7 @@ TEST(EvalUnderAPoint, ACommaMarksOnlyInFirstPlace) {
 // so that the system's parser reads it back.
 TEST(EvalUnderAComma, BothMarksServe) {
     SetDecimalSeparator(QLatin1Char(','));
-    CEval eval;
+    ExpressionEvaluator eval;
     ExpectPostfix(eval, {
                             {"2,5*2", "2,5 2 * ", 5},
                             {"2.5*2", "2,5 2 * ", 5},

@@ -13,7 +13,7 @@ namespace vyx {
 
 // The program's own error numbers start here.
 constexpr int OBJECT_ERROR_BASE = -2147221504;
-constexpr int kErrExpressionSyntax = OBJECT_ERROR_BASE + 1001; // description: CEval::ErrorText
+constexpr int kErrExpressionSyntax = OBJECT_ERROR_BASE + 1001; // description: ExpressionEvaluator::ErrorText
 constexpr int kErrBadToken = OBJECT_ERROR_BASE + 1002;
 constexpr int kErrPopEmpty = OBJECT_ERROR_BASE + 1011;
 constexpr int kErrPeekEmpty = OBJECT_ERROR_BASE + 1012;
@@ -21,14 +21,14 @@ constexpr int kErrPeekEmpty = OBJECT_ERROR_BASE + 1012;
 // An operator token while converting, a number while evaluating.
 using StackValue = std::variant<QString, double>;
 
-class CStack {
+class EvaluationStack {
 public:
-    std::int16_t StackSize() const { return itemCount_; }
+    std::int16_t Size() const { return itemCount_; }
     void Push(StackValue value);
     // The top value, removed; raises kErrPopEmpty on an empty stack.
     StackValue Pop();
     // The top value, left in place; raises kErrPeekEmpty on an empty stack.
-    const StackValue& GetPopValue() const;
+    const StackValue& Peek() const;
     // Places of storage: grows by ten, never shrinks.
     std::int16_t Capacity() const { return capacity_; }
 
@@ -38,7 +38,7 @@ private:
     std::int16_t itemCount_ = 0;
 };
 
-class CEval {
+class ExpressionEvaluator {
 public:
     // The value of an expression. A syntax error raises kErrExpressionSyntax with ErrorText as
     // its description; arithmetic raises 11 for division by zero, 6 beyond a double, 5 for a
@@ -49,11 +49,11 @@ public:
     QString ErrorText;
 
 private:
-    friend struct CEvalInternals; // the tests' view of the two passes
+    friend struct EvaluatorInternals; // the tests' view of the two passes
 
     // Appends the postfix form (a space after every token) to `postfix`. Returns 0, or the
     // 1-based position at which a syntax error stopped it after setting ErrorText.
-    std::int16_t InfixToPostfix(const QString& expression, QString& postfix);
+    std::int16_t ToPostfix(const QString& expression, QString& postfix);
     static std::int16_t Precedence(QStringView token);
     static double EvaluatePostfix(const QString& postfix);
 };

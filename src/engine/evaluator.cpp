@@ -1,4 +1,4 @@
-#include "engine/eval.h"
+#include "engine/evaluator.h"
 
 #include "platform/errors.h"
 #include "platform/number.h"
@@ -7,7 +7,7 @@
 
 namespace vyx {
 
-void CStack::Push(StackValue value) {
+void EvaluationStack::Push(StackValue value) {
     itemCount_ = Store16(itemCount_ + 1);
     if (itemCount_ > capacity_) {
         capacity_ = Store16(capacity_ + 10);
@@ -16,14 +16,14 @@ void CStack::Push(StackValue value) {
     items_[static_cast<std::size_t>(itemCount_ - 1)] = std::move(value);
 }
 
-StackValue CStack::Pop() {
+StackValue EvaluationStack::Pop() {
     if (itemCount_ <= 0) Raise(kErrPopEmpty, QStringLiteral("Pop method invoked on empty stack"));
     StackValue value = std::move(items_[static_cast<std::size_t>(itemCount_ - 1)]);
     --itemCount_;
     return value;
 }
 
-const StackValue& CStack::GetPopValue() const {
+const StackValue& EvaluationStack::Peek() const {
     if (itemCount_ <= 0) Raise(kErrPeekEmpty, QStringLiteral("GetPopValue method invoked on empty stack"));
     return items_[static_cast<std::size_t>(itemCount_ - 1)];
 }
@@ -103,7 +103,7 @@ double NumberToken(QStringView token) {
 
 } // namespace
 
-std::int16_t CEval::Precedence(QStringView token) {
+std::int16_t ExpressionEvaluator::Precedence(QStringView token) {
     if (token == u"+" || token == u"-") return 1;
     if (token == u"*" || token == u"/") return 2;
     if (token == u"^") return 3;
@@ -111,7 +111,7 @@ std::int16_t CEval::Precedence(QStringView token) {
     return 0;
 }
 
-std::int16_t CEval::InfixToPostfix(const QString& expression, QString& postfix) {
+std::int16_t ExpressionEvaluator::ToPostfix(const QString& expression, QString& postfix) {
     enum class State { Start, AfterOperand, AfterOperator, AfterSign };
     const qsizetype length = expression.size();
     if (length > kLongestExpression) Raise(kErrOverflow);
@@ -122,7 +122,7 @@ std::int16_t CEval::InfixToPostfix(const QString& expression, QString& postfix) 
     const char16_t separator = DecimalSeparator().unicode();
     const bool commaIsMark = separator == u',';
 
-    CStack operators;
+    EvaluationStack operators;
     State state = State::Start;
     int open = 0;
     auto fail = [&](const QString& message, qsizetype index) {
@@ -159,7 +159,7 @@ std::int16_t CEval::InfixToPostfix(const QString& expression, QString& postfix) 
             if (state == State::AfterSign) return fail(QStringLiteral("Operand expected"), i);
             if (state == State::AfterOperand) {
                 const std::int16_t precedence = Precedence(BinaryToken(c));
-                while (operators.StackSize() > 0 && Precedence(TextOf(operators.GetPopValue())) >= precedence)
+                while (operators.Size() > 0 && Precedence(TextOf(operators.Peek())) >= precedence)
                     append(TextOf(operators.Pop()));
                 operators.Push(BinaryToken(c));
                 state = State::AfterOperator;
@@ -209,13 +209,13 @@ std::int16_t CEval::InfixToPostfix(const QString& expression, QString& postfix) 
     if (state == State::AfterOperator || state == State::AfterSign)
         return fail(QStringLiteral("Operand expected"), length);
     if (open > 0) return fail(QStringLiteral("Closing parenthesis expected"), length);
-    while (operators.StackSize() > 0)
+    while (operators.Size() > 0)
         append(TextOf(operators.Pop()));
     return 0;
 }
 
-double CEval::EvaluatePostfix(const QString& postfix) {
-    CStack operands;
+double ExpressionEvaluator::EvaluatePostfix(const QString& postfix) {
+    EvaluationStack operands;
     const QStringView text(postfix);
     // A token runs up to the next space; whatever follows the last space is not read.
     for (qsizetype start = 0, space; (space = text.indexOf(u' ', start)) >= 0; start = space + 1) {
@@ -230,12 +230,12 @@ double CEval::EvaluatePostfix(const QString& postfix) {
             operands.Push(NumberToken(token));
         }
     }
-    return operands.StackSize() > 0 ? NumberOf(operands.GetPopValue()) : 0.0;
+    return operands.Size() > 0 ? NumberOf(operands.Peek()) : 0.0;
 }
 
-double CEval::Evaluate(const QString& expression) {
+double ExpressionEvaluator::Evaluate(const QString& expression) {
     QString postfix;
-    if (InfixToPostfix(expression, postfix) != 0) Raise(kErrExpressionSyntax, ErrorText);
+    if (ToPostfix(expression, postfix) != 0) Raise(kErrExpressionSyntax, ErrorText);
     return EvaluatePostfix(postfix);
 }
 
