@@ -41,7 +41,9 @@ int failures = 0;
 int pickerActivations = 0;
 int pickerDeactivations = 0;
 int activationsMade = 0;
-QString welcomeReport = QStringLiteral("not shown");
+// Whether the welcome window of the first start was seen, and standing on its own.
+bool welcomeSeen = false;
+bool welcomeAlone = false;
 
 void Check(bool held, const QString& what) {
     std::printf("%s %s\n", held ? "ok  " : "FAIL", qPrintable(what));
@@ -214,7 +216,8 @@ void ProbeOtherWindows() {
 void Probe() {
     Check(QGuiApplication::platformName() == QStringLiteral("wayland"),
           QStringLiteral("the program runs on %1").arg(QGuiApplication::platformName()));
-    std::printf("     the welcome window, shown before the main window: %s\n", qPrintable(welcomeReport));
+    Check(welcomeSeen && welcomeAlone,
+          QStringLiteral("the welcome window comes before the main window, as a window of its own"));
     std::printf("     the main window active when shown: %s\n",
                 ui::GetMainWindow().isActiveWindow() ? "yes" : "no");
     ProbeTreePicker();
@@ -229,11 +232,11 @@ void Probe() {
 void WatchForWelcome() {
     auto* poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, qApp, [poll] {
-        if (ui::MainWindowExists() && ui::GetMainWindow().isVisible()) poll->deleteLater();
+        if (ui::ShownMainWindow()) poll->deleteLater();
         if (!ui::WelcomeWindowExists() || !ui::GetWelcomeWindow().isVisible()) return;
         ui::WelcomeWindow& welcome = ui::GetWelcomeWindow();
-        welcomeReport = TransientParent(welcome) ? QStringLiteral("above another window")
-                                                 : QStringLiteral("a window of its own");
+        welcomeSeen = true;
+        welcomeAlone = !ui::ShownMainWindow() && !TransientParent(welcome);
         welcome.close();
     });
     poll->start(50);
