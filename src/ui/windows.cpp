@@ -11,8 +11,11 @@
 #include "ui/main/mainwindow.h"
 #include "ui/main/sidemenu.h"
 
+#include <QEvent>
+#include <QWindow>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace vyx::ui {
@@ -41,12 +44,27 @@ Registry& Windows() {
     return registry;
 }
 
+// Every other window stands above the main window while that is shown: stacked over it, with no
+// task-bar entry of its own, also where a window cannot place itself (Wayland). The window system
+// reads the link when the window reaches it, so it is made at each showing, before that; it leaves
+// ownership with the registry. A window shown before the main window (the welcome window) stands
+// on its own.
+void StandAboveMainWindow(QWidget& window) {
+    WatchEvents(&window, {QEvent::Show}, [&window](QEvent* event) {
+        const QWidget* main = ShownMainWindow();
+        if (!event->spontaneous() && main && window.windowHandle())
+            window.windowHandle()->setTransientParent(main->windowHandle());
+        return false;
+    });
+}
+
 // Creates a window on first use and does the work kept for it. The pointer is set only after the
 // constructor returns, so a window whose creation touches itself again would recurse: creation
 // handlers never do.
 template <class F> F& Lazy(Slot<F>& slot) {
     if (!slot.window) {
         slot.window = std::make_unique<F>();
+        if constexpr (!std::is_same_v<F, MainWindow>) StandAboveMainWindow(*slot.window);
         const auto waiting = std::move(slot.waiting);
         slot.waiting.clear();
         for (const auto& work : waiting)
@@ -106,6 +124,11 @@ void WithOptionsDialog(std::function<void(OptionsDialog&)> work) {
 }
 void WithUnitListPicker(std::function<void(UnitListPicker&)> work) {
     WhenMade(Windows().unitListPicker, std::move(work));
+}
+
+QWidget* ShownMainWindow() {
+    MainWindow* main = Windows().mainWindow.window.get();
+    return main && main->isVisible() ? main : nullptr;
 }
 
 bool MainWindowExists() {

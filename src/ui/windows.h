@@ -3,6 +3,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace vyx::ui {
 
 class MainWindow;     // main window
@@ -30,6 +32,9 @@ UnitListPicker& GetUnitListPicker();
 // pending, as a step's is).
 void WithOptionsDialog(std::function<void(OptionsDialog&)> work);
 void WithUnitListPicker(std::function<void(UnitListPicker&)> work);
+
+// The main window while it is shown; nullptr before it is made or shown, and after it is hidden.
+QWidget* ShownMainWindow();
 
 // Whether a window has come into being.
 bool MainWindowExists();

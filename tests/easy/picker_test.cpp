@@ -221,6 +221,8 @@ TEST_F(PickerTest, ThePickersConversionBoxesLeaveItOpen) {
         ClickNode(QStringLiteral("metre"));
         Pump();
         EXPECT_EQ(onScreen.wasActive, (QList<bool>{true, true}));
+        // The second box comes before the activation is back: it stands where the first did.
+        EXPECT_EQ(onScreen.parents, (QList<QWidget*>{&Picker(), &Picker()}));
     }
     EXPECT_EQ(boxes.Texts().value(0), QStringLiteral("Type mismatch 13"));
     EXPECT_TRUE(Picker().isVisible());

@@ -7,8 +7,6 @@
 set -euo pipefail
 . "$(dirname "$0")/xvfb_lib.sh"
 begin_work
-weston=
-trap '[ -n "$weston" ] && kill "$weston" 2>/dev/null; end_work' EXIT
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -16,14 +14,8 @@ fail() {
 
 fresh_program_folder "$1" "$work/program"
 fresh_home
-chmod 700 "$XDG_RUNTIME_DIR"
 start_xvfb || fail "Xvfb did not start"
-weston --backend=headless-backend.so --socket=vyx-wayland --idle-time=0 --no-config \
-    >"$work/weston.log" 2>&1 &
-weston=$!
-for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/vyx-wayland" ] && break; sleep 0.05; done
-[ -S "$XDG_RUNTIME_DIR/vyx-wayland" ] || fail "weston did not start: $(cat "$work/weston.log")"
-export WAYLAND_DISPLAY=vyx-wayland XDG_SESSION_TYPE=wayland
+start_weston || fail "weston did not start: $(cat "$work/weston.log")"
 
 "$work/program/vyx-unit-converter" >"$work/app.log" 2>&1 &
 app=$!

@@ -1,16 +1,18 @@
 # Shared by the scripts that run the real program under an X server of their own (sourced).
 
-# A temporary folder $work, and a clean-up at the script's end: the program ($app) and the X
-# server ($xvfb) started here are ended and the folder is removed.
+# A temporary folder $work, and a clean-up at the script's end: the program ($app), the X server
+# ($xvfb) and the Wayland compositor ($weston) started here are ended and the folder is removed.
 begin_work() {
     work=$(mktemp -d)
     xvfb=
+    weston=
     app=
     trap end_work EXIT
 }
 end_work() {
     [ -n "$app" ] && kill "$app" 2>/dev/null || true
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    [ -n "$weston" ] && kill "$weston" 2>/dev/null || true
     rm -rf "$work"
 }
 
@@ -23,6 +25,18 @@ start_xvfb() {
     [ -s "$work/display" ] || return 1
     export DISPLAY=:$(cat "$work/display")
     for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+}
+
+# Starts a headless Wayland compositor (weston) on a socket of its own in XDG_RUNTIME_DIR, exports
+# WAYLAND_DISPLAY and sets weston to its process id; its output goes to $work/weston.log.
+start_weston() {
+    chmod 700 "$XDG_RUNTIME_DIR"
+    weston --backend=headless-backend.so --socket=vyx-wayland --idle-time=0 --no-config \
+        >"$work/weston.log" 2>&1 &
+    weston=$!
+    for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/vyx-wayland" ] && break; sleep 0.05; done
+    [ -S "$XDG_RUNTIME_DIR/vyx-wayland" ] || return 1
+    export WAYLAND_DISPLAY=vyx-wayland XDG_SESSION_TYPE=wayland
 }
 
 # A fresh program folder: the executable and the two data files from a built one.

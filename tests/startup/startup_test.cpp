@@ -15,6 +15,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QWindow>
 
 namespace vyx::test {
 namespace {
@@ -213,6 +214,8 @@ TEST_F(StartupTest, FirstStartShowsTheWelcomeBeforeTheDatabaseLoads) {
         welcomeWasModal = welcome.isVisible() && welcome.isModal();
         unitsAtWelcome = UnitCount;
         mainVisibleAtWelcome = MainWindowExists() && GetMainWindow().isVisible();
+        // Nothing to stand above yet: the welcome window is a window of its own.
+        EXPECT_EQ(welcome.windowHandle()->transientParent(), nullptr);
         EXPECT_TRUE(welcome.welcomeText->accessibleName().startsWith(
             QStringLiteral("Welcome to Vyx Unit Converter 4!\r\n\r\nThis")));
         welcome.onCloseClicked();

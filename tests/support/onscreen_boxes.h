@@ -26,8 +26,9 @@ public:
         return ui::QtMessageBoxes().Show(request);
     }
 
-    // Whether each box was the active window while it was up.
+    // Whether each box was the active window while it was up, and the window it stood over.
     QList<bool> wasActive;
+    QList<QWidget*> parents;
 
 private:
     void Answer(MsgResult answer, int triesLeft) {
@@ -41,6 +42,7 @@ private:
             return;
         }
         wasActive.append(QApplication::activeWindow() == box);
+        parents.append(box->parentWidget());
         const auto button = answer == MsgResult::Yes  ? QMessageBox::Yes
                             : answer == MsgResult::No ? QMessageBox::No
                                                       : QMessageBox::Ok;

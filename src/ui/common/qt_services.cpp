@@ -1,20 +1,35 @@
 #include "ui/common/qt_services.h"
 
+#include "ui/windows.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QTimer>
 #include <QUrl>
 
 namespace vyx::ui {
 
+namespace {
+
+QWidget* Shown(QWidget* window) {
+    return window && window->isVisible() ? window : nullptr;
+}
+
+} // namespace
+
 MsgResult QtMessageBoxes::Show(const MsgRequest& request) {
-    // A box that follows another before the activation came back belongs over the same window.
+    // A box stands over a shown window of the program, which the window system keeps it above: the
+    // active one; or, for a box that follows another before the activation came back, the window
+    // that one stood over; or else the main window. A window just hidden (the Options dialog after
+    // OK) may still count as active: it is no place for a box.
     static QPointer<QWidget> lastOver;
-    if (QWidget* active = QApplication::activeWindow()) lastOver = active;
-    const QPointer<QWidget> over = lastOver;
+    QPointer<QWidget> over = Shown(QApplication::activeWindow());
+    if (!over) over = Shown(lastOver);
+    if (!over) over = ShownMainWindow();
     QMessageBox box(
         request.icon == MsgIcon::Question ? QMessageBox::Question : QMessageBox::NoIcon, request.title,
         QString(request.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
@@ -24,6 +39,9 @@ MsgResult QtMessageBoxes::Show(const MsgRequest& request) {
     // The window the box was shown over is active again, as a window system makes it; a pop-up
     // kept open under the box would otherwise never learn when it is left.
     if (over && over->isVisible()) over->activateWindow();
+    // Only a box shown before the events run again follows this one.
+    lastOver = over;
+    QTimer::singleShot(0, qApp, [] { lastOver = nullptr; });
     if (request.buttons == MsgButtons::Ok) return MsgResult::Ok;
     return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
 }
