@@ -181,16 +181,18 @@ TEST_P(ConvertTest, FailuresShowTheOopsBoxAndGiveAnEmptyText) {
             SCOPED_TRACE(testing::Message() << type << " " << c.text);
             test::ScriptedMessageBoxes boxes;
             boxes.Expect(MsgResult::Ok);
-            const SlotArray before = c.units;
-            EXPECT_EQ(ConvertAndFormat(c.amount, c.units), QString());
+            // The advanced style converts its own slots: a failure leaves them as they were.
+            SlotUnits = c.units;
+            EXPECT_EQ(ConvertAndFormat(c.amount, SlotUnits), QString());
             ASSERT_EQ(boxes.shown.size(), 1);
             EXPECT_EQ(boxes.shown[0].text, QString::fromLatin1(c.text));
             EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Oops!"));
             EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::Ok);
             EXPECT_EQ(boxes.shown[0].icon, MsgIcon::None);
-            EXPECT_EQ(c.units, before);
+            EXPECT_EQ(SlotUnits, c.units);
         }
     }
+    ResetSlotUnits();
 }
 
 TEST_P(ConvertTest, TheNineArgumentFormAndTheAdvancedSlots) {
