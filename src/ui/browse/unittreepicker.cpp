@@ -124,6 +124,8 @@ void UnitTreePicker::onCreated() {
     MainWindow& main = GetMainWindow();
     pictureButtons(0).SharePicture(*main.categoryInfoButton);
     ShowCategory(main.PickerCategory());
+    connect(this, &UnitTreePicker::unitPicked, &main, &MainWindow::onUnitPicked);
+    connect(this, &UnitTreePicker::closed, &main, &MainWindow::onTreePickerClosed);
 }
 
 void UnitTreePicker::ShowCategory(int category) {
@@ -175,10 +177,7 @@ bool UnitTreePicker::Pick(const QTreeWidgetItem* node) {
     const QString target = Tag(helpLine);
     const int field = target == QStringLiteral("from") ? 1 : target == QStringLiteral("to") ? 2 : 0;
     if (field == 0) return false;
-    TextBox& unit = GetMainWindow().unitFields(field);
-    // The mark makes the field's change convert.
-    SetTag(&unit, kPickMark);
-    unit.SetTextFromStart(node->text(0));
+    emit unitPicked(field, node->text(0));
     return true;
 }
 
@@ -189,9 +188,7 @@ void UnitTreePicker::onActivated() {
 
 void UnitTreePicker::onDeactivated() {
     hide();
-    MainWindow& main = GetMainWindow();
-    main.treeButtons(3).setEnabled(true);
-    main.treeButtons(4).setEnabled(true);
+    emit closed();
 }
 
 void UnitTreePicker::onTreeClicked() {

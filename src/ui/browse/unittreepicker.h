@@ -13,7 +13,7 @@ public:
     UnitTreePicker();
 
     QTreeWidget* tree;
-    Label* helpLine;                      // help line; its Tag holds PickTarget
+    Label* helpLine;                      // its tag names the field a pick fills: "from" or "to"
     ControlArray<Picture> pictureButtons; // 0 info, 2 close
 
     // Rebuilds the tree from a category's range of units: group nodes in order of first
@@ -33,6 +33,12 @@ public:
     void onTreeDoubleClicked();
     void onPictureButtonClicked(int index);
 
+signals:
+    // A unit was picked for a unit field of the main window: 1 the from-unit, 2 the to-unit.
+    void unitPicked(int field, const QString& name);
+    // The picker was left, whichever way.
+    void closed();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,7 +46,7 @@ protected:
 private:
     // The selected node, or none.
     QTreeWidgetItem* SelectedNode() const;
-    // Writes the selected unit into the field PickTarget names; false when it names none.
+    // Tells which unit was picked for the field the help line names; false when it names none.
     bool Pick(const QTreeWidgetItem* node);
 };
 

@@ -75,6 +75,9 @@ public:
     void onUnitFieldFocused(int index);
     void onUnitFieldHovered(int index);
     void onTreeButtonClicked(int index);
+    // The tree picker's answers: a unit for a unit field (1 or 2), and its closing.
+    void onUnitPicked(int field, const QString& name);
+    void onTreePickerClosed();
 
     // Handlers of the advanced panel.
     void onAdvancedAmountKeyPressed(int& keyAscii);

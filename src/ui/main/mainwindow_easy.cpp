@@ -196,4 +196,16 @@ void MainWindow::onTreeButtonClicked(int index) {
     treeButtons(index).setEnabled(false);
 }
 
+void MainWindow::onUnitPicked(int field, const QString& name) {
+    TextBox& unit = unitFields(field);
+    // The mark makes the field's change convert.
+    SetTag(&unit, kPickMark);
+    unit.SetTextFromStart(name);
+}
+
+void MainWindow::onTreePickerClosed() {
+    treeButtons(3).setEnabled(true);
+    treeButtons(4).setEnabled(true);
+}
+
 } // namespace vyx::ui
