@@ -1,9 +1,7 @@
 #include "ui/browse/unitlistpicker.h"
 
 #include "database/database.h"
-#include "engine/convert.h"
 #include "platform/messagebox.h"
-#include "platform/number.h"
 #include "ui/main/mainwindow.h"
 #include "ui/windows.h"
 
@@ -44,13 +42,6 @@ private:
     const QListWidget* list_;
 };
 
-// The picker recomputes the advanced result itself; an unreadable amount leaves it standing.
-void RecomputeResult(MainWindow& main) {
-    TryStep([&] {
-        main.advancedResult->setText(ConvertAndFormat(ParseNumber(main.advancedAmount->text()), SlotUnits));
-    });
-}
-
 } // namespace
 
 UnitListPicker::UnitListPicker() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
@@ -88,6 +79,9 @@ UnitListPicker::UnitListPicker() : Window(nullptr, Qt::Tool | Qt::FramelessWindo
         hide();
         GetMainWindow().activateWindow();
     });
+    MainWindow& main = GetMainWindow();
+    connect(this, &UnitListPicker::categoryChosen, &main, &MainWindow::onPlaceCategoryChosen);
+    connect(this, &UnitListPicker::unitPicked, &main, &MainWindow::onPlaceUnitPicked);
 }
 
 // A choice moves the box to another entry, whether the user or the opener moves it: an input
@@ -115,19 +109,7 @@ void UnitListPicker::onCategoryChosen() {
         return;
     }
     FillList(index);
-    if (place < 0 || place > 3) return;
-    MainWindow& main = GetMainWindow();
-    Label& unit = main.unitLabels(place);
-    Label& counterpart = main.unitLabels(place + 4);
-    const QString category = QString::number(index);
-    if (!moved && unit.text() != kUnusedCaption && Tag(&unit) == category) return;
-    SetTag(&unit, category);
-    SlotUnits.at(static_cast<size_t>(place)) = UNUSED_UNIT;
-    SlotUnits.at(static_cast<size_t>(place + 4)) = UNUSED_UNIT;
-    unit.setText(kUnusedCaption);
-    SetTag(&counterpart, category);
-    counterpart.setText(kUnusedCaption);
-    RecomputeResult(main);
+    if (place >= 0) emit categoryChosen(place, index, moved);
 }
 
 void UnitListPicker::onUnitDoubleClicked() {
@@ -135,19 +117,8 @@ void UnitListPicker::onUnitDoubleClicked() {
     const QListWidgetItem* item = unitList->currentItem();
     const int place = Place();
     if (!item || !item->isSelected() || place < 0 || listed_ < 0) return;
-    MainWindow& main = GetMainWindow();
-    TryStep([&] {
-        const int unit = Categories.at(static_cast<size_t>(listed_)).FirstUnit + unitList->row(item);
-        const UnitRecord& record = UnitAt(unit);
-        const QString caption = record.Abbreviation.isEmpty() ? item->text() : record.Abbreviation;
-        main.unitLabels(place).setText(caption);
-        SlotUnits.at(static_cast<size_t>(place)) = static_cast<std::int16_t>(unit);
-        if (place <= 3 && main.unitLabels(place + 4).text() == kUnusedCaption) {
-            main.unitLabels(place + 4).setText(caption);
-            SlotUnits.at(static_cast<size_t>(place + 4)) = static_cast<std::int16_t>(unit);
-        }
-    });
-    RecomputeResult(main);
+    emit unitPicked(place, Categories[static_cast<size_t>(listed_)].FirstUnit + unitList->row(item),
+                    item->text());
 }
 
 void UnitListPicker::paintEvent(QPaintEvent* event) {

@@ -21,6 +21,13 @@ public:
     void onUnitDoubleClicked();
     void onDeactivated();
 
+signals:
+    // A category was chosen for a place of the fraction (0 to 7); `moved` tells whether the box
+    // moved to it from another entry, as a choice does.
+    void categoryChosen(int place, int category, bool moved);
+    // A unit was picked for a place: its index in the unit table and its name as listed.
+    void unitPicked(int place, int unit, const QString& listedName);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -90,6 +90,9 @@ public:
     // right one; the focus shows the full unit name as hovering does.
     void onUnitLabelKeyPressed(int index, int keyCode);
     void onUnitLabelFocused(int index);
+    // The list picker's answers for a place of the fraction.
+    void onPlaceCategoryChosen(int place, int category, bool moved);
+    void onPlaceUnitPicked(int place, int unit, const QString& listedName);
 
     // Status line, hints, bottom bar and the category information.
     void onWindowHovered(int xTw, int yTw);
@@ -109,6 +112,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void RecomputeAdvancedResult();
     void BuildTitleBand();
     void BuildEasyFields();
     void BuildBottomBar();

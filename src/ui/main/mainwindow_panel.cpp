@@ -43,6 +43,48 @@ void MainWindow::ConvertAdvanced() {
     }
 }
 
+// The result after a choice in the list picker; an unreadable amount leaves it standing without
+// a word, unlike a conversion the amount's keys start.
+void MainWindow::RecomputeAdvancedResult() {
+    TryStep(
+        [&] { advancedResult->setText(ConvertAndFormat(ParseNumber(advancedAmount->text()), SlotUnits)); });
+}
+
+// A new category empties an input place and its counterpart. Choosing the entry the box already
+// showed is no choice for a filled place of that category, so opening a place again to look, or to
+// change its unit within its category, does not throw its units away; an empty input place always
+// takes its counterpart along, so that the pair never holds units of two categories.
+void MainWindow::onPlaceCategoryChosen(int place, int category, bool moved) {
+    if (!IsInputPlace(place)) return;
+    Label& unit = unitLabels(place);
+    Label& counterpart = unitLabels(Counterpart(place));
+    const QString tag = QString::number(category);
+    if (!moved && unit.text() != kUnusedCaption && Tag(&unit) == tag) return;
+    SetTag(&unit, tag);
+    SlotUnits.at(static_cast<size_t>(place)) = UNUSED_UNIT;
+    SlotUnits.at(static_cast<size_t>(Counterpart(place))) = UNUSED_UNIT;
+    unit.setText(kUnusedCaption);
+    SetTag(&counterpart, tag);
+    counterpart.setText(kUnusedCaption);
+    RecomputeAdvancedResult();
+}
+
+// A picked unit fills its place, and an input place's counterpart too while that is unused, so
+// that both sides start with units of one kind.
+void MainWindow::onPlaceUnitPicked(int place, int unit, const QString& listedName) {
+    TryStep([&] {
+        const UnitRecord& record = UnitAt(unit);
+        const QString caption = record.Abbreviation.isEmpty() ? listedName : record.Abbreviation;
+        unitLabels(place).setText(caption);
+        SlotUnits.at(static_cast<size_t>(place)) = static_cast<std::int16_t>(unit);
+        if (IsInputPlace(place) && unitLabels(Counterpart(place)).text() == kUnusedCaption) {
+            unitLabels(Counterpart(place)).setText(caption);
+            SlotUnits.at(static_cast<size_t>(Counterpart(place))) = static_cast<std::int16_t>(unit);
+        }
+    });
+    RecomputeAdvancedResult();
+}
+
 void MainWindow::onAdvancedAmountKeyPressed(int& keyAscii) {
     const bool digit = keyAscii >= '0' && keyAscii <= '9';
     const bool control = keyAscii == 3 || keyAscii == 8 || keyAscii == 22 || keyAscii == 24 || keyAscii == 26;
