@@ -28,7 +28,7 @@ int LargestCategory() {
 
 void BM_Completion(benchmark::State& state) {
     ui::MainWindow& main = ui::GetMainWindow();
-    main.categoryBox->SetListIndex(LargestCategory());
+    main.categoryBox->ChooseEntry(LargestCategory());
     ui::TextBox& field = main.unitFields(1);
     const CategoryRecord& category = Categories[LargestCategory()];
     // The prefix of the category's last unit: the scan runs through the whole range.
@@ -50,7 +50,7 @@ BENCHMARK(BM_Completion)->Unit(benchmark::kMicrosecond);
 void BM_TreeRebuild(benchmark::State& state) {
     ui::MainWindow& main = ui::GetMainWindow();
     const int category = LargestCategory();
-    main.categoryBox->SetListIndex(category);
+    main.categoryBox->ChooseEntry(category);
     ui::UnitTreePicker& picker =
         ui::GetUnitTreePicker(); // made when first opened; made, it follows every change
     for (auto _ : state)
@@ -62,7 +62,7 @@ BENCHMARK(BM_TreeRebuild)->Unit(benchmark::kMicrosecond);
 
 void BM_KeyReleaseToResult(benchmark::State& state) {
     ui::MainWindow& main = ui::GetMainWindow();
-    main.categoryBox->SetListIndex(0);
+    main.categoryBox->ChooseEntry(0);
     main.amountField->setText(QStringLiteral("1500"));
     main.unitFields(1).setText(Units[Categories[0].FirstUnit].Name);
     main.unitFields(2).setText(Units[Categories[0].FirstUnit + 1].Name);

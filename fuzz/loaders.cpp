@@ -19,7 +19,7 @@ class Box final : public vyx::ListControl {
 public:
     void AddItem(const QString&) override { ++count; }
     int ListCount() const override { return count; }
-    void SetListIndex(int index) override {
+    void ChooseEntry(int index) override {
         if (index < 0 || index >= count) vyx::Raise(vyx::kErrInvalidProperty);
     }
     int count = 0;

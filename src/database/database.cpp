@@ -206,7 +206,7 @@ void LoadCategories(ListControl& categoryBox) {
     ProcessPendingEvents();
     for (int i = 0; i <= CategoryCount; ++i)
         TryStep([&] { categoryBox.AddItem(CategoryAt(i).Name); });
-    TryStep([&] { categoryBox.SetListIndex(0); });
+    TryStep([&] { categoryBox.ChooseEntry(0); });
     ReportPendingError(QStringLiteral("Error in section 3-1, error "));
 }
 

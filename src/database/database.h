@@ -54,8 +54,9 @@ public:
     virtual ~ListControl() = default;
     virtual void AddItem(const QString& text) = 0;
     virtual int ListCount() const = 0;
-    // Selects an entry and raises the box's click handling; 380 for an entry it does not hold.
-    virtual void SetListIndex(int index) = 0;
+    // Chooses an entry as the user does, so the box's click handling runs; 380 for an entry it
+    // does not hold.
+    virtual void ChooseEntry(int index) = 0;
 };
 
 // Fills Units from AppFolder + "file1.dat", reports section 2-1, then calls LoadCategories.

@@ -29,7 +29,7 @@ class CategoryBox final : public ListControl {
 public:
     void AddItem(const QString& text) override { ui::GetMainWindow().categoryBox->AddItem(text); }
     int ListCount() const override { return ui::GetMainWindow().categoryBox->ListCount(); }
-    void SetListIndex(int index) override { ui::GetMainWindow().categoryBox->SetListIndex(index); }
+    void ChooseEntry(int index) override { ui::GetMainWindow().categoryBox->ChooseEntry(index); }
 };
 
 QString ProgramFolder() {
@@ -137,7 +137,7 @@ void Main() {
     WithUnitListPicker([](UnitListPicker& picker) {
         for (int i = 0; i <= CategoryCount; ++i)
             TryStep([&] { picker.categoryBox->AddItem(CategoryAt(i).Name); });
-        TryStep([&] { picker.categoryBox->SetListIndex(0); });
+        TryStep([&] { picker.categoryBox->ChooseEntry(0); });
     });
 
     ResetSlotUnits();

@@ -236,7 +236,7 @@ TEST_F(EncyclopediaTest, CategoryInformationForEachKind) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.topic);
-        main.categoryBox->SetListIndex(c.index);
+        main.categoryBox->ChooseEntry(c.index);
         QTest::mouseClick(main.categoryInfoButton, Qt::LeftButton);
         Pump();
         Encyclopedia& book = GetEncyclopedia();
@@ -253,7 +253,7 @@ TEST_F(EncyclopediaTest, AnOpenWindowKeepsItsPlaceAndTheCloseButtonHides) {
     book.MoveTw(300, 450);
     const QPoint place = book.pos();
     book.descriptionText->SetText(QStringLiteral("typed by the user"));
-    main.categoryBox->SetListIndex(2);
+    main.categoryBox->ChooseEntry(2);
     main.onCategoryInfoClicked();
     EXPECT_EQ(book.pos(), place);
     EXPECT_EQ(book.topicLine->text(), QStringLiteral("Topic: Mass"));

@@ -36,7 +36,7 @@ TEST_F(PickerViewTest, AListFilledAnewStartsAtItsFirstUnit) {
     Pump();
     EXPECT_EQ(bar.value(), 0);
     bar.setValue(bar.maximum());
-    picker.categoryBox->SetListIndex(1);
+    picker.categoryBox->ChooseEntry(1);
     Pump();
     EXPECT_EQ(bar.value(), 0);
 }

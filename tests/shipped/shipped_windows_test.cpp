@@ -43,7 +43,7 @@ TEST_F(ShippedWindows, EveryCategoryShowsEveryUnitInTheTreeAndInformation) {
     for (int c = 0; c < main.categoryBox->ListCount(); ++c) {
         const CategoryRecord& category = Categories[c];
         SCOPED_TRACE(category.Name.toStdString());
-        main.categoryBox->SetListIndex(c);
+        main.categoryBox->ChooseEntry(c);
         QStringList names;
         for (int g = 0; g < picker.tree->topLevelItemCount(); ++g) {
             QTreeWidgetItem* group = picker.tree->topLevelItem(g);
@@ -87,7 +87,7 @@ TEST_F(ShippedWindows, ListPickerRowsStayWithinTheList) {
     for (int c = 0; c <= CategoryCount; ++c) {
         if (Categories[c].Name == QStringLiteral("Temperature")) continue; // refused with a box
         SCOPED_TRACE(Categories[c].Name.toStdString());
-        picker.categoryBox->SetListIndex(c);
+        picker.categoryBox->ChooseEntry(c);
         Pump();
         ASSERT_EQ(list.count(), Categories[c].LastUnit - Categories[c].FirstUnit + 1);
         EXPECT_FALSE(list.horizontalScrollBar()->isVisible());

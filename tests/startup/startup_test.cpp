@@ -247,8 +247,8 @@ TEST_F(StartupTest, WindowsMadeWhenFirstOpenedShowTheStateOfThatMoment) {
     EXPECT_FALSE(UnitListPickerExists());
 
     MainWindow& main = GetMainWindow();
-    main.categoryBox->SetListIndex(4); // Time
-    main.categoryBox->SetListIndex(3); // Mass
+    main.categoryBox->ChooseEntry(4); // Time
+    main.categoryBox->ChooseEntry(3); // Mass
     const auto units = [](const QTreeWidget& tree) {
         QStringList texts;
         for (int g = 0; g < tree.topLevelItemCount(); ++g)
@@ -259,9 +259,9 @@ TEST_F(StartupTest, WindowsMadeWhenFirstOpenedShowTheStateOfThatMoment) {
     };
     UnitTreePicker& tree = GetUnitTreePicker();
     EXPECT_EQ(units(*tree.tree), (QStringList{"Metric/kilogram", "Other/pound"}));
-    main.categoryBox->SetListIndex(4);
+    main.categoryBox->ChooseEntry(4);
     EXPECT_EQ(units(*tree.tree), (QStringList{"Metric/second", "Metric/hour"}));
-    main.categoryBox->SetListIndex(-1);
+    main.categoryBox->ChooseEntry(-1);
     EXPECT_EQ(tree.tree->topLevelItemCount(), 0);
 
     OptionsDialog& options = GetOptionsDialog();

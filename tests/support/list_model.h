@@ -12,7 +12,7 @@ class ListModel final : public ListControl {
 public:
     void AddItem(const QString& text) override { items.append(text); }
     int ListCount() const override { return static_cast<int>(items.size()); }
-    void SetListIndex(int index) override {
+    void ChooseEntry(int index) override {
         if (index < 0 || index >= items.size()) Raise(kErrInvalidProperty);
         listIndex = index;
     }

@@ -541,7 +541,7 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     });
 }
 
-void ComboBox::SetListIndex(int index) {
+void ComboBox::ChooseEntry(int index) {
     if (index < -1 || index >= count()) Raise(kErrInvalidProperty);
     settingFromCode_ = true;
     setCurrentIndex(index);

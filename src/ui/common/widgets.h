@@ -241,8 +241,9 @@ public:
     static constexpr int kVisibleEntries = 20;
     std::function<void()> onClick;
     int ListIndex() const { return currentIndex(); }
-    // Selects an entry and raises onClick; 380 for an entry the box does not hold.
-    void SetListIndex(int index);
+    // Chooses an entry as the user does, so its click handling runs (unlike Qt's silent
+    // setCurrentIndex); 380 for an entry the box does not hold.
+    void ChooseEntry(int index);
     void AddItem(const QString& text) { addItem(text); }
     int ListCount() const { return count(); }
     QString List(int index) const { return itemText(index); }

@@ -140,7 +140,7 @@ void MainWindow::onUnitLabelPressed(int index, Qt::MouseButton button) {
             picker.MoveTwInsideScreen(LeftTw() + Tw(label.x()), TopTw() + Tw(label.y()) + 1255);
         });
         SetTag(&picker, QString::number(index));
-        TryStep([&] { picker.categoryBox->SetListIndex(category); });
+        TryStep([&] { picker.categoryBox->ChooseEntry(category); });
         picker.categoryBox->setEnabled(input);
         picker.show();
         picker.raise();
