@@ -60,6 +60,7 @@ void HoldWhileConnecting(QtMsgType type, const QMessageLogContext& context, cons
 // Answers --help and --version on standard output, with no display needed; returns false for any
 // other command line, which the program goes on to ignore as it always has (Qt takes its own options).
 bool AnswerCommandLine(int argc, char** argv) {
+    if (argc < 2) return false; // the usual start, from a menu: nothing to parse
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));

@@ -10,10 +10,6 @@ set -euo pipefail
 build=$1
 source=$2
 begin_work
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 cmake --install "$build" --prefix "$work/staged" >/dev/null
 cd "$work/staged"

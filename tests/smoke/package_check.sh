@@ -10,10 +10,6 @@ set -euo pipefail
 build=$1
 version=$2
 begin_work
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 cpack -G DEB -B "$work/out" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
     fail "cpack failed: $(cat "$work/cpack.log")"

@@ -7,10 +7,6 @@
 set -euo pipefail
 . "$(dirname "$0")/xvfb_lib.sh"
 begin_work
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 fresh_program_folder "$1" "$work/program"
 fresh_home

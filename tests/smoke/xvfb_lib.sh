@@ -1,5 +1,11 @@
 # Shared by the scripts that run the real program under an X server of their own (sourced).
 
+# Ends the script with a message; a script may define its own (to keep a screenshot, say).
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
 # A temporary folder $work, and a clean-up at the script's end: the program ($app), the X server
 # ($xvfb) and the Wayland compositor ($weston) started here are ended and the folder is removed.
 begin_work() {

@@ -32,7 +32,7 @@ Encyclopedia::Encyclopedia()
     closeButton->setAccessibleName(QStringLiteral("Close"));
     closeButton->setFocusPolicy(Qt::StrongFocus);
     PlaceTw(closeButton, 4200, 960, 1065, 315);
-    topicLine = new Label(this, QStringLiteral("Label4"));
+    topicLine = new Label(this, QStringLiteral("Topic:")); // the topic follows when one is shown
     // It ends four pixels short of the Close button, which would otherwise cover the end of a
     // long topic; a topic longer than that is shortened, whole in its tool tip.
     PlaceTw(topicLine, 600, 1080, 4200 - 60 - 600, 255);
@@ -40,7 +40,6 @@ Encyclopedia::Encyclopedia()
     new Line(this, 120, 1365, 5280, 1365);
     descriptionText = new MultiLineText(this);
     descriptionText->setAccessibleName(QStringLiteral("Description"));
-    descriptionText->SetText(QStringLiteral("Text1"));
     PlaceTw(descriptionText, 120, 1440, 5175, 1935);
     closeButton->onClick = [this] { onCloseClicked(); };
     OnEscape(this, [this] { onCloseClicked(); });

@@ -6,7 +6,6 @@
 #include "ui/windows.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace vyx::ui {
@@ -82,6 +81,8 @@ UnitListPicker::UnitListPicker() : Window(nullptr, Qt::Tool | Qt::FramelessWindo
     MainWindow& main = GetMainWindow();
     connect(this, &UnitListPicker::categoryChosen, &main, &MainWindow::onPlaceCategoryChosen);
     connect(this, &UnitListPicker::unitPicked, &main, &MainWindow::onPlaceUnitPicked);
+    // The fixed border sets the picker off from the main window's background below it.
+    new BorderAbove(this);
 }
 
 // A choice moves the box to another entry, whether the user or the opener moves it: an input
@@ -119,14 +120,6 @@ void UnitListPicker::onUnitDoubleClicked() {
     if (!item || !item->isSelected() || place < 0 || listed_ < 0) return;
     emit unitPicked(place, Categories[static_cast<size_t>(listed_)].FirstUnit + unitList->row(item),
                     item->text());
-}
-
-void UnitListPicker::paintEvent(QPaintEvent* event) {
-    Window::paintEvent(event);
-    // The fixed border sets the picker off from the main window's background below it.
-    QPainter painter(this);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void UnitListPicker::onDeactivated() {

@@ -28,9 +28,6 @@ signals:
     // A unit was picked for a place: its index in the unit table and its name as listed.
     void unitPicked(int place, int unit, const QString& listedName);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     void FillList(int category);
     // The place the picker serves, from its tag; -1 when the tag names none.

@@ -7,7 +7,6 @@
 #include "ui/windows.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 
 namespace vyx::ui {
 namespace {
@@ -118,6 +117,8 @@ UnitTreePicker::UnitTreePicker() : Window(nullptr, Qt::Tool | Qt::FramelessWindo
         GetMainWindow().activateWindow();
     });
     onCreated();
+    // The fixed border sets the picker off from the main window's background below it.
+    new BorderAbove(this);
 }
 
 void UnitTreePicker::onCreated() {
@@ -214,13 +215,6 @@ void UnitTreePicker::onPictureButtonClicked(int index) {
         if (!selected.isEmpty()) ShowUnitInformation(selected.front()->text(0));
     }
     if (index == 2) hide();
-}
-
-void UnitTreePicker::paintEvent(QPaintEvent* event) {
-    Window::paintEvent(event);
-    QPainter painter(this);
-    painter.setPen(QPen(Qt::black, kBorderPx));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 bool UnitTreePicker::eventFilter(QObject* watched, QEvent* event) {

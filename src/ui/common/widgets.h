@@ -212,8 +212,8 @@ private:
 Picture* KeyStop(QWidget* parent, const QString& name, int left, int top, int width, int height,
                  Qt::FocusPolicy policy = Qt::TabFocus);
 
-// A one-pixel black border round a window, above its controls: the fixed frame of a pop-up
-// without title bar whose picture reaches its edges. It passes the mouse through.
+// A one-pixel black border round a window, above its controls (a picture may reach the edges):
+// the fixed frame of a pop-up without title bar. It passes the mouse through.
 class BorderAbove : public QWidget {
     Q_OBJECT
 public:
