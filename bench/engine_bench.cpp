@@ -5,6 +5,7 @@
 #include "engine/evaluator.h"
 #include "platform/number.h"
 #include "settings/settings.h"
+#include "state/state.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,16 +14,16 @@ namespace {
 
 // Kilometres per hour into metres per second, with amounts of every size.
 void SetUpSpeeds(int resultType) {
-    ResetTables();
-    Units[0].Factor = 1000; // km
-    Units[1].Factor = 3600; // h
-    Units[2].Factor = 1;    // m
-    Units[3].Factor = 1;    // s
-    Units[UNUSED_UNIT].Factor = 1;
+    ResetState();
+    State().database.units[0].Factor = 1000; // km
+    State().database.units[1].Factor = 3600; // h
+    State().database.units[2].Factor = 1;    // m
+    State().database.units[3].Factor = 1;    // s
+    State().database.units[UNUSED_UNIT].Factor = 1;
     SetDecimalSeparator(QLatin1Char(','));
-    Decimals = 5;
-    DecimalPattern = MakeDecimalPattern(Decimals);
-    ResultType = static_cast<std::int16_t>(resultType);
+    State().settings.decimals = 5;
+    State().settings.decimalPattern = MakeDecimalPattern(State().settings.decimals);
+    State().settings.resultType = static_cast<std::int16_t>(resultType);
 }
 
 void BM_ConvertAndFormat(benchmark::State& state) {

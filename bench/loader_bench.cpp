@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "platform/number.h"
 #include "settings/settings.h"
+#include "state/state.h"
 #include "support/list_model.h"
 
 #include <QFile>
@@ -39,12 +40,11 @@ void WriteFullTables(const QString& folder) {
 // Loads the tables from a folder again and again, into empty tables each time: the program loads
 // once into empty tables, so emptying them again is not part of the cost.
 void LoadRepeatedly(benchmark::State& state, const QString& folder) {
-    AppFolder = folder;
-    SetDecimalSeparator(QLatin1Char(','));
-    PointDecimal = false;
     for (auto _ : state) {
         state.PauseTiming();
-        ResetTables();
+        ResetState();
+        State().settings.appFolder = folder;
+        SetDecimalSeparator(QLatin1Char(','));
         state.ResumeTiming();
         test::ListModel box;
         LoadUnits(box);
@@ -56,7 +56,8 @@ void BM_LoadUnits(benchmark::State& state) {
     QTemporaryDir dir;
     WriteFullTables(dir.path() + QLatin1Char('/'));
     LoadRepeatedly(state, dir.path() + QLatin1Char('/'));
-    if (UnitCount != kUnitTableSize - 1 || CategoryCount != kCategoryTableSize - 1)
+    if (State().database.unitCount != kUnitTableSize - 1 ||
+        State().database.categoryCount != kCategoryTableSize - 1)
         state.SkipWithError("the synthetic tables did not load in full");
 }
 BENCHMARK(BM_LoadUnits)->Unit(benchmark::kMicrosecond);
@@ -64,8 +65,8 @@ BENCHMARK(BM_LoadUnits)->Unit(benchmark::kMicrosecond);
 // The database the program ships with.
 void BM_LoadShippedDatabase(benchmark::State& state) {
     LoadRepeatedly(state, QStringLiteral(VYX_DATA_DIR "/"));
-    state.SetLabel(std::to_string(UnitCount + 1) + " units, " + std::to_string(CategoryCount + 1) +
-                   " categories");
+    state.SetLabel(std::to_string(State().database.unitCount + 1) + " units, " +
+                   std::to_string(State().database.categoryCount + 1) + " categories");
 }
 BENCHMARK(BM_LoadShippedDatabase)->Unit(benchmark::kMicrosecond);
 
@@ -84,7 +85,7 @@ void BM_LoadHugeUnitFile(benchmark::State& state) {
     Write(folder + QStringLiteral("file1.dat"), units);
     units.clear();
     LoadRepeatedly(state, folder);
-    if (UnitCount != 32767) state.SkipWithError("the huge file was not read to its end");
+    if (State().database.unitCount != 32767) state.SkipWithError("the huge file was not read to its end");
 }
 BENCHMARK(BM_LoadHugeUnitFile)->Unit(benchmark::kMillisecond);
 

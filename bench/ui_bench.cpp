@@ -6,6 +6,7 @@
 #include "platform/number.h"
 #include "settings/settings.h"
 #include "startup/startup.h"
+#include "state/state.h"
 #include "ui/browse/unittreepicker.h"
 #include "ui/main/mainwindow.h"
 #include "ui/windows.h"
@@ -19,9 +20,9 @@ namespace {
 
 int LargestCategory() {
     int best = 0;
-    for (int c = 0; c <= CategoryCount && c < kCategoryTableSize; ++c)
-        if (Categories[c].LastUnit - Categories[c].FirstUnit >
-            Categories[best].LastUnit - Categories[best].FirstUnit)
+    for (int c = 0; c <= State().database.categoryCount && c < kCategoryTableSize; ++c)
+        if (State().database.categories[c].LastUnit - State().database.categories[c].FirstUnit >
+            State().database.categories[best].LastUnit - State().database.categories[best].FirstUnit)
             best = c;
     return best;
 }
@@ -30,9 +31,9 @@ void BM_Completion(benchmark::State& state) {
     ui::MainWindow& main = ui::GetMainWindow();
     main.categoryBox->ChooseEntry(LargestCategory());
     ui::TextBox& field = main.unitFields(1);
-    const CategoryRecord& category = Categories[LargestCategory()];
+    const CategoryRecord& category = State().database.categories[LargestCategory()];
     // The prefix of the category's last unit: the scan runs through the whole range.
-    const QString prefix = Units[category.LastUnit].Name.left(3);
+    const QString prefix = State().database.units[category.LastUnit].Name.left(3);
     for (auto _ : state) {
         state.PauseTiming();
         field.setText(prefix);
@@ -56,7 +57,7 @@ void BM_TreeRebuild(benchmark::State& state) {
     for (auto _ : state)
         main.onCategoryChosen();
     if (picker.tree->topLevelItemCount() == 0) state.SkipWithError("the tree was not rebuilt");
-    state.SetLabel(Categories[category].Name.toStdString());
+    state.SetLabel(State().database.categories[category].Name.toStdString());
 }
 BENCHMARK(BM_TreeRebuild)->Unit(benchmark::kMicrosecond);
 
@@ -64,8 +65,8 @@ void BM_KeyReleaseToResult(benchmark::State& state) {
     ui::MainWindow& main = ui::GetMainWindow();
     main.categoryBox->ChooseEntry(0);
     main.amountField->setText(QStringLiteral("1500"));
-    main.unitFields(1).setText(Units[Categories[0].FirstUnit].Name);
-    main.unitFields(2).setText(Units[Categories[0].FirstUnit + 1].Name);
+    main.unitFields(1).setText(State().database.units[State().database.categories[0].FirstUnit].Name);
+    main.unitFields(2).setText(State().database.units[State().database.categories[0].FirstUnit + 1].Name);
     main.ConvertEasy(); // resolves the names once; every release then takes the fast path
     int amount = 0;
     for (auto _ : state) {
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     vyx::SetDecimalSeparator(QLatin1Char('.'));
     vyx::Main(); // from the program folder beside this executable, with the shipped database
-    if (vyx::UnitCount < 1000) {
+    if (vyx::State().database.unitCount < 1000) {
         std::fprintf(stderr, "the shipped database did not load\n");
         return 1;
     }

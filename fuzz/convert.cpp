@@ -8,6 +8,7 @@
 #include "platform/messagebox.h"
 #include "platform/number.h"
 #include "settings/settings.h"
+#include "state/state.h"
 
 #include <cstdint>
 #include <cstring>
@@ -76,15 +77,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vyx::SetDecimalSeparator(separator);
     // Mostly the choices the Options dialog offers, sometimes whatever a file written by hand holds.
     const auto decimals = in.Take<std::int16_t>();
-    vyx::Decimals = settings & 2 ? decimals : static_cast<std::int16_t>(decimals & 15);
-    vyx::DecimalPattern = vyx::MakeDecimalPattern(vyx::Decimals);
+    vyx::State().settings.decimals = settings & 2 ? decimals : static_cast<std::int16_t>(decimals & 15);
+    vyx::State().settings.decimalPattern = vyx::MakeDecimalPattern(vyx::State().settings.decimals);
     const auto resultType = in.Take<std::int16_t>();
-    vyx::ResultType = settings & 4 ? resultType : static_cast<std::int16_t>(resultType & 3);
+    vyx::State().settings.resultType = settings & 4 ? resultType : static_cast<std::int16_t>(resultType & 3);
 
     const double amount = in.Take<double>();
     for (int i = 0; i < kUnitsInPlay; ++i) {
-        vyx::Units[static_cast<std::size_t>(i)].Factor = in.Take<double>();
-        vyx::Units[static_cast<std::size_t>(i)].Flags = FlagsOf(in.Take<std::uint8_t>());
+        vyx::State().database.units[static_cast<std::size_t>(i)].Factor = in.Take<double>();
+        vyx::State().database.units[static_cast<std::size_t>(i)].Flags = FlagsOf(in.Take<std::uint8_t>());
     }
     vyx::SlotArray units{};
     for (auto& slot : units) {
@@ -99,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         __builtin_trap();
     }
 
-    const bool knownFormat = vyx::ResultType >= 0 && vyx::ResultType <= 2;
+    const bool knownFormat = vyx::State().settings.resultType >= 0 && vyx::State().settings.resultType <= 2;
     if (boxes.shown > 1) __builtin_trap();
     if (result.isEmpty() != (boxes.shown == 1 || !knownFormat)) __builtin_trap();
     if (result.contains(QStringLiteral("inf"), Qt::CaseInsensitive) ||
@@ -109,11 +110,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!IsAllowed(c, separator)) __builtin_trap();
     // Normal reads back with the system's own parser; Scientific has its shape, though its
     // rounding may carry the largest values beyond a double (1,8E308).
-    if (!result.isEmpty() && vyx::ResultType != vyx::kResultThousands) {
+    if (!result.isEmpty() && vyx::State().settings.resultType != vyx::kResultThousands) {
         try {
             vyx::ParseNumber(result);
         } catch (const vyx::RuntimeError& e) {
-            if (e.Number() != vyx::kErrOverflow || vyx::ResultType != vyx::kResultScientific)
+            if (e.Number() != vyx::kErrOverflow || vyx::State().settings.resultType != vyx::kResultScientific)
                 __builtin_trap();
         }
     }

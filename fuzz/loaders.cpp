@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/number.h"
 #include "settings/settings.h"
+#include "state/state.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,18 +44,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WriteFile(dir.filePath(QStringLiteral("file1.dat")), data, first);
     WriteFile(dir.filePath(QStringLiteral("file2.dat")), split ? split + 1 : data,
               split ? size - first - 1 : 0);
-    vyx::AppFolder = dir.path() + QDir::separator();
-    vyx::PointDecimal = size > 0 && (data[0] & 1);
-    vyx::SetDecimalSeparator(vyx::PointDecimal ? QLatin1Char('.') : QLatin1Char(','));
-    vyx::ResetTables();
+    vyx::ResetState();
+    vyx::State().settings.appFolder = dir.path() + QDir::separator();
+    vyx::SetDecimalSeparator(size > 0 && (data[0] & 1) ? QLatin1Char('.') : QLatin1Char(','));
     Box box;
     vyx::LoadUnits(box);
     if (box.count > vyx::kCategoryTableSize) __builtin_trap();
-    if (vyx::Units[vyx::UNUSED_UNIT].Factor != 1) __builtin_trap();
+    if (vyx::State().database.units[vyx::UNUSED_UNIT].Factor != 1) __builtin_trap();
     // Descriptions are decoded when read, from the file's bytes they keep: every one must still
     // read after the loader has closed its files.
-    for (int i = 0; i <= std::min<int>(vyx::UnitCount, vyx::kUnitTableSize - 1); ++i) {
-        const vyx::FileText& description = vyx::Units[static_cast<size_t>(i)].Description;
+    for (int i = 0; i <= std::min<int>(vyx::State().database.unitCount, vyx::kUnitTableSize - 1); ++i) {
+        const vyx::FileText& description = vyx::State().database.units[static_cast<size_t>(i)].Description;
         if (description.Text().isEmpty() != description.IsEmpty()) __builtin_trap();
     }
     return 0;

@@ -12,12 +12,6 @@
 
 namespace vyx {
 
-std::array<UnitRecord, kUnitTableSize> Units;
-std::array<CategoryRecord, kCategoryTableSize> Categories;
-std::int16_t UnitCount = 0;
-std::int16_t CategoryCount = 0;
-QString DatabaseVersion;
-
 namespace {
 
 void ProcessPendingEvents() {
@@ -80,20 +74,12 @@ void StoreWhole(const LineCutter& cutter, int n, int index, std::int16_t Categor
 
 UnitRecord& UnitAt(int index) {
     if (index < 0 || index >= kUnitTableSize) Raise(kErrSubscript);
-    return Units[static_cast<size_t>(index)];
+    return DatabasePart().units[static_cast<size_t>(index)];
 }
 
 CategoryRecord& CategoryAt(int index) {
     if (index < 0 || index >= kCategoryTableSize) Raise(kErrSubscript);
-    return Categories[static_cast<size_t>(index)];
-}
-
-void ResetTables() {
-    Units.fill(UnitRecord{});
-    Categories.fill(CategoryRecord{});
-    UnitCount = 0;
-    CategoryCount = 0;
-    DatabaseVersion.clear();
+    return DatabasePart().categories[static_cast<size_t>(index)];
 }
 
 void LineCutter::Scan(QByteArrayView line) {
@@ -133,7 +119,7 @@ void LoadUnits(ListControl& categoryBox) {
     LineCutter cutter;
     std::string factorText; // kept across lines: a line whose factor cannot be cut reuses the last one
     if (TryStep([&] { file.Open(AppPath(QStringLiteral("file1.dat"))); })) {
-        TryStep([&] { DatabaseVersion = file.ReadLine(); });
+        TryStep([&] { DatabasePart().version = file.ReadLine(); });
         const RuntimeError beyondTable(kErrSubscript);
         while (!file.AtEnd()) {
             NextLine(file, cutter, index);
@@ -151,7 +137,7 @@ void LoadUnits(ListControl& categoryBox) {
                 const QByteArrayView field = cutter.FieldBytes(4);
                 factorText.assign(field.data(), static_cast<size_t>(field.size()));
             });
-            if (PointDecimal) {
+            if (DecimalSeparator() == QLatin1Char('.')) {
                 const size_t comma = factorText.find(',');
                 if (comma != std::string::npos) factorText[comma] = '.';
             }
@@ -168,10 +154,11 @@ void LoadUnits(ListControl& categoryBox) {
         }
         file.Close();
     }
-    UnitCount = index;
+    DatabasePart().unitCount = index;
     ProcessPendingEvents();
-    Units[UNUSED_UNIT].Factor = 1;
-    Units[UNUSED_UNIT].Name = QStringLiteral("Unused unit");
+    UnitRecord& unused = DatabasePart().units[UNUSED_UNIT];
+    unused.Factor = 1;
+    unused.Name = QStringLiteral("Unused unit");
     ReportPendingError(QStringLiteral("Error in section 2-1, error "));
     LoadCategories(categoryBox);
 }
@@ -202,9 +189,9 @@ void LoadCategories(ListControl& categoryBox) {
         }
         file.Close();
     }
-    CategoryCount = index;
+    DatabasePart().categoryCount = index;
     ProcessPendingEvents();
-    for (int i = 0; i <= CategoryCount; ++i)
+    for (int i = 0; i <= DatabasePart().categoryCount; ++i)
         TryStep([&] { categoryBox.AddItem(CategoryAt(i).Name); });
     TryStep([&] { categoryBox.ChooseEntry(0); });
     ReportPendingError(QStringLiteral("Error in section 3-1, error "));

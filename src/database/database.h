@@ -30,11 +30,16 @@ constexpr int kUnitTableSize = 1501;
 constexpr int kCategoryTableSize = 51;
 constexpr std::int16_t UNUSED_UNIT = 1000;
 
-extern std::array<UnitRecord, kUnitTableSize> Units;
-extern std::array<CategoryRecord, kCategoryTableSize> Categories;
-extern std::int16_t UnitCount;
-extern std::int16_t CategoryCount;
-extern QString DatabaseVersion;
+// The tables and what the loaders learn with them: a part of the one ProgramState
+// (state/state.h), which defines DatabasePart().
+struct UnitDatabase {
+    std::array<UnitRecord, kUnitTableSize> units;
+    std::array<CategoryRecord, kCategoryTableSize> categories;
+    std::int16_t unitCount = 0;     // the index of the last unit line read
+    std::int16_t categoryCount = 0; // the index of the last category line read
+    QString version;                // the first line of file1.dat
+};
+UnitDatabase& DatabasePart();
 
 // Table access that raises 9 for an index outside the table.
 UnitRecord& UnitAt(int index);
@@ -44,9 +49,6 @@ CategoryRecord& CategoryAt(int index);
 inline char16_t FlagAt(const QString& flags, int position) {
     return position >= 1 && position <= flags.size() ? flags.at(position - 1).unicode() : 0;
 }
-
-// Empties both tables and the counts, as at program start.
-void ResetTables();
 
 // The category box that LoadCategories fills: the main window's, or a plain model of it.
 class ListControl {

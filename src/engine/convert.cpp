@@ -13,13 +13,6 @@
 
 namespace vyx {
 
-SlotArray SlotUnits = {UNUSED_UNIT, UNUSED_UNIT, UNUSED_UNIT, UNUSED_UNIT,
-                       UNUSED_UNIT, UNUSED_UNIT, UNUSED_UNIT, UNUSED_UNIT};
-
-void ResetSlotUnits() {
-    SlotUnits.fill(UNUSED_UNIT);
-}
-
 namespace {
 
 // Every step of a conversion is checked: doubles overflow to infinity silently.
@@ -207,8 +200,9 @@ QString OopsText(int number, const QString& description) {
 QString ConvertAndFormat(double amount, const SlotArray& units) {
     try {
         const double value = ConvertValue(amount, units);
-        const double rounded = RoundToDecimals(value, DecimalPattern);
-        return FormatResult(rounded, ResultType, DecimalPattern);
+        const ProgramSettings& settings = SettingsPart();
+        const double rounded = RoundToDecimals(value, settings.decimalPattern);
+        return FormatResult(rounded, settings.resultType, settings.decimalPattern);
     } catch (const RuntimeError& e) {
         MessageBox(OopsText(e.Number(), e.Description()), MsgButtons::Ok, MsgIcon::None,
                    QStringLiteral("Oops!"));

@@ -11,10 +11,9 @@ namespace vyx {
 
 using SlotArray = std::array<std::int16_t, 8>;
 
-// The advanced style's slots, one for each unit label of its fraction.
-extern SlotArray SlotUnits;
-// Sets every slot to UNUSED_UNIT, as at start-up.
-void ResetSlotUnits();
+// The advanced style's slots, one for each unit label of its fraction: a part of the one
+// ProgramState (state/state.h), which defines SlotsPart().
+SlotArray& SlotsPart();
 
 enum ResultFormat : int { kResultNormal = 0, kResultScientific = 1, kResultThousands = 2 };
 
@@ -31,8 +30,8 @@ double RoundToDecimals(double value, const QString& decimalPattern);
 // an unknown format.
 QString FormatResult(double rounded, int resultType, const QString& decimalPattern);
 
-// Converts, rounds to DecimalPattern and formats by ResultType. Shows any failure in the
-// "Oops!" box and returns an empty text then; raises nothing.
+// Converts, rounds to the settings' decimal pattern and formats by their result format. Shows any failure in
+// the "Oops!" box and returns an empty text then; raises nothing.
 QString ConvertAndFormat(double amount, std::int16_t s0, std::int16_t s1, std::int16_t s2, std::int16_t s3,
                          std::int16_t s4, std::int16_t s5, std::int16_t s6, std::int16_t s7);
 QString ConvertAndFormat(double amount, const SlotArray& units);

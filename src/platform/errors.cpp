@@ -1,12 +1,11 @@
 #include "platform/errors.h"
 
 #include "platform/messagebox.h"
+#include "platform/platform_state.h"
 
 #include <cmath>
 
 namespace vyx {
-
-PendingFailure PendingError;
 
 QString StandardDescription(int number) {
     switch (number) {
@@ -60,19 +59,25 @@ void Raise(int number, const QString& description) {
     throw RuntimeError(number, description);
 }
 
+const PendingFailure& PendingError() {
+    return PlatformPart().pendingError;
+}
+
 void ClearPendingError() {
-    PendingError = PendingFailure{};
+    PlatformPart().pendingError = PendingFailure{};
 }
 
 void SetPendingError(const RuntimeError& e) {
-    PendingError.number = e.Number();
-    PendingError.description = e.Description();
+    PendingFailure& pending = PlatformPart().pendingError;
+    pending.number = e.Number();
+    pending.description = e.Description();
 }
 
 void ReportPendingError(const QString& opening) {
-    if (!PendingError.IsSet()) return;
+    const PendingFailure& pending = PendingError();
+    if (!pending.IsSet()) return;
     const QString text =
-        opening + QString::number(PendingError.number) + QStringLiteral(" - ") + PendingError.description;
+        opening + QString::number(pending.number) + QStringLiteral(" - ") + pending.description;
     MessageBox(text, MsgButtons::Ok, MsgIcon::None, QString());
     // Cleared once the box is gone: whatever failed while it was up is not the next section's.
     ClearPendingError();

@@ -52,7 +52,8 @@ struct PendingFailure {
     bool IsSet() const { return number != 0; }
 };
 
-extern PendingFailure PendingError;
+// The failure recorded last, until it is cleared or reported.
+const PendingFailure& PendingError();
 
 void ClearPendingError();
 void SetPendingError(const RuntimeError& e);

@@ -1,5 +1,7 @@
 #include "platform/messagebox.h"
 
+#include "platform/platform_state.h"
+
 namespace vyx {
 namespace {
 
@@ -17,29 +19,28 @@ public:
     void Beep() override {}
 };
 
-SilentMessageBoxes silentBoxes;
-SilentDesktop silentDesktop;
-MessageBoxService* currentBoxes = &silentBoxes;
-DesktopService* currentDesktop = &silentDesktop;
-
 } // namespace
 
 void SetMessageBoxService(MessageBoxService* service) {
-    currentBoxes = service ? service : &silentBoxes;
+    PlatformPart().services.messageBoxes = service;
 }
 MessageBoxService& MessageBoxes() {
-    return *currentBoxes;
+    static SilentMessageBoxes silent;
+    MessageBoxService* installed = PlatformPart().services.messageBoxes;
+    return installed ? *installed : silent;
 }
 void SetDesktopService(DesktopService* service) {
-    currentDesktop = service ? service : &silentDesktop;
+    PlatformPart().services.desktop = service;
 }
 DesktopService& Desktop() {
-    return *currentDesktop;
+    static SilentDesktop silent;
+    DesktopService* installed = PlatformPart().services.desktop;
+    return installed ? *installed : silent;
 }
 
 MsgResult MessageBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
     MsgRequest request{text, buttons, icon, title.isEmpty() ? kAppTitle : title};
-    return currentBoxes->Show(request);
+    return MessageBoxes().Show(request);
 }
 
 } // namespace vyx

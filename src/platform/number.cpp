@@ -1,6 +1,7 @@
 #include "platform/number.h"
 
 #include "platform/errors.h"
+#include "platform/platform_state.h"
 
 #include <QLocale>
 #include <array>
@@ -10,8 +11,6 @@
 
 namespace vyx {
 namespace {
-
-QChar separator = QLatin1Char('.');
 
 bool IsBlank(char16_t c) {
     return c == u' ' || c == u'\t';
@@ -46,7 +45,7 @@ template <class Char> ParseStatus ParseChars(const Char* s, qsizetype size, doub
         negative = s[i] == Char('-');
         ++i;
     }
-    const auto sep = static_cast<Char>(separator.unicode());
+    const auto sep = static_cast<Char>(DecimalSeparator().unicode());
     int mantissaDigits = 0;
     bool seenSignificant = false;
     bool seenSeparator = false;
@@ -117,11 +116,11 @@ ParseStatus Parse(const QString& text, double* value) {
 } // namespace
 
 QChar DecimalSeparator() {
-    return separator;
+    return PlatformPart().decimalSeparator;
 }
 
 void SetDecimalSeparator(QChar c) {
-    separator = c == QLatin1Char(',') ? QLatin1Char(',') : QLatin1Char('.');
+    PlatformPart().decimalSeparator = c == QLatin1Char(',') ? QLatin1Char(',') : QLatin1Char('.');
 }
 
 QChar LocaleDecimalSeparator() {
@@ -197,7 +196,7 @@ QString StandardText(double value) {
     QString text;
     text.reserve(24);
     if (value < 0) text += QLatin1Char('-');
-    const QChar sep = separator;
+    const QChar sep = DecimalSeparator();
     if (exponent < -4 || exponent >= 15) {
         text += QLatin1Char(digits[0]);
         if (count > 1) {

@@ -1,6 +1,7 @@
 #include "platform/profile.h"
 
 #include "platform/errors.h"
+#include "platform/platform_state.h"
 #include "platform/textfile.h"
 
 #include <QFile>
@@ -10,13 +11,12 @@
 namespace vyx {
 namespace {
 
-std::function<bool(WriteStep)> writeFault;
-
 // The file's own write bits; the user's right to write is asked apart.
 constexpr QFile::Permissions kAnyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
 
 bool Fails(WriteStep step) {
-    return writeFault && writeFault(step);
+    const auto& fault = PlatformPart().services.writeFault;
+    return fault && fault(step);
 }
 
 struct RawLine {
@@ -175,7 +175,7 @@ void PutEntry(QList<RawLine>& lines, const QString& section, const QString& key,
 } // namespace
 
 void SetWriteFaultForTesting(std::function<bool(WriteStep)> fault) {
-    writeFault = std::move(fault);
+    PlatformPart().services.writeFault = std::move(fault);
 }
 
 QString ReadProfileString(const QString& section, const QString& key, const QString& defaultValue,

@@ -9,15 +9,6 @@
 
 namespace vyx {
 
-QString ProgramVersion;
-QString AppFolder;
-bool PointDecimal = false;
-QString SettingsPath;
-QString SettingsSavePath;
-std::int16_t Decimals = 0;
-std::int16_t ResultType = 0;
-QString DecimalPattern;
-
 QString ReleaseVersion() {
     return QStringLiteral(VYX_VERSION);
 }
@@ -29,17 +20,18 @@ QString UserConfigFolder() {
 }
 
 void LocateSettings() {
-    const QString beside = AppFolder + kSettingsFileName;
-    SettingsPath = SettingsSavePath = beside;
+    ProgramSettings& settings = SettingsPart();
+    const QString beside = settings.appFolder + kSettingsFileName;
+    settings.path = settings.savePath = beside;
     if (CanReplaceProfile(beside)) return;
-    SettingsSavePath = UserConfigFolder() + kSettingsFileName;
-    if (QFileInfo::exists(SettingsSavePath)) SettingsPath = SettingsSavePath;
+    settings.savePath = UserConfigFolder() + kSettingsFileName;
+    if (QFileInfo::exists(settings.savePath)) settings.path = settings.savePath;
 }
 
 QString ReadSetting(const QString& key, const QString& defaultValue, const QString& section) {
     ClearPendingError();
     QString result;
-    TryStep([&] { result = ReadProfileString(section, key, defaultValue, SettingsPath, 64); });
+    TryStep([&] { result = ReadProfileString(section, key, defaultValue, SettingsPart().path, 64); });
     ReportPendingError(QStringLiteral("Error in section 4-1, error "));
     return result;
 }
@@ -49,8 +41,9 @@ bool WriteSetting(const QString& key, const QString& value) {
 }
 
 bool WriteSettings(const QList<ProfileEntry>& entries) {
-    if (SettingsSavePath != SettingsPath) QDir().mkpath(QFileInfo(SettingsSavePath).absolutePath());
-    return WriteProfileStrings(kSettingsSection, entries, SettingsSavePath, SettingsPath);
+    const ProgramSettings& settings = SettingsPart();
+    if (settings.savePath != settings.path) QDir().mkpath(QFileInfo(settings.savePath).absolutePath());
+    return WriteProfileStrings(kSettingsSection, entries, settings.savePath, settings.path);
 }
 
 QString MakeDecimalPattern(int decimals) {
@@ -63,18 +56,7 @@ QString MakeDecimalPattern(int decimals) {
 QString AppPath(const QString& relative) {
     QString native = relative;
     native.replace(QLatin1Char('\\'), QDir::separator());
-    return AppFolder + native;
-}
-
-void ResetSettings() {
-    ProgramVersion.clear();
-    AppFolder.clear();
-    PointDecimal = false;
-    SettingsPath.clear();
-    SettingsSavePath.clear();
-    Decimals = 0;
-    ResultType = 0;
-    DecimalPattern.clear();
+    return SettingsPart().appFolder + native;
 }
 
 } // namespace vyx

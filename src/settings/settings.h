@@ -8,14 +8,18 @@
 
 namespace vyx {
 
-extern QString ProgramVersion;   // "4.25"
-extern QString AppFolder;        // the executable's folder, ending in one separator
-extern bool PointDecimal;        // the system's decimal separator is a point
-extern QString SettingsPath;     // the settings file read at start (LocateSettings)
-extern QString SettingsSavePath; // the settings file the Options dialog writes
-extern std::int16_t Decimals;
-extern std::int16_t ResultType; // 0 Normal, 1 Scientific, 2 Thousand separators
-extern QString DecimalPattern;  // Decimals - 1 characters "#"
+// The program's folder and settings in memory: a part of the one ProgramState (state/state.h),
+// which defines SettingsPart().
+struct ProgramSettings {
+    QString programVersion; // "4.25"
+    QString appFolder;      // the executable's folder, ending in one separator
+    QString path;           // the settings file read at start (LocateSettings)
+    QString savePath;       // the settings file the Options dialog writes
+    std::int16_t decimals = 0;
+    std::int16_t resultType = 0; // 0 Normal, 1 Scientific, 2 Thousand separators
+    QString decimalPattern;      // decimals - 1 characters "#"
+};
+ProgramSettings& SettingsPart();
 
 inline const QString kSettingsSection = QStringLiteral("main");
 inline const QString kSettingsFileName = QStringLiteral("Qorb4.ini");
@@ -27,7 +31,7 @@ QString ReleaseVersion();
 // $XDG_CONFIG_HOME/vyx-unit-converter/, ~/.config/vyx-unit-converter/ by default.
 QString UserConfigFolder();
 
-// Sets SettingsPath and SettingsSavePath for the program in AppFolder. A program folder this user
+// Sets the settings path and save path for the program in its folder. A program folder this user
 // may write keeps the file beside the program, as a portable copy does. Elsewhere (an installation
 // owned by root) the user's copy in UserConfigFolder() is read when it exists, else the one in the
 // program folder, an administrator's default; and the user's copy is written.
@@ -37,19 +41,16 @@ void LocateSettings();
 // Reports a failure as section 4-1.
 QString ReadSetting(const QString& key, const QString& defaultValue, const QString& section);
 
-// Writes one key of section "main" to SettingsSavePath; false when the file could not be written.
+// Writes one key of section "main" to the save path; false when the file could not be written.
 bool WriteSetting(const QString& key, const QString& value);
 // Writes keys of section "main" in order, in one replacement of the file: all or none. A user's
 // copy written for the first time starts as the file read at start, with every key and section.
 bool WriteSettings(const QList<ProfileEntry>& entries);
 
-// DecimalPattern for a number of decimals: one "#" for each decimal beyond the first.
+// The decimal pattern for a number of decimals: one "#" for each decimal beyond the first.
 QString MakeDecimalPattern(int decimals);
 
-// A path below AppFolder, written with "\" as in "high\title.vyx".
+// A path below the program folder, written with "\" as in "high\title.vyx".
 QString AppPath(const QString& relative);
-
-// Resets the shared settings to their values at program start (tests).
-void ResetSettings();
 
 } // namespace vyx

@@ -6,6 +6,7 @@
 #include "platform/number.h"
 #include "settings/settings.h"
 #include "startup/first_start.h"
+#include "state/state.h"
 #include "ui/auxiliary/aboutwindow.h"
 #include "ui/auxiliary/optionsdialog.h"
 #include "ui/auxiliary/welcomewindow.h"
@@ -49,26 +50,22 @@ void SetProgramFolderForTesting(const QString& folder) {
 void Main() {
     using namespace ui;
     ClearPendingError();
-    ProgramVersion = ReleaseVersion();
+    ProgramSettings& settings = State().settings;
+    settings.programVersion = ReleaseVersion();
 
-    TryStep([] {
+    TryStep([&] {
         const QString folder = QDir::toNativeSeparators(ProgramFolder());
-        AppFolder = folder.endsWith(QDir::separator()) ? folder : folder + QDir::separator();
-    });
-
-    TryStep([] {
-        double value = 0;
-        if (!TryParseNumber(QStringLiteral("0,54"), &value) || value == 54) PointDecimal = true;
+        settings.appFolder = folder.endsWith(QDir::separator()) ? folder : folder + QDir::separator();
     });
 
     LocateSettings();
 
-    TryStep([] {
-        Decimals =
+    TryStep([&] {
+        settings.decimals =
             ParseWholeNumber(ReadSetting(QStringLiteral("decimals"), QStringLiteral("2"), kSettingsSection));
     });
-    TryStep([] {
-        ResultType = ParseWholeNumber(
+    TryStep([&] {
+        settings.resultType = ParseWholeNumber(
             ReadSetting(QStringLiteral("resulttype"), QStringLiteral("0"), kSettingsSection));
     });
     const QString startStyle =
@@ -98,20 +95,20 @@ void Main() {
     ReportPendingError(QStringLiteral("Error in section 1-3, error "));
 
     // The Options dialog is made when first opened; it shows these settings then.
-    TryStep([] {
-        WithOptionsDialog([decimals = QString::number(Decimals)](OptionsDialog& options) {
+    TryStep([&] {
+        WithOptionsDialog([decimals = QString::number(settings.decimals)](OptionsDialog& options) {
             options.decimalsField->setText(decimals);
         });
     });
-    TryStep([] {
+    TryStep([&] {
         // A format the dialog has no button for is reported now, not when the dialog is made.
-        const int format = ResultType;
+        const int format = settings.resultType;
         if (!OptionsDialog::HasResultFormat(format)) Raise(kErrNoSuchControl);
         WithOptionsDialog([format](OptionsDialog& options) { options.formatButtons(format).SetValue(true); });
     });
     ReportPendingError(QStringLiteral("Error in section 1-4, error "));
 
-    DecimalPattern = MakeDecimalPattern(Decimals);
+    settings.decimalPattern = MakeDecimalPattern(settings.decimals);
 
     if (QFileInfo::exists(AppPath(QStringLiteral("high\\title.vyx")))) {
         TryStep([] { GetAboutWindow().banner->LoadPicture(AppPath(QStringLiteral("high\\title.vyx"))); });
@@ -125,7 +122,9 @@ void Main() {
     CategoryBox categoryBox;
     LoadUnits(categoryBox);
 
-    TryStep([] { GetMainWindow().setWindowTitle(QStringLiteral("Vyx Unit Converter ") + ProgramVersion); });
+    TryStep([&] {
+        GetMainWindow().setWindowTitle(QStringLiteral("Vyx Unit Converter ") + settings.programVersion);
+    });
 
     // The list picker is filled when first opened, unless the filling has something to tell: no
     // categories (its box has no entry to choose, reported in section 1-7) or a first category it
@@ -133,14 +132,16 @@ void Main() {
     // categories past the table fail to be listed without a report of their own: the box's choice
     // of its first entry is a handler, which starts by clearing what is pending; the loader has
     // reported the table's end already.
-    if (CategoryCount < 0 || Categories[0].Name == QStringLiteral("Temperature")) GetUnitListPicker();
+    const UnitDatabase& database = State().database;
+    if (database.categoryCount < 0 || database.categories[0].Name == QStringLiteral("Temperature"))
+        GetUnitListPicker();
     WithUnitListPicker([](UnitListPicker& picker) {
-        for (int i = 0; i <= CategoryCount; ++i)
+        for (int i = 0; i <= State().database.categoryCount; ++i)
             TryStep([&] { picker.categoryBox->AddItem(CategoryAt(i).Name); });
         TryStep([&] { picker.categoryBox->ChooseEntry(0); });
     });
 
-    ResetSlotUnits();
+    State().unitSlots.fill(UNUSED_UNIT);
 
     TryStep([] { GetMainWindow().show(); });
     ReportPendingError(QStringLiteral("Error in section 1-7, error "));

@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "engine/convert.h"
 #include "settings/settings.h"
+#include "state/state.h"
 #include "ui/windows.h"
 
 #include <QApplication>
@@ -42,8 +43,7 @@ QByteArray AdvancedCategories() {
 
 void AdvancedTest::Start(char separator, const QByteArray& categories, const QByteArray& units) {
     DestroyWindows();
-    ResetTables();
-    ResetSettings();
+    ResetState();
     boxes.Clear();
     UseSeparator(separator);
     folder.Write(QStringLiteral("file1.dat"), units);
@@ -120,7 +120,7 @@ QStringList AdvancedTest::Tags() const {
 std::array<int, 8> AdvancedTest::Slots() const {
     std::array<int, 8> units{};
     for (size_t i = 0; i < units.size(); ++i)
-        units[i] = SlotUnits[i];
+        units[i] = State().unitSlots[i];
     return units;
 }
 

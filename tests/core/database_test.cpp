@@ -2,6 +2,7 @@
 #include "platform/errors.h"
 #include "platform/number.h"
 #include "settings/settings.h"
+#include "state/state.h"
 #include "support/fakes.h"
 #include "support/list_model.h"
 
@@ -19,17 +20,13 @@ using test::ListModel;
 
 class LoaderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetTables();
-        ResetSettings();
-        folder.MakeCurrent();
-        SetDecimalSeparator(QLatin1Char(','));
-        PointDecimal = false;
-    }
+    void SetUp() override { StartAfresh(); }
     void TearDown() override { SetDecimalSeparator(QLatin1Char('.')); }
-    void UsePoint() {
-        SetDecimalSeparator(QLatin1Char('.'));
-        PointDecimal = true;
+    // Empty tables over the test's folder, under the given decimal separator.
+    void StartAfresh(char separator = ',', const test::ProgramFolder* in = nullptr) {
+        ResetState();
+        (in ? *in : folder).MakeCurrent();
+        SetDecimalSeparator(QLatin1Char(separator));
     }
     void Load() { LoadUnits(box); }
 
@@ -81,37 +78,36 @@ TEST_F(LoaderTest, LoadsTheExampleTables) {
                                   "Mass|2|2||", "Temperature| 3 |3|How hot or cold something is.|-"}));
     Load();
     EXPECT_TRUE(boxes.shown.isEmpty());
-    EXPECT_EQ(DatabaseVersion, QStringLiteral("Version 12"));
-    EXPECT_EQ(UnitCount, 3);
-    EXPECT_EQ(CategoryCount, 3);
-    EXPECT_EQ(Units[0].Name, QStringLiteral("Metre"));
-    EXPECT_EQ(Units[0].Description.Text(), QStringLiteral("The base unit."));
-    EXPECT_EQ(Units[1].Factor, 0.0254);
-    EXPECT_EQ(Units[2].Factor, 1 / 15432.3584);
-    EXPECT_EQ(Units[3].Flags, QStringLiteral("O--F-"));
-    EXPECT_EQ(Categories[1].Info, QStringLiteral("Length"));
-    EXPECT_EQ(Categories[2].Info, QString());
-    EXPECT_EQ(Categories[3].FirstUnit, 3);
+    EXPECT_EQ(State().database.version, QStringLiteral("Version 12"));
+    EXPECT_EQ(State().database.unitCount, 3);
+    EXPECT_EQ(State().database.categoryCount, 3);
+    EXPECT_EQ(State().database.units[0].Name, QStringLiteral("Metre"));
+    EXPECT_EQ(State().database.units[0].Description.Text(), QStringLiteral("The base unit."));
+    EXPECT_EQ(State().database.units[1].Factor, 0.0254);
+    EXPECT_EQ(State().database.units[2].Factor, 1 / 15432.3584);
+    EXPECT_EQ(State().database.units[3].Flags, QStringLiteral("O--F-"));
+    EXPECT_EQ(State().database.categories[1].Info, QStringLiteral("Length"));
+    EXPECT_EQ(State().database.categories[2].Info, QString());
+    EXPECT_EQ(State().database.categories[3].FirstUnit, 3);
     EXPECT_EQ(box.items, (QStringList{"Length", "Distance", "Mass", "Temperature"}));
     EXPECT_EQ(box.listIndex, 0);
-    EXPECT_EQ(Units[UNUSED_UNIT].Name, QStringLiteral("Unused unit"));
-    EXPECT_EQ(Units[UNUSED_UNIT].Factor, 1);
+    EXPECT_EQ(State().database.units[UNUSED_UNIT].Name, QStringLiteral("Unused unit"));
+    EXPECT_EQ(State().database.units[UNUSED_UNIT].Factor, 1);
 }
 
 TEST_F(LoaderTest, FactorsUnderBothSeparators) {
     for (bool point : {false, true}) {
         SCOPED_TRACE(point);
-        ResetTables();
-        if (point) UsePoint();
+        StartAfresh(point ? '.' : ',');
         folder.Write(QStringLiteral("file1.dat"), test::CrLfLines({"v", "a||x|2,5|-----", "b||x|4|----/",
                                                                    "c||x|1,5E-3|-----", "d||x|-2,5|----/"}));
         folder.Write(QStringLiteral("file2.dat"), kCategories);
         Load();
         EXPECT_TRUE(boxes.shown.isEmpty());
-        EXPECT_EQ(Units[0].Factor, 2.5);
-        EXPECT_EQ(Units[1].Factor, 0.25);
-        EXPECT_EQ(Units[2].Factor, 0.0015);
-        EXPECT_EQ(Units[3].Factor, -0.4);
+        EXPECT_EQ(State().database.units[0].Factor, 2.5);
+        EXPECT_EQ(State().database.units[1].Factor, 0.25);
+        EXPECT_EQ(State().database.units[2].Factor, 0.0015);
+        EXPECT_EQ(State().database.units[3].Factor, -0.4);
     }
 }
 
@@ -190,7 +186,7 @@ TEST_F(LoaderTest, FailureTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetTables();
+        StartAfresh();
         box = ListModel{};
         boxes.Clear();
         boxes.AllowAny();
@@ -200,12 +196,12 @@ TEST_F(LoaderTest, FailureTable) {
         if (!c.categories.isNull()) folder.Write(QStringLiteral("file2.dat"), c.categories);
         Load();
         EXPECT_EQ(boxes.Texts(), c.reports);
-        EXPECT_EQ(UnitCount, c.unitCount);
-        EXPECT_EQ(CategoryCount, c.categoryCount);
+        EXPECT_EQ(State().database.unitCount, c.unitCount);
+        EXPECT_EQ(State().database.categoryCount, c.categoryCount);
         EXPECT_EQ(box.items.size(), c.categoryCount + 1) << "the categories load whatever the units did";
-        EXPECT_EQ(DatabaseVersion, QString::fromLatin1(c.version));
+        EXPECT_EQ(State().database.version, QString::fromLatin1(c.version));
         // The unused unit stands even when no unit could be read.
-        const UnitRecord& unused = Units[UNUSED_UNIT];
+        const UnitRecord& unused = State().database.units[UNUSED_UNIT];
         EXPECT_EQ(unused.Name, QStringLiteral("Unused unit"));
         EXPECT_EQ(unused.Factor, 1);
         EXPECT_TRUE(unused.Abbreviation.isEmpty() && unused.Description.IsEmpty() && unused.Flags.isEmpty());
@@ -246,8 +242,7 @@ TEST_F(LoaderTest, FilesThatAreNoRegularFilesAreRefusedAtOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::ProgramFolder fresh;
-        fresh.MakeCurrent();
-        ResetTables();
+        StartAfresh(',', &fresh);
         box = ListModel{};
         boxes.Clear();
         boxes.AllowAny();
@@ -271,9 +266,9 @@ TEST_F(LoaderTest, TheCountStopsAtTheTopOf16Bits) {
     folder.Write(QStringLiteral("file1.dat"), units);
     folder.Write(QStringLiteral("file2.dat"), kCategories);
     Load();
-    EXPECT_EQ(UnitCount, 32767);
+    EXPECT_EQ(State().database.unitCount, 32767);
     EXPECT_EQ(boxes.Texts(), QStringList{"Error in section 2-1, error 9 - Subscript out of range"});
-    EXPECT_EQ(Units[1500].Factor, 2);
+    EXPECT_EQ(State().database.units[1500].Factor, 2);
 }
 
 TEST_F(LoaderTest, WhatTheTablesHoldAfterFailures) {
@@ -282,17 +277,17 @@ TEST_F(LoaderTest, WhatTheTablesHoldAfterFailures) {
                                                                "bad||x|zz|-----", "z||x|0|----/"}));
     folder.Write(QStringLiteral("file2.dat"), QByteArray("A|x|2.5||\r\nB| 10 |7||\r\n"));
     Load();
-    EXPECT_EQ(UnitCount, 4);
-    EXPECT_EQ(Units[1].Name, QString());
-    EXPECT_EQ(Units[1].Flags, QString());
-    EXPECT_EQ(Units[1].Factor, 3) << "an uncuttable factor reuses the last factor text";
-    EXPECT_EQ(Units[2].Flags, QStringLiteral("bare line"));
-    EXPECT_EQ(Units[2].Factor, 3);
-    EXPECT_EQ(Units[3].Factor, 0) << "a bad factor keeps the fresh table's 0";
-    EXPECT_TRUE(std::isinf(Units[4].Factor));
-    EXPECT_EQ(Categories[0].FirstUnit, 0);
-    EXPECT_EQ(Categories[1].FirstUnit, 10);
-    EXPECT_EQ(Categories[1].LastUnit, 7);
+    EXPECT_EQ(State().database.unitCount, 4);
+    EXPECT_EQ(State().database.units[1].Name, QString());
+    EXPECT_EQ(State().database.units[1].Flags, QString());
+    EXPECT_EQ(State().database.units[1].Factor, 3) << "an uncuttable factor reuses the last factor text";
+    EXPECT_EQ(State().database.units[2].Flags, QStringLiteral("bare line"));
+    EXPECT_EQ(State().database.units[2].Factor, 3);
+    EXPECT_EQ(State().database.units[3].Factor, 0) << "a bad factor keeps the fresh table's 0";
+    EXPECT_TRUE(std::isinf(State().database.units[4].Factor));
+    EXPECT_EQ(State().database.categories[0].FirstUnit, 0);
+    EXPECT_EQ(State().database.categories[1].FirstUnit, 10);
+    EXPECT_EQ(State().database.categories[1].LastUnit, 7);
 }
 
 TEST_F(LoaderTest, OversizedTablesKeepWhatFitsAndCountOn) {
@@ -308,13 +303,13 @@ TEST_F(LoaderTest, OversizedTablesKeepWhatFitsAndCountOn) {
     Load();
     EXPECT_EQ(boxes.Texts(), (QStringList{"Error in section 2-1, error 9 - Subscript out of range",
                                           "Error in section 3-1, error 9 - Subscript out of range"}));
-    EXPECT_EQ(UnitCount, 1599);
-    EXPECT_EQ(CategoryCount, 59);
-    EXPECT_EQ(Units[1500].Name, QStringLiteral("u1500"));
-    EXPECT_EQ(Units[1000].Name, QStringLiteral("Unused unit"));
-    EXPECT_EQ(Units[1000].Factor, 1);
-    EXPECT_EQ(Units[1000].Abbreviation, QStringLiteral("ab1000"));
-    EXPECT_EQ(Units[999].Factor, 0.5);
+    EXPECT_EQ(State().database.unitCount, 1599);
+    EXPECT_EQ(State().database.categoryCount, 59);
+    EXPECT_EQ(State().database.units[1500].Name, QStringLiteral("u1500"));
+    EXPECT_EQ(State().database.units[1000].Name, QStringLiteral("Unused unit"));
+    EXPECT_EQ(State().database.units[1000].Factor, 1);
+    EXPECT_EQ(State().database.units[1000].Abbreviation, QStringLiteral("ab1000"));
+    EXPECT_EQ(State().database.units[999].Factor, 0.5);
     EXPECT_EQ(box.items.size(), 51);
     EXPECT_EQ(box.items.back(), QStringLiteral("c50"));
 }
@@ -329,7 +324,7 @@ TEST_F(LoaderTest, HostileFilesNeverCrashOrHang) {
     for (int i = 0; i < 33000; ++i)
         manyLines += "\n";
     for (const QByteArray& bytes : {junk, longLine, manyLines, QByteArray(5000, '\0')}) {
-        ResetTables();
+        StartAfresh();
         box = ListModel{};
         folder.Write(QStringLiteral("file1.dat"), bytes);
         folder.Write(QStringLiteral("file2.dat"), bytes);
@@ -337,12 +332,12 @@ TEST_F(LoaderTest, HostileFilesNeverCrashOrHang) {
         EXPECT_LE(box.items.size(), 51);
     }
     // The long line's fields beyond 16-bit positions are lost; the next line still loads.
-    ResetTables();
+    StartAfresh();
     folder.Write(QStringLiteral("file1.dat"), longLine);
     folder.Write(QStringLiteral("file2.dat"), kCategories);
     Load();
-    EXPECT_EQ(Units[1].Name, QStringLiteral("ok"));
-    EXPECT_EQ(Units[1].Factor, 2);
+    EXPECT_EQ(State().database.units[1].Name, QStringLiteral("ok"));
+    EXPECT_EQ(State().database.units[1].Factor, 2);
 }
 
 } // namespace

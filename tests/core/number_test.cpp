@@ -165,7 +165,7 @@ TEST(PendingError, AReportShowsTheFailureThenClearsIt) {
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Error in section 1-5, error 53 - File not found"));
     EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::Ok);
     EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Vyx Unit Converter"));
-    EXPECT_FALSE(PendingError.IsSet());
+    EXPECT_FALSE(PendingError().IsSet());
     ReportPendingError(QStringLiteral("Error in section 1-7, error "));
     EXPECT_EQ(boxes.shown.size(), 1) << "nothing was pending";
 }

@@ -4,6 +4,7 @@
 #include "engine/convert.h"
 #include "platform/number.h"
 #include "settings/settings.h"
+#include "state/state.h"
 #include "support/fakes.h"
 #include "support/list_model.h"
 
@@ -20,11 +21,10 @@ namespace {
 class ShippedDatabase : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        ResetTables();
-        ResetSettings();
+        ResetState();
         SetDecimalSeparator(QLatin1Char(','));
-        PointDecimal = false;
-        AppFolder = QDir::toNativeSeparators(QStringLiteral(VYX_DATA_DIR)) + QDir::separator();
+        State().settings.appFolder =
+            QDir::toNativeSeparators(QStringLiteral(VYX_DATA_DIR)) + QDir::separator();
         test::ScriptedMessageBoxes boxes; // any report fails the test
         box = new test::ListModel;
         LoadUnits(*box);
@@ -38,10 +38,11 @@ protected:
 
     // The unit of a category by name.
     static int Find(const QString& category, const QString& name) {
-        for (int c = 0; c <= CategoryCount && c < kCategoryTableSize; ++c) {
-            if (Categories[c].Name != category) continue;
-            for (int i = Categories[c].FirstUnit; i <= Categories[c].LastUnit; ++i)
-                if (Units[i].Name == name) return i;
+        for (int c = 0; c <= State().database.categoryCount && c < kCategoryTableSize; ++c) {
+            if (State().database.categories[c].Name != category) continue;
+            for (int i = State().database.categories[c].FirstUnit;
+                 i <= State().database.categories[c].LastUnit; ++i)
+                if (State().database.units[i].Name == name) return i;
         }
         ADD_FAILURE() << "no unit " << name.toStdString() << " in " << category.toStdString();
         return UNUSED_UNIT;
@@ -51,18 +52,18 @@ protected:
 };
 
 TEST_F(ShippedDatabase, LoadsWithoutAReportAndFillsTheBoxes) {
-    EXPECT_EQ(box->items.size(), CategoryCount + 1);
-    EXPECT_LE(CategoryCount, 50);
-    EXPECT_LE(UnitCount, 1500);
-    EXPECT_FALSE(DatabaseVersion.isEmpty());
-    EXPECT_NE(Categories[0].Name, QStringLiteral("Temperature"));
+    EXPECT_EQ(box->items.size(), State().database.categoryCount + 1);
+    EXPECT_LE(State().database.categoryCount, 50);
+    EXPECT_LE(State().database.unitCount, 1500);
+    EXPECT_FALSE(State().database.version.isEmpty());
+    EXPECT_NE(State().database.categories[0].Name, QStringLiteral("Temperature"));
 }
 
 TEST_F(ShippedDatabase, RangesNamesFactorsAndFlagsAreSound) {
     int units = 0, real = 0;
     std::map<int, QString> owner; // unit index -> category
-    for (int c = 0; c <= CategoryCount; ++c) {
-        const CategoryRecord& category = Categories[c];
+    for (int c = 0; c <= State().database.categoryCount; ++c) {
+        const CategoryRecord& category = State().database.categories[c];
         SCOPED_TRACE(category.Name.toStdString());
         ASSERT_GE(category.FirstUnit, 0);
         ASSERT_LE(category.LastUnit, 1500);
@@ -71,8 +72,8 @@ TEST_F(ShippedDatabase, RangesNamesFactorsAndFlagsAreSound) {
         EXPECT_FALSE(category.Info.isEmpty()) << "every category is described";
         if (IsSynonym(category)) {
             bool found = false;
-            for (int r = 0; r <= CategoryCount; ++r) {
-                const CategoryRecord& target = Categories[r];
+            for (int r = 0; r <= State().database.categoryCount; ++r) {
+                const CategoryRecord& target = State().database.categories[r];
                 if (!IsSynonym(target) && target.Name == category.Info) {
                     found = true;
                     EXPECT_EQ(target.FirstUnit, category.FirstUnit);
@@ -86,7 +87,7 @@ TEST_F(ShippedDatabase, RangesNamesFactorsAndFlagsAreSound) {
         QSet<QString> names;
         const bool temperature = category.Name == QStringLiteral("Temperature");
         for (int i = category.FirstUnit; i <= category.LastUnit; ++i) {
-            const UnitRecord& unit = Units[i];
+            const UnitRecord& unit = State().database.units[i];
             SCOPED_TRACE(unit.Name.toStdString());
             EXPECT_TRUE(owner.emplace(i, category.Name).second) << "ranges of real categories overlap";
             ++units;
@@ -173,12 +174,12 @@ TEST_F(ShippedDatabase, ConversionsAgreeWithTheLegalDefinitions) {
 // point with more than four digits is grouped by threes with a no-break space (0xA0 in the file).
 TEST_F(ShippedDatabase, DescriptionsWriteDecimalsWithAPointAndGroupLongRuns) {
     static const QRegularExpression decimalComma(QStringLiteral("[0-9],[0-9]"));
-    for (int i = 0; i <= UnitCount && i < kUnitTableSize; ++i) {
-        const QString text = Units[i].Description.Text();
+    for (int i = 0; i <= State().database.unitCount && i < kUnitTableSize; ++i) {
+        const QString text = State().database.units[i].Description.Text();
         EXPECT_FALSE(text.contains(decimalComma)) << "unit " << i << ": " << text.toStdString();
     }
-    for (int c = 0; c <= CategoryCount && c < kCategoryTableSize; ++c) {
-        const CategoryRecord& category = Categories[c];
+    for (int c = 0; c <= State().database.categoryCount && c < kCategoryTableSize; ++c) {
+        const CategoryRecord& category = State().database.categories[c];
         if (category.Kind != QStringLiteral("-")) continue;
         EXPECT_FALSE(category.Info.contains(decimalComma)) << category.Info.toStdString();
     }
@@ -201,10 +202,11 @@ TEST_F(ShippedDatabase, DescriptionsWriteDecimalsWithAPointAndGroupLongRuns) {
         const QString category = QString::fromUtf8(c.category);
         QString text;
         if (c.unit) {
-            text = Units[Find(category, QString::fromUtf8(c.unit))].Description.Text();
+            text = State().database.units[Find(category, QString::fromUtf8(c.unit))].Description.Text();
         } else {
-            for (int i = 0; i <= CategoryCount && i < kCategoryTableSize; ++i)
-                if (Categories[i].Name == category) text = Categories[i].Info;
+            for (int i = 0; i <= State().database.categoryCount && i < kCategoryTableSize; ++i)
+                if (State().database.categories[i].Name == category)
+                    text = State().database.categories[i].Info;
         }
         EXPECT_TRUE(text.contains(QString::fromUtf16(c.part))) << text.toStdString();
     }

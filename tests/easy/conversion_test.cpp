@@ -3,6 +3,7 @@
 
 #include "database/database.h"
 #include "easy_fixture.h"
+#include "state/state.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -43,7 +44,7 @@ TEST_F(ConversionTest, TheRoadOfOneConversion) {
     EXPECT_TRUE(boxes.shown.isEmpty());
 
     // Resolved tags take the fast path: the names are not looked up again.
-    Units[8].Name = QStringLiteral("renamed");
+    State().database.units[8].Name = QStringLiteral("renamed");
     Type(From(), QStringLiteral("0"));
     EXPECT_EQ(ResultText(), QStringLiteral("4724,41"));
 }
@@ -213,7 +214,7 @@ TEST_F(ConversionTest, AFailingConversionIsReportedOnceAndEmptiesTheResult) {
     NameUnits(QStringLiteral("metre"), QStringLiteral("inch"));
     Main().ConvertEasy();
     ASSERT_EQ(ResultText(), QStringLiteral("39,37"));
-    Units[8].Factor = 0;
+    State().database.units[8].Factor = 0;
     Unit(2).setText(QStringLiteral("inch"));
     SetTag(&Unit(2), QString());
     boxes.Expect(MsgResult::Ok);

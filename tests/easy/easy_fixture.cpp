@@ -2,6 +2,7 @@
 
 #include "database/database.h"
 #include "settings/settings.h"
+#include "state/state.h"
 
 #include <QApplication>
 #include <QTest>
@@ -48,8 +49,7 @@ void EasyTest::Start(char separator) {
 
 void EasyTest::Restart(char separator) {
     ui::DestroyWindows();
-    ResetTables();
-    ResetSettings();
+    ResetState();
     boxes.Clear();
     Start(separator);
 }

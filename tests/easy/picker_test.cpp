@@ -3,6 +3,7 @@
 
 #include "database/database.h"
 #include "easy_fixture.h"
+#include "state/state.h"
 #include "support/onscreen_boxes.h"
 
 #include <QAbstractItemView>
@@ -57,7 +58,8 @@ TEST_F(PickerTest, PicturesFollowTheFlags) {
                  {"O-W--", 5}, {"O-D--", 7}, {"O----", 2}, {"", 2},      {"xxe", 2},   {"m-E", 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flags);
-        Units[20] = UnitRecord{QStringLiteral("probe"), {}, {}, 1, QString::fromLatin1(c.flags)};
+        State().database.units[20] =
+            UnitRecord{QStringLiteral("probe"), {}, {}, 1, QString::fromLatin1(c.flags)};
         Picker().BuildTree(20, 20);
         ASSERT_TRUE(Node(QStringLiteral("probe")));
         EXPECT_EQ(UnitTreePicker::PictureOf(Node(QStringLiteral("probe"))), c.picture);

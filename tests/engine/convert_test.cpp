@@ -1,5 +1,6 @@
 #include "engine/convert.h"
 #include "platform/errors.h"
+#include "state/state.h"
 #include "support/fakes.h"
 #include "unit_table.h"
 
@@ -61,7 +62,7 @@ TEST_P(ConvertTest, TemperatureEdgeCases) {
         SCOPED_TRACE(testing::Message() << c.amount << " " << c.from << " -> " << c.to);
         EXPECT_EQ(ConvertAndFormat(c.amount, Easy(c.from, c.to)), L(c.text));
     }
-    ResultType = kResultScientific;
+    State().settings.resultType = kResultScientific;
     EXPECT_EQ(ConvertAndFormat(25, Easy(kCelsius, kMetre)), L("0,0E00"));
 }
 
@@ -115,7 +116,7 @@ TEST(ConvertValue, FactorsCombineInTheFixedOrder) {
         SlotArray units{};
         for (int k = 0; k < 8; ++k) {
             units[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(100 + k);
-            Units[static_cast<std::size_t>(100 + k)].Factor = c.factors[k];
+            State().database.units[static_cast<std::size_t>(100 + k)].Factor = c.factors[k];
         }
         EXPECT_EQ(ConvertValue(c.amount, units), c.value);
     }
@@ -176,44 +177,44 @@ TEST_P(ConvertTest, FailuresShowTheOopsBoxAndGiveAnEmptyText) {
          "Do you think it's funny to overdo?\r\n\r\nOverflow\r\nError code 6"},
     };
     for (int type : {0, 1, 2, 3}) {
-        ResultType = static_cast<std::int16_t>(type);
+        State().settings.resultType = static_cast<std::int16_t>(type);
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << type << " " << c.text);
             test::ScriptedMessageBoxes boxes;
             boxes.Expect(MsgResult::Ok);
             // The advanced style converts its own slots: a failure leaves them as they were.
-            SlotUnits = c.units;
-            EXPECT_EQ(ConvertAndFormat(c.amount, SlotUnits), QString());
+            State().unitSlots = c.units;
+            EXPECT_EQ(ConvertAndFormat(c.amount, State().unitSlots), QString());
             ASSERT_EQ(boxes.shown.size(), 1);
             EXPECT_EQ(boxes.shown[0].text, QString::fromLatin1(c.text));
             EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Oops!"));
             EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::Ok);
             EXPECT_EQ(boxes.shown[0].icon, MsgIcon::None);
-            EXPECT_EQ(SlotUnits, c.units);
+            EXPECT_EQ(State().unitSlots, c.units);
         }
     }
-    ResetSlotUnits();
+    State().unitSlots.fill(UNUSED_UNIT);
 }
 
 TEST_P(ConvertTest, TheNineArgumentFormAndTheAdvancedSlots) {
     using namespace test;
     test::ScriptedMessageBoxes boxes;
-    EXPECT_EQ(SlotUnits, Easy(kUnused, kUnused));
+    EXPECT_EQ(State().unitSlots, Easy(kUnused, kUnused));
     // 90 km/h in m/s
-    SlotUnits = {kKilometre, kUnused, kHour, kUnused, kMetre, kUnused, kSecond, kUnused};
-    EXPECT_EQ(ConvertAndFormat(90, SlotUnits), L("25"));
+    State().unitSlots = {kKilometre, kUnused, kHour, kUnused, kMetre, kUnused, kSecond, kUnused};
+    EXPECT_EQ(ConvertAndFormat(90, State().unitSlots), L("25"));
     EXPECT_EQ(ConvertAndFormat(90, kKilometre, kUnused, kHour, kUnused, kMetre, kUnused, kSecond, kUnused),
               L("25"));
     EXPECT_EQ(ConvertAndFormat(1.5, kUnused, kUnused, kUnused, kUnused, kUnused, kUnused, kUnused, kUnused),
               L("1,5"));
-    ResetSlotUnits();
-    EXPECT_EQ(SlotUnits, Easy(kUnused, kUnused));
+    State().unitSlots.fill(UNUSED_UNIT);
+    EXPECT_EQ(State().unitSlots, Easy(kUnused, kUnused));
 }
 
 TEST_P(ConvertTest, AnUnknownResultTypeGivesAnEmptyTextWithoutAMessage) {
     test::ScriptedMessageBoxes boxes;
     for (int type : {3, -1, 32767}) {
-        ResultType = static_cast<std::int16_t>(type);
+        State().settings.resultType = static_cast<std::int16_t>(type);
         EXPECT_EQ(ConvertAndFormat(1234.5, test::Easy(test::kMetre, test::kMetre)), QString());
     }
     EXPECT_TRUE(boxes.shown.isEmpty());

@@ -1,4 +1,5 @@
 #include "engine/convert.h"
+#include "state/state.h"
 #include "support/fakes.h"
 #include "unit_table.h"
 
@@ -11,7 +12,7 @@ namespace {
 class FormatTest : public test::EngineTest {
 protected:
     QString Show(double value, int type) {
-        ResultType = static_cast<std::int16_t>(type);
+        State().settings.resultType = static_cast<std::int16_t>(type);
         return ConvertAndFormat(value, test::Easy(test::kUnused, test::kUnused));
     }
 

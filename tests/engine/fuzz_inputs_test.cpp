@@ -4,6 +4,7 @@
 
 #include "engine/convert.h"
 #include "platform/number.h"
+#include "state/state.h"
 #include "support/fakes.h"
 #include "unit_table.h"
 
@@ -51,11 +52,11 @@ TEST_P(FuzzInputTest, KelvinToKelvinNearTheLargestNegativeDouble) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        ResultType = static_cast<std::int16_t>(c.type);
+        State().settings.resultType = static_cast<std::int16_t>(c.type);
         EXPECT_EQ(ConvertAndFormat(amount, test::Easy(test::kKelvin, test::kKelvin)), c.text);
     }
     EXPECT_TRUE(boxes.shown.isEmpty());
-    ResultType = kResultScientific;
+    State().settings.resultType = kResultScientific;
     EXPECT_EQ(test::ErrorOf(
                   [&] { ParseNumber(ConvertAndFormat(amount, test::Easy(test::kKelvin, test::kKelvin))); }),
               kErrOverflow);

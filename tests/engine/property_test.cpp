@@ -1,5 +1,6 @@
 #include "engine/convert.h"
 #include "platform/errors.h"
+#include "state/state.h"
 #include "support/fakes.h"
 #include "unit_table.h"
 
@@ -79,7 +80,7 @@ struct Expected {
 
 Expected Compute(double amount, const SlotArray& units) {
     try {
-        return {RoundToDecimals(ConvertValue(amount, units), DecimalPattern), 0};
+        return {RoundToDecimals(ConvertValue(amount, units), State().settings.decimalPattern), 0};
     } catch (const RuntimeError& e) {
         return {0, e.Number()};
     }
@@ -87,7 +88,6 @@ Expected Compute(double amount, const SlotArray& units) {
 
 TEST(ConvertAndFormatProperty, AnyDoublesGiveAWellFormedTextOrOneMessage) {
     test::FillUnitTable();
-    ResetSettings();
     ExtremeDoubles random(20240611);
     const std::int16_t extremeUnits[] = {100, 101, 102, 103};
     const std::int16_t choices[] = {test::kUnused,
@@ -108,7 +108,7 @@ TEST(ConvertAndFormatProperty, AnyDoublesGiveAWellFormedTextOrOneMessage) {
                                     1501};
     const int decimalChoices[] = {0, 1, 2, 5, 15, 40};
     for (std::int16_t index : extremeUnits)
-        Units[static_cast<std::size_t>(index)].Flags = QStringLiteral("-----");
+        State().database.units[static_cast<std::size_t>(index)].Flags = QStringLiteral("-----");
 
     for (const char separator : {',', '.'}) {
         SetDecimalSeparator(QLatin1Char(separator));
@@ -116,7 +116,7 @@ TEST(ConvertAndFormatProperty, AnyDoublesGiveAWellFormedTextOrOneMessage) {
         const Shapes shapes(DecimalSeparator());
         for (int trial = 0; trial < 20000; ++trial) {
             for (std::int16_t index : extremeUnits)
-                Units[static_cast<std::size_t>(index)].Factor = random.Next();
+                State().database.units[static_cast<std::size_t>(index)].Factor = random.Next();
             const double amount = random.Next();
             SlotArray units{};
             for (auto& slot : units)
@@ -125,15 +125,15 @@ TEST(ConvertAndFormatProperty, AnyDoublesGiveAWellFormedTextOrOneMessage) {
                                      ? static_cast<int>(random.Below(61))
                                      : decimalChoices[random.Below(std::size(decimalChoices))];
             test::SetDecimals(decimals);
-            ResultType = static_cast<std::int16_t>(random.Below(4));
+            State().settings.resultType = static_cast<std::int16_t>(random.Below(4));
             const Expected expected = Compute(amount, units);
 
             test::ScriptedMessageBoxes boxes;
             boxes.AllowAny();
             QString text;
             EXPECT_NO_THROW(text = ConvertAndFormat(amount, units));
-            SCOPED_TRACE(testing::Message() << "amount " << amount << ", type " << ResultType << ", decimals "
-                                            << decimals << ": " << text.toStdString());
+            SCOPED_TRACE(testing::Message() << "amount " << amount << ", type " << State().settings.resultType
+                                            << ", decimals " << decimals << ": " << text.toStdString());
 
             EXPECT_FALSE(text.contains(QStringLiteral("inf"), Qt::CaseInsensitive));
             EXPECT_FALSE(text.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
@@ -149,7 +149,7 @@ TEST(ConvertAndFormatProperty, AnyDoublesGiveAWellFormedTextOrOneMessage) {
             const int places = std::max(1, decimals);
             QString digits = text;
             digits.remove(QLatin1Char(' '));
-            switch (ResultType) {
+            switch (State().settings.resultType) {
             case kResultNormal:
                 EXPECT_TRUE(shapes.normal.match(text).hasMatch());
                 EXPECT_EQ(ParseNumber(text), expected.rounded);

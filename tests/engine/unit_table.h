@@ -5,6 +5,7 @@
 #include "engine/convert.h"
 #include "platform/number.h"
 #include "settings/settings.h"
+#include "state/state.h"
 #include "support/checks.h"
 
 #include <gtest/gtest.h>
@@ -29,11 +30,12 @@ enum TestUnit : std::int16_t {
     kUnused = UNUSED_UNIT,
 };
 
+// Fresh program state with the test units.
 inline void FillUnitTable() {
-    ResetTables();
+    ResetState();
     auto unit = [](int index, double factor, const char* flags) {
-        Units[static_cast<std::size_t>(index)].Factor = factor;
-        Units[static_cast<std::size_t>(index)].Flags = QString::fromLatin1(flags);
+        State().database.units[static_cast<std::size_t>(index)].Factor = factor;
+        State().database.units[static_cast<std::size_t>(index)].Flags = QString::fromLatin1(flags);
     };
     unit(kMetre, 1, "MS-1-");
     unit(kKilometre, 1000, "M--1-");
@@ -49,12 +51,12 @@ inline void FillUnitTable() {
     unit(kShortFlags, 10, "M-");
     unit(kLowerCaseC, 10, "M--c-");
     unit(kPrefixable, 10, "M--1-");
-    Units[UNUSED_UNIT].Factor = 1;
+    State().database.units[UNUSED_UNIT].Factor = 1;
 }
 
 inline void SetDecimals(int decimals) {
-    Decimals = static_cast<std::int16_t>(decimals);
-    DecimalPattern = MakeDecimalPattern(decimals);
+    State().settings.decimals = static_cast<std::int16_t>(decimals);
+    State().settings.decimalPattern = MakeDecimalPattern(decimals);
 }
 
 // The easy style's slots: from-unit in slot 0, to-unit in slot 4.
@@ -66,13 +68,10 @@ inline SlotArray Easy(std::int16_t from, std::int16_t to) {
 class EngineTest : public ::testing::TestWithParam<char> {
 protected:
     void SetUp() override {
-        ResetSettings();
-        ResetSlotUnits();
         FillUnitTable();
         SetDecimalSeparator(QLatin1Char(GetParam()));
-        PointDecimal = GetParam() == '.';
         SetDecimals(2);
-        ResultType = 0;
+        State().settings.resultType = 0;
     }
     void TearDown() override { SetDecimalSeparator(QLatin1Char('.')); }
 

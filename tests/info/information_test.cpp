@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "database/information.h"
 #include "info/info_fixture.h"
+#include "state/state.h"
 #include "ui/browse/encyclopedia.h"
 #include "ui/browse/unittreepicker.h"
 #include "ui/main/mainwindow.h"
@@ -177,7 +178,7 @@ TEST_F(EncyclopediaTest, UnitInformationFromThePickerClosesThePicker) {
     EXPECT_TRUE(book.isVisible());
     EXPECT_FALSE(book.isModal());
     EXPECT_EQ(book.topicLine->text(), QStringLiteral("Topic: metre"));
-    EXPECT_EQ(book.descriptionText->Text(), UnitInformation(Units[0]));
+    EXPECT_EQ(book.descriptionText->Text(), UnitInformation(State().database.units[0]));
     EXPECT_TRUE(book.descriptionText->Text().startsWith(QStringLiteral("The base unit of length.\r\n\r\n")));
     EXPECT_TRUE(book.isActiveWindow());
     EXPECT_FALSE(picker.isVisible()) << "the picker closes when the Encyclopedia becomes active";
@@ -188,7 +189,7 @@ TEST_F(EncyclopediaTest, SharedNamesShowTheLastUnitOfTheCategory) {
     for (int occurrence : {0, 1}) {
         SCOPED_TRACE(occurrence);
         ClickInfo(PickerWithSelection(QStringLiteral("inch"), occurrence));
-        EXPECT_EQ(GetEncyclopedia().descriptionText->Text(), UnitInformation(Units[3]));
+        EXPECT_EQ(GetEncyclopedia().descriptionText->Text(), UnitInformation(State().database.units[3]));
         EXPECT_TRUE(GetEncyclopedia().descriptionText->Text().startsWith(QStringLiteral("Second inch.")));
     }
 }

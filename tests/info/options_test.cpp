@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "platform/profile.h"
 #include "settings/settings.h"
+#include "state/state.h"
 #include "support/ui_fixture.h"
 #include "ui/auxiliary/optionsdialog.h"
 #include "ui/main/mainwindow.h"
@@ -42,8 +43,7 @@ protected:
     // Starts afresh, for a table of cases.
     OptionsDialog& Restart(const QByteArray& settings) {
         DestroyWindows();
-        ResetTables();
-        ResetSettings();
+        ResetState();
         return Start(settings);
     }
 
@@ -185,9 +185,9 @@ TEST_F(OptionsTest, ScientificFourAdvancedIsAppliedAndWrittenInOrder) {
 
     ClickOk(options);
     EXPECT_FALSE(options.isVisible());
-    EXPECT_EQ(ResultType, 1);
-    EXPECT_EQ(Decimals, 4);
-    EXPECT_EQ(DecimalPattern, QStringLiteral("###"));
+    EXPECT_EQ(State().settings.resultType, 1);
+    EXPECT_EQ(State().settings.decimals, 4);
+    EXPECT_EQ(State().settings.decimalPattern, QStringLiteral("###"));
     EXPECT_EQ(folder.Read(QStringLiteral("Qorb4.ini")),
               CrLfLines({"; notes of the user", "[main]", "decimals=4", "colour=blue", "startadvanced=1",
                          "resulttype=1", "[other]", "resulttype=9"}));
@@ -205,8 +205,8 @@ TEST_F(OptionsTest, EnterConfirmsLikeOk) {
     EXPECT_EQ(boxes.Texts(), QStringList{kSavedMessage});
     EXPECT_EQ(options.decimalsField->text(), QStringLiteral("7")) << "Enter inserts nothing";
     EXPECT_FALSE(options.isVisible());
-    EXPECT_EQ(ResultType, 2);
-    EXPECT_EQ(Decimals, 7);
+    EXPECT_EQ(State().settings.resultType, 2);
+    EXPECT_EQ(State().settings.decimals, 7);
     EXPECT_EQ(folder.Read(QStringLiteral("Qorb4.ini")),
               QByteArray("[main]\ndecimals=7\nstartadvanced=0\nresulttype=2\n"));
     EXPECT_EQ(desktop.beeps, 0);
@@ -219,9 +219,9 @@ TEST_F(OptionsTest, CancelAndTheCloseBoxOnlyHide) {
     QTest::mouseClick(&options.startStyleButtons(1), Qt::LeftButton);
     QTest::mouseClick(options.cancelButton, Qt::LeftButton);
     EXPECT_FALSE(options.isVisible());
-    EXPECT_EQ(ResultType, 0);
-    EXPECT_EQ(Decimals, 2);
-    EXPECT_EQ(DecimalPattern, QStringLiteral("#"));
+    EXPECT_EQ(State().settings.resultType, 0);
+    EXPECT_EQ(State().settings.decimals, 2);
+    EXPECT_EQ(State().settings.decimalPattern, QStringLiteral("#"));
     EXPECT_FALSE(folder.Exists(QStringLiteral("Qorb4.ini")));
 
     options.show();
@@ -232,12 +232,12 @@ TEST_F(OptionsTest, CancelAndTheCloseBoxOnlyHide) {
     EXPECT_FALSE(options.isVisible());
     EXPECT_EQ(&GetOptionsDialog(), &options) << "the close box keeps the dialog";
     EXPECT_TRUE(options.formatButtons(1).Value());
-    EXPECT_EQ(ResultType, 0);
+    EXPECT_EQ(State().settings.resultType, 0);
 
     options.show();
     ClickOk(options);
-    EXPECT_EQ(ResultType, 1);
-    EXPECT_EQ(Decimals, 9);
+    EXPECT_EQ(State().settings.resultType, 1);
+    EXPECT_EQ(State().settings.decimals, 9);
 }
 
 TEST_F(OptionsTest, ValuesFromTheSettingsFileAreWrittenBack) {
@@ -256,15 +256,14 @@ TEST_F(OptionsTest, ValuesFromTheSettingsFileAreWrittenBack) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.settings);
         DestroyWindows();
-        ResetTables();
-        ResetSettings();
+        ResetState();
         boxes.AllowAny();
         OptionsDialog& options = Start(QByteArray("[main]\r\n") + c.settings + "\r\n");
         boxes.Clear();
         QTest::mouseClick(options.okButton, Qt::LeftButton);
         EXPECT_EQ(boxes.Texts(), QStringList{kSavedMessage});
-        EXPECT_EQ(Decimals, c.decimals);
-        EXPECT_EQ(ResultType, c.resultType);
+        EXPECT_EQ(State().settings.decimals, c.decimals);
+        EXPECT_EQ(State().settings.resultType, c.resultType);
         EXPECT_EQ(folder.Read(QStringLiteral("Qorb4.ini")), QByteArray("[main]\r\n") + c.written);
     }
 }
@@ -286,14 +285,14 @@ TEST_F(OptionsTest, UnwritableSettingsFile) {
         Retype(options.decimalsField, "6");
         ClickOk(options, QStringLiteral("If you have made any changes, they will be used in the next "
                                         "conversion. They could not be saved, however: the settings file ") +
-                             SettingsPath +
+                             State().settings.path +
                              QStringLiteral(" cannot be written, so Unit Converter will start with its old "
                                             "settings next time."));
         SetWriteFaultForTesting(nullptr);
         EXPECT_FALSE(options.isVisible());
-        EXPECT_EQ(ResultType, 2);
-        EXPECT_EQ(Decimals, 6);
-        EXPECT_EQ(DecimalPattern, QStringLiteral("#####"));
+        EXPECT_EQ(State().settings.resultType, 2);
+        EXPECT_EQ(State().settings.decimals, 6);
+        EXPECT_EQ(State().settings.decimalPattern, QStringLiteral("#####"));
         EXPECT_EQ(attempts, 1) << "no further write after the first failure";
         EXPECT_EQ(folder.Read(QStringLiteral("Qorb4.ini")), old);
         EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("Qorb4")),
@@ -375,8 +374,7 @@ protected:
 
     void Restart() {
         DestroyWindows();
-        ResetTables();
-        ResetSettings();
+        ResetState();
         RunMain();
     }
 
@@ -453,7 +451,7 @@ TEST_F(SettingsHomeTest, ReadFromAndWrittenToTheRightPlace) {
         if (c.folderReadOnly) MakeReadOnly(Dir(folder));
 
         Restart();
-        EXPECT_EQ(Decimals, c.decimalsRead);
+        EXPECT_EQ(State().settings.decimals, c.decimalsRead);
         const QString message = SaveScientificSix();
         if (c.written == Program) {
             EXPECT_EQ(message, kSavedMessage);
@@ -471,8 +469,8 @@ TEST_F(SettingsHomeTest, ReadFromAndWrittenToTheRightPlace) {
             << "no temporary file beside the program";
 
         Restart();
-        EXPECT_EQ(Decimals, 6) << "found again after a restart";
-        EXPECT_EQ(ResultType, 1);
+        EXPECT_EQ(State().settings.decimals, 6) << "found again after a restart";
+        EXPECT_EQ(State().settings.resultType, 1);
     }
 }
 
@@ -488,7 +486,7 @@ TEST_F(SettingsHomeTest, AnUnwritableConfigurationFolderIsToldAndLosesNothing) {
         if (hasUserCopy) configHome.Write(kUserIni, userCopy);
         MakeReadOnly(Dir(folder));
         Restart();
-        EXPECT_EQ(Decimals, hasUserCopy ? 7 : 4);
+        EXPECT_EQ(State().settings.decimals, hasUserCopy ? 7 : 4);
 
         MakeReadOnly(hasUserCopy ? configHome.Path() + QStringLiteral("vyx-unit-converter")
                                  : Dir(configHome));
@@ -503,8 +501,8 @@ TEST_F(SettingsHomeTest, AnUnwritableConfigurationFolderIsToldAndLosesNothing) {
                 QStringLiteral(" cannot be written, so Unit Converter will start with its old settings "
                                "next time."));
         SetWriteFaultForTesting(nullptr);
-        EXPECT_EQ(Decimals, 6);
-        EXPECT_EQ(ResultType, 1);
+        EXPECT_EQ(State().settings.decimals, 6);
+        EXPECT_EQ(State().settings.resultType, 1);
         EXPECT_EQ(folder.Read(kIni), kAdminFile);
         EXPECT_EQ(configHome.Read(kUserIni), hasUserCopy ? userCopy : QByteArray());
         EXPECT_EQ(configHome.Exists(kUserIni), hasUserCopy);

@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "info/info_fixture.h"
 #include "settings/settings.h"
+#include "state/state.h"
 #include "ui/auxiliary/aboutwindow.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/sidemenu.h"
@@ -36,8 +37,8 @@ TEST_F(StatusTest, StartupReportInFiveSteps) {
     EXPECT_EQ(Status(), QString());
     EXPECT_TRUE(main.reportTimer->Enabled());
     EXPECT_EQ(main.reportTimer->Interval(), 4000);
-    UnitCount = 249;
-    CategoryCount = 11;
+    State().database.unitCount = 249;
+    State().database.categoryCount = 11;
     const struct {
         const char* status;
         const char* tag;
@@ -67,8 +68,7 @@ TEST_F(StatusTest, StartupReportInFiveSteps) {
 TEST_F(StatusTest, TheRealTimerRunsTheReportFromFourToTwentySixSeconds) {
     constexpr int kSpeedUp = 50;
     DestroyWindows();
-    ResetTables();
-    ResetSettings();
+    ResetState();
     Timer::SetSpeedUpForTesting(kSpeedUp);
     QElapsedTimer clock;
     clock.start();
@@ -83,8 +83,9 @@ TEST_F(StatusTest, TheRealTimerRunsTheReportFromFourToTwentySixSeconds) {
             at << clock.elapsed() * kSpeedUp;
         }
     }
-    EXPECT_EQ(seen, (QStringList{"Startup results...", "Units supported: " + QString::number(UnitCount + 1),
-                                 "Categories: " + QString::number(CategoryCount + 1),
+    EXPECT_EQ(seen, (QStringList{"Startup results...",
+                                 "Units supported: " + QString::number(State().database.unitCount + 1),
+                                 "Categories: " + QString::number(State().database.categoryCount + 1),
                                  "Database version: Sample database 1", "Have a nice day!"}));
     const qint64 due[] = {4000, 8000, 12000, 16000, 26000};
     for (int i = 0; i < std::min<int>(at.size(), 5); ++i) {
@@ -200,7 +201,7 @@ TEST_F(StatusTest, HelpWithAndWithoutTheHelpFile) {
     for (int x : {4910, 5985}) {
         desktop.links.clear();
         main.onBottomBarPressed(Qt::LeftButton, x, 0);
-        EXPECT_EQ(desktop.links, QStringList{AppFolder + QStringLiteral("qorb4.hlp")});
+        EXPECT_EQ(desktop.links, QStringList{State().settings.appFolder + QStringLiteral("qorb4.hlp")});
     }
     EXPECT_TRUE(boxes.shown.isEmpty());
 }

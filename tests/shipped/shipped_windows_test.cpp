@@ -3,6 +3,7 @@
 
 #include "database/database.h"
 #include "database/information.h"
+#include "state/state.h"
 #include "support/ui_fixture.h"
 #include "ui/browse/encyclopedia.h"
 #include "ui/browse/unitlistpicker.h"
@@ -38,10 +39,10 @@ protected:
 TEST_F(ShippedWindows, EveryCategoryShowsEveryUnitInTheTreeAndInformation) {
     MainWindow& main = GetMainWindow();
     UnitTreePicker& picker = GetUnitTreePicker();
-    ASSERT_EQ(main.categoryBox->ListCount(), CategoryCount + 1);
+    ASSERT_EQ(main.categoryBox->ListCount(), State().database.categoryCount + 1);
     int shown = 0;
     for (int c = 0; c < main.categoryBox->ListCount(); ++c) {
-        const CategoryRecord& category = Categories[c];
+        const CategoryRecord& category = State().database.categories[c];
         SCOPED_TRACE(category.Name.toStdString());
         main.categoryBox->ChooseEntry(c);
         QStringList names;
@@ -52,7 +53,7 @@ TEST_F(ShippedWindows, EveryCategoryShowsEveryUnitInTheTreeAndInformation) {
         }
         ASSERT_EQ(names.size(), category.LastUnit - category.FirstUnit + 1);
         for (int i = category.FirstUnit; i <= category.LastUnit; ++i)
-            EXPECT_TRUE(names.contains(Units[i].Name));
+            EXPECT_TRUE(names.contains(State().database.units[i].Name));
 
         main.onCategoryInfoClicked();
         EXPECT_EQ(GetEncyclopedia().topicLine->text(), QStringLiteral("Topic: ") + category.Name);
@@ -84,12 +85,14 @@ TEST_F(ShippedWindows, ListPickerRowsStayWithinTheList) {
     picker.show();
     QListWidget& list = *picker.unitList;
     int rows = 0;
-    for (int c = 0; c <= CategoryCount; ++c) {
-        if (Categories[c].Name == QStringLiteral("Temperature")) continue; // refused with a box
-        SCOPED_TRACE(Categories[c].Name.toStdString());
+    for (int c = 0; c <= State().database.categoryCount; ++c) {
+        if (State().database.categories[c].Name == QStringLiteral("Temperature"))
+            continue; // refused with a box
+        SCOPED_TRACE(State().database.categories[c].Name.toStdString());
         picker.categoryBox->ChooseEntry(c);
         Pump();
-        ASSERT_EQ(list.count(), Categories[c].LastUnit - Categories[c].FirstUnit + 1);
+        ASSERT_EQ(list.count(),
+                  State().database.categories[c].LastUnit - State().database.categories[c].FirstUnit + 1);
         EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
         for (int i = 0; i < list.count(); ++i, ++rows) {
             const QListWidgetItem& item = *list.item(i);
@@ -118,7 +121,7 @@ TEST_F(ShippedWindows, CategoryListsShowTwentyRowsAndScroll) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.window->show();
-        ASSERT_EQ(c.box->count(), CategoryCount + 1);
+        ASSERT_EQ(c.box->count(), State().database.categoryCount + 1);
         ASSERT_GT(c.box->count(), 40);
         EXPECT_EQ(c.box->maxVisibleItems(), 20);
         c.box->showPopup();

@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "engine/convert.h"
 #include "settings/settings.h"
+#include "state/state.h"
 #include "support/ui_fixture.h"
 #include "ui/auxiliary/aboutwindow.h"
 #include "ui/auxiliary/downloadwindow.h"
@@ -199,8 +200,8 @@ protected:
         const int category = GetMainWindow().categoryBox->ListIndex();
         field.setFocus();
         if (Chance(40)) field.selectAll();
-        if (category < 0 || category > CategoryCount) return;
-        const CategoryRecord& c = Categories[static_cast<size_t>(category)];
+        if (category < 0 || category > State().database.categoryCount) return;
+        const CategoryRecord& c = State().database.categories[static_cast<size_t>(category)];
         const int unit = c.FirstUnit + Below(c.LastUnit - c.FirstUnit + 1);
         const QString name = UnitAt(unit).Name;
         const QString typed = Chance(50) ? name : name.left(1 + Below(5));
@@ -508,28 +509,29 @@ protected:
         MainWindow& main = GetMainWindow();
         SideMenu& menu = GetSideMenu();
         for (int i = 0; i < 8; ++i) {
-            const int unit = SlotUnits[static_cast<size_t>(i)];
+            const int unit = State().unitSlots[static_cast<size_t>(i)];
             const QString caption = main.unitLabels(i).text();
             if (unit < 0 || unit >= kUnitTableSize)
                 return QStringLiteral("slot %1 holds %2").arg(i).arg(unit);
             if ((caption == kUnusedCaption) != (unit == UNUSED_UNIT))
                 return QStringLiteral("unit label %1 reads %2 over slot %3").arg(i).arg(caption).arg(unit);
             if (unit == UNUSED_UNIT) continue;
-            const UnitRecord& record = Units[static_cast<size_t>(unit)];
+            const UnitRecord& record = State().database.units[static_cast<size_t>(unit)];
             if (caption != (record.Abbreviation.isEmpty() ? record.Name : record.Abbreviation))
                 return QStringLiteral("unit label %1 reads %2 over unit %3").arg(i).arg(caption).arg(unit);
             // A held unit lies in the category its place names, as do the units of its pair.
             bool known = false;
             const int category = Tag(&main.unitLabels(i)).toInt(&known);
-            if (!known || category < 0 || category > CategoryCount || unit < Categories[category].FirstUnit ||
-                unit > Categories[category].LastUnit)
+            if (!known || category < 0 || category > State().database.categoryCount ||
+                unit < State().database.categories[category].FirstUnit ||
+                unit > State().database.categories[category].LastUnit)
                 return QStringLiteral("unit label %1 holds unit %2 under category tag '%3'")
                     .arg(i)
                     .arg(unit)
                     .arg(Tag(&main.unitLabels(i)));
         }
         for (int k = 0; k < 4; ++k) {
-            const bool held = SlotUnits[k] != UNUSED_UNIT || SlotUnits[k + 4] != UNUSED_UNIT;
+            const bool held = State().unitSlots[k] != UNUSED_UNIT || State().unitSlots[k + 4] != UNUSED_UNIT;
             if (held && Tag(&main.unitLabels(k)) != Tag(&main.unitLabels(k + 4)))
                 return QStringLiteral("places %1 and %2 name categories '%3' and '%4'")
                     .arg(k)
@@ -543,11 +545,13 @@ protected:
             bool number = false;
             const int unit = tag.toInt(&number);
             const int category = main.categoryBox->ListIndex();
-            if (!number || unit < 0 || unit >= kUnitTableSize || Units[unit].Name != field.text())
+            if (!number || unit < 0 || unit >= kUnitTableSize ||
+                State().database.units[unit].Name != field.text())
                 return QStringLiteral("unit field %1 reads '%2' under tag '%3'")
                     .arg(n)
                     .arg(field.text(), tag);
-            if (category < 0 || unit < Categories[category].FirstUnit || unit > Categories[category].LastUnit)
+            if (category < 0 || unit < State().database.categories[category].FirstUnit ||
+                unit > State().database.categories[category].LastUnit)
                 return QStringLiteral("unit field %1 holds unit %2 outside category %3")
                     .arg(n)
                     .arg(unit)

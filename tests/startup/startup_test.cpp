@@ -2,6 +2,7 @@
 #include "engine/convert.h"
 #include "settings/settings.h"
 #include "startup/startup.h"
+#include "state/state.h"
 #include "support/ui_fixture.h"
 #include "ui/auxiliary/aboutwindow.h"
 #include "ui/auxiliary/optionsdialog.h"
@@ -28,13 +29,13 @@ TEST_F(StartupTest, NoSettingsFileStartsWithTheDefaults) {
     WriteSampleDatabase();
     RunMain();
     EXPECT_TRUE(boxes.shown.isEmpty());
-    EXPECT_EQ(ProgramVersion, QStringLiteral("4.25"));
-    EXPECT_EQ(AppFolder, folder.Path());
-    EXPECT_FALSE(AppFolder.endsWith(QStringLiteral("//")));
-    EXPECT_EQ(SettingsPath, folder.Path() + QStringLiteral("Qorb4.ini"));
-    EXPECT_EQ(Decimals, 2);
-    EXPECT_EQ(ResultType, 0);
-    EXPECT_EQ(DecimalPattern, QStringLiteral("#"));
+    EXPECT_EQ(State().settings.programVersion, QStringLiteral("4.25"));
+    EXPECT_EQ(State().settings.appFolder, folder.Path());
+    EXPECT_FALSE(State().settings.appFolder.endsWith(QStringLiteral("//")));
+    EXPECT_EQ(State().settings.path, folder.Path() + QStringLiteral("Qorb4.ini"));
+    EXPECT_EQ(State().settings.decimals, 2);
+    EXPECT_EQ(State().settings.resultType, 0);
+    EXPECT_EQ(State().settings.decimalPattern, QStringLiteral("#"));
     MainWindow& main = GetMainWindow();
     EXPECT_TRUE(main.isVisible());
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Vyx Unit Converter 4.25"));
@@ -56,24 +57,24 @@ TEST_F(StartupTest, NoSettingsFileStartsWithTheDefaults) {
     EXPECT_EQ(picker.categoryBox->ListIndex(), 0);
     EXPECT_EQ(picker.unitList->count(), 6);
     EXPECT_FALSE(picker.isVisible());
-    for (int slot : SlotUnits)
+    for (int slot : State().unitSlots)
         EXPECT_EQ(slot, UNUSED_UNIT);
     EXPECT_EQ(main.reportTimer->Interval(), 4000);
     EXPECT_TRUE(main.reportTimer->Enabled());
     EXPECT_FALSE(folder.Exists(QStringLiteral("Qorb4.ini"))) << "starting writes no settings";
 }
 
-TEST_F(StartupTest, DecimalSeparatorProbe) {
+// The data files write factors with a comma; a start under either separator reads them right.
+TEST_F(StartupTest, FactorsReadUnderEitherSeparator) {
     WriteSampleDatabase();
     UseSeparator('.');
     RunMain();
-    EXPECT_TRUE(PointDecimal);
+    EXPECT_EQ(State().database.units[2].Factor, 0.0254);
     DestroyWindows();
-    ResetTables();
-    ResetSettings();
+    ResetState();
     UseSeparator(',');
     RunMain();
-    EXPECT_FALSE(PointDecimal);
+    EXPECT_EQ(State().database.units[2].Factor, 0.0254);
 }
 
 TEST_F(StartupTest, StartStyleIsExactlyOne) {
@@ -84,8 +85,7 @@ TEST_F(StartupTest, StartStyleIsExactlyOne) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         DestroyWindows();
-        ResetTables();
-        ResetSettings();
+        ResetState();
         WriteSampleDatabase();
         folder.Write(QStringLiteral("Qorb4.ini"), QByteArray("[main]\r\nstartadvanced=") + c.value + "\r\n");
         RunMain();
@@ -126,17 +126,16 @@ TEST_F(StartupTest, DecimalsAndResultTypeFromTheSettingsFile) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         DestroyWindows();
-        ResetTables();
-        ResetSettings();
+        ResetState();
         boxes.Clear();
         boxes.AllowAny();
         UseSeparator(c.separator);
         WriteSampleDatabase();
         folder.Write(QStringLiteral("Qorb4.ini"), QByteArray("[main]\r\n") + c.file + "\r\n");
         RunMain();
-        EXPECT_EQ(Decimals, c.decimals);
-        EXPECT_EQ(ResultType, c.resultType);
-        EXPECT_EQ(DecimalPattern, QString::fromLatin1(c.pattern));
+        EXPECT_EQ(State().settings.decimals, c.decimals);
+        EXPECT_EQ(State().settings.resultType, c.resultType);
+        EXPECT_EQ(State().settings.decimalPattern, QString::fromLatin1(c.pattern));
         EXPECT_EQ(GetOptionsDialog().decimalsField->text(), QString::fromLatin1(c.box));
         EXPECT_EQ(boxes.Texts(), c.reports);
         if (c.resultType > 2) {
@@ -183,8 +182,7 @@ TEST_F(StartupTest, HighColourPictures) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DestroyWindows();
-        ResetTables();
-        ResetSettings();
+        ResetState();
         boxes.Clear();
         boxes.AllowAny();
         QDir(folder.Path() + QStringLiteral("high")).removeRecursively();
@@ -212,7 +210,7 @@ TEST_F(StartupTest, FirstStartShowsTheWelcomeBeforeTheDatabaseLoads) {
     WhenModal([&] {
         WelcomeWindow& welcome = GetWelcomeWindow();
         welcomeWasModal = welcome.isVisible() && welcome.isModal();
-        unitsAtWelcome = UnitCount;
+        unitsAtWelcome = State().database.unitCount;
         mainVisibleAtWelcome = MainWindowExists() && GetMainWindow().isVisible();
         // Nothing to stand above yet: the welcome window is a window of its own.
         EXPECT_EQ(welcome.windowHandle()->transientParent(), nullptr);
@@ -229,8 +227,7 @@ TEST_F(StartupTest, FirstStartShowsTheWelcomeBeforeTheDatabaseLoads) {
 
     // A later start greets no more.
     DestroyWindows();
-    ResetTables();
-    ResetSettings();
+    ResetState();
     Main();
     EXPECT_FALSE(WelcomeWindowExists());
 }
@@ -317,7 +314,7 @@ TEST_F(StartupTest, MoreThanFiftyOneCategories) {
     boxes.AllowAny();
     RunMain();
     EXPECT_EQ(boxes.Texts(), QStringList{"Error in section 3-1, error 9 - Subscript out of range"});
-    EXPECT_EQ(CategoryCount, 59);
+    EXPECT_EQ(State().database.categoryCount, 59);
     EXPECT_EQ(GetMainWindow().categoryBox->ListCount(), 51);
     EXPECT_EQ(GetUnitListPicker().categoryBox->ListCount(), 51);
     EXPECT_EQ(GetUnitListPicker().categoryBox->List(50), QStringLiteral("c50"));
@@ -329,15 +326,15 @@ TEST_F(StartupTest, ProgramInTheRootFolder) {
     boxes.AllowAny();
     RunMain();
     DestroyWindows();
-    ResetTables();
-    ResetSettings();
+    ResetState();
     boxes.Clear();
     SetProgramFolderForTesting(QDir::rootPath());
     Main();
-    EXPECT_EQ(AppFolder, QDir::toNativeSeparators(QDir::rootPath()));
-    EXPECT_EQ(SettingsPath, AppFolder + QStringLiteral("Qorb4.ini"));
-    EXPECT_EQ(AppPath(QStringLiteral("high\\title.vyx")),
-              AppFolder + QStringLiteral("high") + QDir::separator() + QStringLiteral("title.vyx"));
+    EXPECT_EQ(State().settings.appFolder, QDir::toNativeSeparators(QDir::rootPath()));
+    EXPECT_EQ(State().settings.path, State().settings.appFolder + QStringLiteral("Qorb4.ini"));
+    EXPECT_EQ(AppPath(QStringLiteral("high\\title.vyx")), State().settings.appFolder +
+                                                              QStringLiteral("high") + QDir::separator() +
+                                                              QStringLiteral("title.vyx"));
     EXPECT_EQ(boxes.Texts().value(0), QStringLiteral("Error in section 2-1, error 53 - File not found"));
     EXPECT_TRUE(GetMainWindow().isVisible());
 }
@@ -348,8 +345,8 @@ TEST_F(StartupTest, MissingDatabaseStillShowsTheWindow) {
     EXPECT_EQ(boxes.Texts(), (QStringList{"Error in section 2-1, error 53 - File not found",
                                           "Error in section 3-1, error 380 - Invalid property value",
                                           "Error in section 1-7, error 380 - Invalid property value"}));
-    EXPECT_EQ(UnitCount, -1);
-    EXPECT_EQ(CategoryCount, -1);
+    EXPECT_EQ(State().database.unitCount, -1);
+    EXPECT_EQ(State().database.categoryCount, -1);
     EXPECT_TRUE(GetMainWindow().isVisible());
 }
 

@@ -1,6 +1,7 @@
 #include "support/fakes.h"
 
 #include "settings/settings.h"
+#include "state/state.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,8 +60,8 @@ bool ProgramFolder::Exists(const QString& relative) const {
 }
 
 void ProgramFolder::MakeCurrent() const {
-    AppFolder = Path();
-    SettingsPath = SettingsSavePath = AppFolder + kSettingsFileName;
+    State().settings.appFolder = Path();
+    State().settings.path = State().settings.savePath = State().settings.appFolder + kSettingsFileName;
 }
 
 QByteArray CrLfLines(std::initializer_list<const char*> lines) {

@@ -6,6 +6,7 @@
 #include "settings/settings.h"
 #include "startup/first_start.h"
 #include "startup/startup.h"
+#include "state/state.h"
 #include "ui/windows.h"
 
 #include <QApplication>
@@ -51,8 +52,7 @@ QByteArray SampleCategories() {
 
 UiTest::UiTest() {
     ui::DestroyWindows();
-    ResetTables();
-    ResetSettings();
+    ResetState();
     ClearPendingError();
     UseSeparator(',');
     markPath = folder.Path() + QStringLiteral("config/started");

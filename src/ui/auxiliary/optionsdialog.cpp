@@ -4,6 +4,7 @@
 #include "platform/messagebox.h"
 #include "platform/number.h"
 #include "settings/settings.h"
+#include "state/state.h"
 #include "ui/common/artwork.h"
 
 #include <QCloseEvent>
@@ -129,25 +130,26 @@ void OptionsDialog::onOkClicked() {
     ClearPendingError();
     for (int k = 0; k <= 2; ++k)
         TryStep([&] {
-            if (formatButtons(k).Value()) ResultType = static_cast<std::int16_t>(k);
+            if (formatButtons(k).Value()) State().settings.resultType = static_cast<std::int16_t>(k);
         });
-    TryStep([&] { Decimals = ParseWholeNumber(decimalsField->text()); });
+    TryStep([&] { State().settings.decimals = ParseWholeNumber(decimalsField->text()); });
     const int startStyle = startStyleButtons(0).Value() ? 0 : 1;
     // The three keys replace the file together: a save that fails half-way would otherwise leave
     // new decimals beside an old format and start style.
-    const bool saved = WriteSettings({{QStringLiteral("decimals"), QString::number(Decimals)},
-                                      {QStringLiteral("startadvanced"), QString::number(startStyle)},
-                                      {QStringLiteral("resulttype"), QString::number(ResultType)}});
-    DecimalPattern = MakeDecimalPattern(Decimals);
+    const bool saved =
+        WriteSettings({{QStringLiteral("decimals"), QString::number(State().settings.decimals)},
+                       {QStringLiteral("startadvanced"), QString::number(startStyle)},
+                       {QStringLiteral("resulttype"), QString::number(State().settings.resultType)}});
+    State().settings.decimalPattern = MakeDecimalPattern(State().settings.decimals);
     hide();
-    const QString file = QDir::toNativeSeparators(SettingsSavePath);
+    const QString file = QDir::toNativeSeparators(State().settings.savePath);
     if (!saved)
         MessageBox(QStringLiteral("If you have made any changes, they will be used in the next conversion. "
                                   "They could not be saved, however: the settings file ") +
                    file +
                    QStringLiteral(" cannot be written, so Unit Converter will start with its old settings "
                                   "next time."));
-    else if (SettingsSavePath == AppFolder + kSettingsFileName)
+    else if (State().settings.savePath == State().settings.appFolder + kSettingsFileName)
         MessageBox(kSettingsSavedMessage);
     else // a user's own copy, which the user should be able to find
         MessageBox(kSettingsSavedMessage + QStringLiteral(" Your settings are kept in ") + file +

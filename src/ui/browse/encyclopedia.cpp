@@ -2,6 +2,7 @@
 
 #include "database/information.h"
 #include "platform/errors.h"
+#include "state/state.h"
 #include "ui/common/artwork.h"
 #include "ui/main/mainwindow.h"
 #include "ui/windows.h"
@@ -68,7 +69,7 @@ void ShowUnitInformation(const QString& nodeText) {
             if (UnitAt(i).Name == nodeText) found = i;
     });
     if (IsGroupNodeText(nodeText) || found < 0) return;
-    const UnitRecord& unit = Units[static_cast<size_t>(found)];
+    const UnitRecord& unit = State().database.units[static_cast<size_t>(found)];
     GetEncyclopedia().ShowTopic(unit.Name, UnitInformation(unit));
 }
 

@@ -2,6 +2,7 @@
 
 #include "database/database.h"
 #include "platform/messagebox.h"
+#include "state/state.h"
 #include "ui/main/mainwindow.h"
 #include "ui/windows.h"
 
@@ -118,7 +119,8 @@ void UnitListPicker::onUnitDoubleClicked() {
     const QListWidgetItem* item = unitList->currentItem();
     const int place = Place();
     if (!item || !item->isSelected() || place < 0 || listed_ < 0) return;
-    emit unitPicked(place, Categories[static_cast<size_t>(listed_)].FirstUnit + unitList->row(item),
+    emit unitPicked(place,
+                    State().database.categories[static_cast<size_t>(listed_)].FirstUnit + unitList->row(item),
                     item->text());
 }
 
@@ -130,11 +132,11 @@ void UnitListPicker::FillList(int category) {
     unitList->clear();
     listed_ = category >= 0 && category < kCategoryTableSize ? category : -1;
     if (listed_ < 0) return;
-    const CategoryRecord& record = Categories[static_cast<size_t>(listed_)];
+    const CategoryRecord& record = State().database.categories[static_cast<size_t>(listed_)];
     // A range reaching outside the table lists nothing, so every entry maps to a unit.
     if (record.FirstUnit < 0 || record.LastUnit >= kUnitTableSize) return;
     for (int i = record.FirstUnit; i <= record.LastUnit; ++i) {
-        const QString& name = Units[static_cast<size_t>(i)].Name;
+        const QString& name = State().database.units[static_cast<size_t>(i)].Name;
         (new QListWidgetItem(name, unitList))->setToolTip(name);
     }
     // A list refilled keeps the old scroll position otherwise, and would hide its first units.

@@ -1,6 +1,7 @@
 #include "ui/browse/unittreepicker.h"
 
 #include "database/database.h"
+#include "state/state.h"
 #include "ui/browse/encyclopedia.h"
 #include "ui/common/artwork.h"
 #include "ui/main/mainwindow.h"
@@ -134,7 +135,7 @@ void UnitTreePicker::ShowCategory(int category) {
         tree->clear();
         return;
     }
-    const CategoryRecord& record = Categories[static_cast<size_t>(category)];
+    const CategoryRecord& record = State().database.categories[static_cast<size_t>(category)];
     BuildTree(record.FirstUnit, record.LastUnit);
 }
 
@@ -150,7 +151,7 @@ void UnitTreePicker::BuildTree(int firstUnit, int lastUnit) {
     // lays itself out once instead of after every node.
     QList<QTreeWidgetItem*> topLevel;
     for (int i = firstUnit; i <= lastUnit; ++i) {
-        const UnitRecord& unit = Units[static_cast<size_t>(i)];
+        const UnitRecord& unit = State().database.units[static_cast<size_t>(i)];
         const char16_t kind = FlagAt(unit.Flags, 1);
         Group& group = groups[kind == u'M' ? 0 : kind == u'U' ? 1 : 2];
         if (!group.node) {

@@ -1,6 +1,7 @@
 #include "ui/main/mainwindow.h"
 
 #include "settings/settings.h"
+#include "state/state.h"
 #include "ui/common/artwork.h"
 #include "ui/main/sidemenu.h"
 #include "ui/windows.h"
@@ -73,7 +74,7 @@ MainWindow::MainWindow()
     reportTimer->SetInterval(4000);
     SetTag(reportTimer, QString());
     reportTimer->SetEnabled(true);
-    if (!AppFolder.isEmpty()) QDir::setCurrent(AppFolder);
+    if (!State().settings.appFolder.isEmpty()) QDir::setCurrent(State().settings.appFolder);
 }
 
 MainWindow::~MainWindow() {

@@ -8,6 +8,7 @@
 #include "platform/messagebox.h"
 #include "platform/number.h"
 #include "settings/settings.h"
+#include "state/state.h"
 #include "ui/browse/unitlistpicker.h"
 #include "ui/windows.h"
 
@@ -30,7 +31,7 @@ int Counterpart(int index) {
 void MainWindow::ConvertAdvanced() {
     try {
         const double amount = ParseNumber(advancedAmount->text());
-        advancedResult->setText(ConvertAndFormat(amount, SlotUnits));
+        advancedResult->setText(ConvertAndFormat(amount, State().unitSlots));
     } catch (const RuntimeError& e) {
         if (advancedAmount->text().isEmpty()) {
             advancedAmount->setText(QStringLiteral("0"));
@@ -46,8 +47,9 @@ void MainWindow::ConvertAdvanced() {
 // The result after a choice in the list picker; an unreadable amount leaves it standing without
 // a word, unlike a conversion the amount's keys start.
 void MainWindow::RecomputeAdvancedResult() {
-    TryStep(
-        [&] { advancedResult->setText(ConvertAndFormat(ParseNumber(advancedAmount->text()), SlotUnits)); });
+    TryStep([&] {
+        advancedResult->setText(ConvertAndFormat(ParseNumber(advancedAmount->text()), State().unitSlots));
+    });
 }
 
 // A new category empties an input place and its counterpart. Choosing the entry the box already
@@ -61,8 +63,8 @@ void MainWindow::onPlaceCategoryChosen(int place, int category, bool moved) {
     const QString tag = QString::number(category);
     if (!moved && unit.text() != kUnusedCaption && Tag(&unit) == tag) return;
     SetTag(&unit, tag);
-    SlotUnits.at(static_cast<size_t>(place)) = UNUSED_UNIT;
-    SlotUnits.at(static_cast<size_t>(Counterpart(place))) = UNUSED_UNIT;
+    State().unitSlots.at(static_cast<size_t>(place)) = UNUSED_UNIT;
+    State().unitSlots.at(static_cast<size_t>(Counterpart(place))) = UNUSED_UNIT;
     unit.setText(kUnusedCaption);
     SetTag(&counterpart, tag);
     counterpart.setText(kUnusedCaption);
@@ -76,10 +78,10 @@ void MainWindow::onPlaceUnitPicked(int place, int unit, const QString& listedNam
         const UnitRecord& record = UnitAt(unit);
         const QString caption = record.Abbreviation.isEmpty() ? listedName : record.Abbreviation;
         unitLabels(place).setText(caption);
-        SlotUnits.at(static_cast<size_t>(place)) = static_cast<std::int16_t>(unit);
+        State().unitSlots.at(static_cast<size_t>(place)) = static_cast<std::int16_t>(unit);
         if (IsInputPlace(place) && unitLabels(Counterpart(place)).text() == kUnusedCaption) {
             unitLabels(Counterpart(place)).setText(caption);
-            SlotUnits.at(static_cast<size_t>(Counterpart(place))) = static_cast<std::int16_t>(unit);
+            State().unitSlots.at(static_cast<size_t>(Counterpart(place))) = static_cast<std::int16_t>(unit);
         }
     });
     RecomputeAdvancedResult();
@@ -94,7 +96,7 @@ void MainWindow::onAdvancedAmountKeyPressed(int& keyAscii) {
         if (advancedAmount->text().contains(QLatin1Char(',')))
             keyAscii = 0;
         else
-            keyAscii = PointDecimal ? '.' : ',';
+            keyAscii = DecimalSeparator() == QLatin1Char('.') ? '.' : ',';
     } else if (!digit && !control) {
         keyAscii = 0;
     }
@@ -115,7 +117,8 @@ void MainWindow::onAdvancedResultFocused() {
 
 void MainWindow::onUnitLabelHovered(int index) {
     ClearPendingError();
-    TryStep([&] { unitLabels(index).setToolTip(UnitAt(SlotUnits.at(static_cast<size_t>(index))).Name); });
+    TryStep(
+        [&] { unitLabels(index).setToolTip(UnitAt(State().unitSlots.at(static_cast<size_t>(index))).Name); });
 }
 
 void MainWindow::onUnitLabelPressed(int index, Qt::MouseButton button) {
@@ -151,7 +154,7 @@ void MainWindow::onUnitLabelPressed(int index, Qt::MouseButton button) {
             TryStep([&] {
                 unitLabels(place).setText(kUnusedCaption);
                 SetTag(&unitLabels(place), QString());
-                SlotUnits.at(static_cast<size_t>(place)) = UNUSED_UNIT;
+                State().unitSlots.at(static_cast<size_t>(place)) = UNUSED_UNIT;
             });
         }
         ConvertAdvanced();

@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/messagebox.h"
 #include "settings/settings.h"
+#include "state/state.h"
 #include "ui/auxiliary/aboutwindow.h"
 #include "ui/auxiliary/openlink.h"
 #include "ui/browse/encyclopedia.h"
@@ -29,7 +30,7 @@ const QString kHelpFile = QStringLiteral("qorb4.hlp");
 } // namespace
 
 void MainWindow::onWindowHovered(int, int) {
-    SetStatus(QStringLiteral("Vyx Unit Converter ") + ProgramVersion);
+    SetStatus(QStringLiteral("Vyx Unit Converter ") + State().settings.programVersion);
 }
 
 void MainWindow::onBottomBarHovered(int xTw, int) {
@@ -58,7 +59,7 @@ void MainWindow::onBottomBarPressed(Qt::MouseButton, int xTw, int) {
         menu.raise();
         menu.activateWindow();
     } else if (xTw >= kHelpStart) {
-        const QString help = AppFolder + kHelpFile;
+        const QString help = State().settings.appFolder + kHelpFile;
         if (QFileInfo::exists(help))
             OpenLink(help);
         else
@@ -94,13 +95,13 @@ void MainWindow::onReportTimerTick() {
         SetStatus(QStringLiteral("Startup results..."));
         SetTag(reportTimer, QStringLiteral("1"));
     } else if (step == QStringLiteral("1")) {
-        SetStatus(QStringLiteral("Units supported: ") + QString::number(UnitCount + 1));
+        SetStatus(QStringLiteral("Units supported: ") + QString::number(State().database.unitCount + 1));
         SetTag(reportTimer, QStringLiteral("2"));
     } else if (step == QStringLiteral("2")) {
-        SetStatus(QStringLiteral("Categories: ") + QString::number(CategoryCount + 1));
+        SetStatus(QStringLiteral("Categories: ") + QString::number(State().database.categoryCount + 1));
         SetTag(reportTimer, QStringLiteral("3"));
     } else if (step == QStringLiteral("3")) {
-        SetStatus(QStringLiteral("Database version: ") + DatabaseVersion);
+        SetStatus(QStringLiteral("Database version: ") + State().database.version);
         SetTag(reportTimer, QStringLiteral("4"));
         reportTimer->SetInterval(10000);
     } else if (step == QStringLiteral("4")) {
