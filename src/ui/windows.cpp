@@ -58,6 +58,27 @@ void StandAboveMainWindow(QWidget& window) {
     });
 }
 
+// What a window tells the main window, connected when the window is made: the windows answer by
+// signals and never write the main window's controls.
+void Connect(UnitTreePicker& picker) {
+    MainWindow& main = GetMainWindow();
+    picker.pictureButtons(0).SharePicture(*main.categoryInfoButton);
+    picker.ShowCategory(main.PickerCategory());
+    QObject::connect(&picker, &UnitTreePicker::unitPicked, &main, &MainWindow::onUnitPicked);
+    QObject::connect(&picker, &UnitTreePicker::closed, &main, &MainWindow::onTreePickerClosed);
+}
+void Connect(UnitListPicker& picker) {
+    MainWindow& main = GetMainWindow();
+    QObject::connect(&picker, &UnitListPicker::categoryChosen, &main, &MainWindow::onPlaceCategoryChosen);
+    QObject::connect(&picker, &UnitListPicker::unitPicked, &main, &MainWindow::onPlaceUnitPicked);
+}
+void Connect(SideMenu& menu) {
+    MainWindow& main = GetMainWindow();
+    QObject::connect(&menu, &SideMenu::styleChosen, &main, &MainWindow::SwitchStyle);
+    QObject::connect(&menu, &SideMenu::statusToTell, &main, &MainWindow::SetStatus);
+}
+template <class F> void Connect(F&) {}
+
 // Creates a window on first use and does the work kept for it. The pointer is set only after the
 // constructor returns, so a window whose creation touches itself again would recurse: creation
 // handlers never do.
@@ -65,6 +86,7 @@ template <class F> F& Lazy(Slot<F>& slot) {
     if (!slot.window) {
         slot.window = std::make_unique<F>();
         if constexpr (!std::is_same_v<F, MainWindow>) StandAboveMainWindow(*slot.window);
+        Connect(*slot.window);
         const auto waiting = std::move(slot.waiting);
         slot.waiting.clear();
         for (const auto& work : waiting)
@@ -124,6 +146,10 @@ void WithOptionsDialog(std::function<void(OptionsDialog&)> work) {
 }
 void WithUnitListPicker(std::function<void(UnitListPicker&)> work) {
     WhenMade(Windows().unitListPicker, std::move(work));
+}
+
+QWidget& MainWindowWidget() {
+    return GetMainWindow();
 }
 
 QWidget* ShownMainWindow() {

@@ -33,6 +33,10 @@ UnitListPicker& GetUnitListPicker();
 void WithOptionsDialog(std::function<void(OptionsDialog&)> work);
 void WithUnitListPicker(std::function<void(UnitListPicker&)> work);
 
+// The main window as a plain widget, made if it is not yet: for the windows that stand over it or
+// give it the keyboard back, without knowing its controls.
+QWidget& MainWindowWidget();
+
 // The main window while it is shown; nullptr before it is made or shown, and after it is hidden.
 QWidget* ShownMainWindow();
 

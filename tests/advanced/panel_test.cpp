@@ -195,7 +195,7 @@ TEST_F(PanelTest, ResultPlaceOpensOnlyAfterItsCounterpartHasACategory) {
     Start();
     Click(4);
     EXPECT_FALSE(picker->isVisible());
-    EXPECT_TRUE(Tag(picker).isEmpty());
+    EXPECT_EQ(picker->Place(), -1);
 
     // A click on the input place gives it the first category, even without a pick.
     Click(0);
@@ -205,7 +205,7 @@ TEST_F(PanelTest, ResultPlaceOpensOnlyAfterItsCounterpartHasACategory) {
     picker->hide();
     Click(4);
     ASSERT_TRUE(picker->isVisible());
-    EXPECT_EQ(Tag(picker), QStringLiteral("4"));
+    EXPECT_EQ(picker->Place(), 4);
     EXPECT_EQ(picker->categoryBox->Text(), QStringLiteral("Length"));
     EXPECT_FALSE(picker->categoryBox->isEnabled()) << "a result place keeps its counterpart's category";
 

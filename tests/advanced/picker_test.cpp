@@ -319,7 +319,7 @@ TEST_F(PickerTest, HidesWhenItStopsBeingTheActiveWindow) {
     QApplication::setActiveWindow(main);
     Pump();
     EXPECT_FALSE(picker->isVisible());
-    EXPECT_EQ(Tag(picker), QStringLiteral("0")) << "the place of the last opening stays";
+    EXPECT_EQ(picker->Place(), 0) << "the place of the last opening stays";
 }
 
 } // namespace

@@ -151,7 +151,7 @@ TEST_F(KeyboardTest, ACompoundConversionSetUpWithoutAMouse) {
     EXPECT_EQ(FocusName(), QStringLiteral("unitLabels(0)"));
     Press(Qt::Key_Space);
     ExpectActive(picker);
-    EXPECT_EQ(Tag(&picker), QStringLiteral("0"));
+    EXPECT_EQ(picker.Place(), 0);
     EXPECT_EQ(Focus(), picker.categoryBox);
     Press(Qt::Key_Tab);
     EXPECT_EQ(Focus(), picker.unitList);

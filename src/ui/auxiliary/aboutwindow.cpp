@@ -3,7 +3,6 @@
 #include "platform/messagebox.h"
 #include "ui/auxiliary/links.h"
 #include "ui/common/artwork.h"
-#include "ui/main/mainwindow.h"
 #include "ui/windows.h"
 
 namespace vyx::ui {
@@ -40,7 +39,7 @@ QString AboutWindow::Credits() {
 }
 
 void AboutWindow::ShowOverMain() {
-    MainWindow& main = GetMainWindow();
+    QWidget& main = MainWindowWidget();
     if (parentWidget() != &main) setParent(&main, windowFlags());
     show();
     raise();
@@ -48,7 +47,7 @@ void AboutWindow::ShowOverMain() {
 }
 
 void AboutWindow::onOkClicked() {
-    MainWindow& main = GetMainWindow();
+    QWidget& main = MainWindowWidget();
     main.show();
     main.raise();
     main.activateWindow();

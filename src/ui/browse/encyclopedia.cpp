@@ -4,7 +4,6 @@
 #include "platform/errors.h"
 #include "state/state.h"
 #include "ui/common/artwork.h"
-#include "ui/main/mainwindow.h"
 #include "ui/windows.h"
 
 #include <QCloseEvent>
@@ -60,12 +59,12 @@ void Encyclopedia::ShowTopic(const QString& name, const QString& text) {
     activateWindow();
 }
 
-void ShowUnitInformation(const QString& nodeText) {
+void ShowUnitInformation(const QString& nodeText, int category) {
     ClearPendingError();
     int found = -1;
     TryStep([&] {
-        const CategoryRecord& category = CategoryAt(GetMainWindow().categoryBox->ListIndex());
-        for (int i = category.FirstUnit; i <= category.LastUnit; ++i)
+        const CategoryRecord& record = CategoryAt(category);
+        for (int i = record.FirstUnit; i <= record.LastUnit; ++i)
             if (UnitAt(i).Name == nodeText) found = i;
     });
     if (IsGroupNodeText(nodeText) || found < 0) return;

@@ -26,8 +26,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 };
 
-// The unit information for a node of the tree picker: the unit of that name in the main window's
-// category (the last one when several share it); a group node has none.
-void ShowUnitInformation(const QString& nodeText);
+// The unit information for a node of the tree picker: the unit of that name in the category the
+// tree shows (the last one when several share it); a group node has none.
+void ShowUnitInformation(const QString& nodeText, int category);
 
 } // namespace vyx::ui

@@ -3,7 +3,6 @@
 #include "database/database.h"
 #include "platform/messagebox.h"
 #include "state/state.h"
-#include "ui/main/mainwindow.h"
 #include "ui/windows.h"
 
 #include <QKeyEvent>
@@ -77,11 +76,8 @@ UnitListPicker::UnitListPicker() : Window(nullptr, Qt::Tool | Qt::FramelessWindo
     });
     OnEscape(this, [this] {
         hide();
-        GetMainWindow().activateWindow();
+        MainWindowWidget().activateWindow();
     });
-    MainWindow& main = GetMainWindow();
-    connect(this, &UnitListPicker::categoryChosen, &main, &MainWindow::onPlaceCategoryChosen);
-    connect(this, &UnitListPicker::unitPicked, &main, &MainWindow::onPlaceUnitPicked);
     // The fixed border sets the picker off from the main window's background below it.
     new BorderAbove(this);
 }
@@ -97,27 +93,36 @@ void UnitListPicker::onCategoryChosen() {
     const int index = categoryBox->ListIndex();
     const bool moved = index != shown_;
     shown_ = index;
-    const int place = Place();
+    const int place = place_;
     if (categoryBox->Text() == QStringLiteral("Temperature")) {
         MessageBox(kTemperatureRefusal);
         // The box goes back to the category the list holds, so a pick never comes from a
         // category other than the one shown and no temperature unit reaches the fraction.
         // When the opener itself asked for the refused category (an empty input place starts on
         // the first category), the place has no category the list could serve: nothing is offered.
-        const int owner = place < 0 ? -1 : place % 4;
-        if (owner >= 0 && Tag(&GetMainWindow().unitLabels(owner)) == QString::number(index)) FillList(-1);
+        if (place >= 0 && placeCategory_ == index) FillList(-1);
         categoryBox->setCurrentIndex(listed_);
         shown_ = categoryBox->ListIndex();
         return;
     }
     FillList(index);
-    if (place >= 0) emit categoryChosen(place, index, moved);
+    if (place < 0) return;
+    // The main window files an input place under the category chosen for it.
+    if (place < 4) placeCategory_ = index;
+    emit categoryChosen(place, index, moved);
+}
+
+void UnitListPicker::ServePlace(int place, int category, bool categoryFree) {
+    place_ = place >= 0 && place <= 7 ? place : -1;
+    placeCategory_ = category;
+    TryStep([&] { categoryBox->ChooseEntry(category); });
+    categoryBox->setEnabled(categoryFree);
 }
 
 void UnitListPicker::onUnitDoubleClicked() {
     ClearPendingError();
     const QListWidgetItem* item = unitList->currentItem();
-    const int place = Place();
+    const int place = place_;
     if (!item || !item->isSelected() || place < 0 || listed_ < 0) return;
     emit unitPicked(place,
                     State().database.categories[static_cast<size_t>(listed_)].FirstUnit + unitList->row(item),
@@ -141,12 +146,6 @@ void UnitListPicker::FillList(int category) {
     }
     // A list refilled keeps the old scroll position otherwise, and would hide its first units.
     unitList->scrollToTop();
-}
-
-int UnitListPicker::Place() const {
-    const QString tag = Tag(this);
-    if (tag.size() != 1 || tag.at(0) < QLatin1Char('0') || tag.at(0) > QLatin1Char('7')) return -1;
-    return tag.at(0).unicode() - u'0';
 }
 
 } // namespace vyx::ui

@@ -17,6 +17,13 @@ public:
     Label* unitCaption;
     QListWidget* unitList;
 
+    // Serves a place of the fraction (0 to 7) whose input place holds the given category: the box
+    // moves to it as a choice does (a failure is left pending), and only an input place may
+    // choose another.
+    void ServePlace(int place, int category, bool categoryFree);
+    // The place served last; -1 before the first.
+    int Place() const { return place_; }
+
     void onCategoryChosen();
     void onUnitDoubleClicked();
     void onDeactivated();
@@ -30,11 +37,10 @@ signals:
 
 private:
     void FillList(int category);
-    // The place the picker serves, from its tag; -1 when the tag names none.
-    int Place() const;
-
     int listed_ = -1; // the category whose units the list holds; -1 for none
     int shown_ = -1;  // the entry the category box showed after the last choice
+    int place_ = -1;
+    int placeCategory_ = -1; // the category of the served place's input place
 };
 
 inline const QString kTemperatureRefusal = QStringLiteral(

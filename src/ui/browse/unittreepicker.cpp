@@ -4,7 +4,6 @@
 #include "state/state.h"
 #include "ui/browse/encyclopedia.h"
 #include "ui/common/artwork.h"
-#include "ui/main/mainwindow.h"
 #include "ui/windows.h"
 
 #include <QKeyEvent>
@@ -115,22 +114,14 @@ UnitTreePicker::UnitTreePicker() : Window(nullptr, Qt::Tool | Qt::FramelessWindo
     onDeactivate = [this] { onDeactivated(); };
     OnEscape(this, [this] {
         onPictureButtonClicked(2);
-        GetMainWindow().activateWindow();
+        MainWindowWidget().activateWindow();
     });
-    onCreated();
     // The fixed border sets the picker off from the main window's background below it.
     new BorderAbove(this);
 }
 
-void UnitTreePicker::onCreated() {
-    MainWindow& main = GetMainWindow();
-    pictureButtons(0).SharePicture(*main.categoryInfoButton);
-    ShowCategory(main.PickerCategory());
-    connect(this, &UnitTreePicker::unitPicked, &main, &MainWindow::onUnitPicked);
-    connect(this, &UnitTreePicker::closed, &main, &MainWindow::onTreePickerClosed);
-}
-
 void UnitTreePicker::ShowCategory(int category) {
+    category_ = category;
     if (category < 0 || category >= kCategoryTableSize) {
         tree->clear();
         return;
@@ -213,7 +204,7 @@ void UnitTreePicker::onTreeDoubleClicked() {
 void UnitTreePicker::onPictureButtonClicked(int index) {
     if (index == 0) {
         const QList<QTreeWidgetItem*> selected = tree->selectedItems();
-        if (!selected.isEmpty()) ShowUnitInformation(selected.front()->text(0));
+        if (!selected.isEmpty()) ShowUnitInformation(selected.front()->text(0), category_);
     }
     if (index == 2) hide();
 }
@@ -229,7 +220,7 @@ bool UnitTreePicker::eventFilter(QObject* watched, QEvent* event) {
             onTreeClicked();
             onTreeDoubleClicked();
             // The keyboard goes back to the main window once the picker is closed.
-            if (isHidden()) GetMainWindow().activateWindow();
+            if (isHidden()) MainWindowWidget().activateWindow();
             return true;
         }
     }

@@ -22,11 +22,12 @@ public:
     void BuildTree(int firstUnit, int lastUnit);
     // The tree of a category's units; an empty tree for -1.
     void ShowCategory(int category);
+    // The category the tree shows; -1 for none.
+    int Category() const { return category_; }
 
     // The picture number (1 to 7) a node shows.
     static int PictureOf(const QTreeWidgetItem* node);
 
-    void onCreated();
     void onActivated();
     void onDeactivated();
     void onTreeClicked();
@@ -47,6 +48,8 @@ private:
     QTreeWidgetItem* SelectedNode() const;
     // Tells which unit was picked for the field the help line names; false when it names none.
     bool Pick(const QTreeWidgetItem* node);
+
+    int category_ = -1;
 };
 
 inline const QString kPickMark = QStringLiteral("-1");

@@ -142,9 +142,7 @@ void MainWindow::onUnitLabelPressed(int index, Qt::MouseButton button) {
             const Label& label = unitLabels(index);
             picker.MoveTwInsideScreen(LeftTw() + Tw(label.x()), TopTw() + Tw(label.y()) + 1255);
         });
-        SetTag(&picker, QString::number(index));
-        TryStep([&] { picker.categoryBox->ChooseEntry(category); });
-        picker.categoryBox->setEnabled(input);
+        picker.ServePlace(index, category, input);
         picker.show();
         picker.raise();
         picker.activateWindow();

@@ -7,7 +7,6 @@
 #include "ui/auxiliary/openlink.h"
 #include "ui/auxiliary/optionsdialog.h"
 #include "ui/common/artwork.h"
-#include "ui/main/mainwindow.h"
 #include "ui/windows.h"
 
 #include <QKeyEvent>
@@ -82,7 +81,7 @@ void SideMenu::BuildItemKeys() {
     });
     OnEscape(this, [this] {
         hide();
-        GetMainWindow().activateWindow();
+        MainWindowWidget().activateWindow();
     });
 }
 
@@ -101,8 +100,7 @@ bool SideMenu::StepItems(const QEvent* event) {
 
 void SideMenu::onPicturePressed(Qt::MouseButton, int, int yTw) {
     if (yTw >= 0 && yTw <= 315) {
-        if (!StartCalculator())
-            GetMainWindow().SetStatus(QStringLiteral("No calculator program could be started."));
+        if (!StartCalculator()) emit statusToTell(QStringLiteral("No calculator program could be started."));
         hide();
     } else if (yTw >= 706 && yTw <= 1080) {
         popupMenu(styleMenu, 1215, 800);
@@ -127,7 +125,7 @@ bool SideMenu::StartCalculator() {
 }
 
 void SideMenu::onStyleChosen(int index) {
-    GetMainWindow().SwitchStyle(index);
+    emit styleChosen(index);
 }
 void SideMenu::onHomepageChosen() {
     OpenLink(links::kHomepageShort);

@@ -44,6 +44,12 @@ public:
     // Pops a menu up at a point of this window in twips (tests replace it to choose an item).
     std::function<void(QMenu* menu, int xTw, int yTw)> popupMenu;
 
+signals:
+    // A style was chosen: 0 easy, 1 advanced.
+    void styleChosen(int index);
+    // A line for the main window's status line.
+    void statusToTell(const QString& text);
+
 private:
     void BuildItemKeys();
     // Moves the keyboard to the next (or previous) item; false for a key that does not move it.
