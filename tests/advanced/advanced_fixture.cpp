@@ -110,11 +110,11 @@ QStringList AdvancedTest::Captions() const {
     return captions;
 }
 
-QStringList AdvancedTest::Tags() const {
-    QStringList tags;
+std::array<int, 8> AdvancedTest::PlaceCategories() const {
+    std::array<int, 8> categories{};
     for (int i = 0; i < 8; ++i)
-        tags << Tag(&Place(i));
-    return tags;
+        categories[static_cast<size_t>(i)] = ui::GetMainWindow().PlaceCategory(i);
+    return categories;
 }
 
 std::array<int, 8> AdvancedTest::Slots() const {

@@ -37,7 +37,7 @@ protected:
     void HoverOver(int place) const;
 
     QStringList Captions() const;
-    QStringList Tags() const;
+    std::array<int, 8> PlaceCategories() const;
     std::array<int, 8> Slots() const;
 
     ui::MainWindow* main = nullptr;

@@ -173,14 +173,14 @@ TEST_F(PanelTest, RightClickEmptiesAPlaceAndItsCounterpartAndConverts) {
 
     Click(1, Qt::RightButton);
     EXPECT_EQ(Captions(), (QStringList{"km", "unused", "h", "unused", "m", "unused", "s", "unused"}));
-    EXPECT_EQ(Tags(), (QStringList{"0", "", "2", "", "0", "", "2", ""}));
+    EXPECT_EQ(PlaceCategories(), (std::array<int, 8>{0, -1, 2, -1, 0, -1, 2, -1}));
     EXPECT_EQ(Slots(), (SlotList{1, U, 7, U, 0, U, 6, U}));
     EXPECT_EQ(main->advancedResult->text(), QStringLiteral("2000"));
 
     Click(6, Qt::RightButton);
     EXPECT_EQ(Captions(),
               (QStringList{"km", "unused", "unused", "unused", "m", "unused", "unused", "unused"}));
-    EXPECT_EQ(Tags(), (QStringList{"0", "", "", "", "0", "", "", ""}));
+    EXPECT_EQ(PlaceCategories(), (std::array<int, 8>{0, -1, -1, -1, 0, -1, -1, -1}));
     EXPECT_EQ(Slots(), (SlotList{1, U, U, U, 0, U, U, U}));
     EXPECT_EQ(main->advancedResult->text(), QStringLiteral("7200000"));
 
@@ -201,7 +201,7 @@ TEST_F(PanelTest, ResultPlaceOpensOnlyAfterItsCounterpartHasACategory) {
     Click(0);
     ASSERT_TRUE(picker->isVisible());
     EXPECT_TRUE(picker->categoryBox->isEnabled());
-    EXPECT_EQ(Tag(&Place(0)), QStringLiteral("0"));
+    EXPECT_EQ(main->PlaceCategory(0), 0);
     picker->hide();
     Click(4);
     ASSERT_TRUE(picker->isVisible());
@@ -276,7 +276,7 @@ TEST_F(PanelTest, SwitchingStylesKeepsThePanelAsItIs) {
     ChooseCategory(QStringLiteral("Mass"));
     TypeAmount(QStringLiteral("2,5"));
     const QStringList captions = Captions();
-    const QStringList tags = Tags();
+    const std::array<int, 8> categories = PlaceCategories();
     const SlotList units = Slots();
     main->advancedResult->setText(QStringLiteral("not recomputed"));
     main->SwitchStyle(0);
@@ -284,7 +284,7 @@ TEST_F(PanelTest, SwitchingStylesKeepsThePanelAsItIs) {
     main->SwitchStyle(1);
     EXPECT_FALSE(main->advancedPanel->isHidden());
     EXPECT_EQ(Captions(), captions);
-    EXPECT_EQ(Tags(), tags);
+    EXPECT_EQ(PlaceCategories(), categories);
     EXPECT_EQ(Slots(), units);
     EXPECT_EQ(main->advancedAmount->text(), QStringLiteral("2,5"));
     EXPECT_EQ(main->advancedResult->text(), QStringLiteral("not recomputed"));

@@ -68,7 +68,7 @@ TEST_F(PickerTest, StartUpListsTheFirstCategoryAndChangesNoPlace) {
     EXPECT_EQ(picker->categoryBox->Text(), QStringLiteral("Length"));
     EXPECT_EQ(ListedUnits(*picker), kLengthUnits);
     EXPECT_EQ(Captions(), QStringList(8, QStringLiteral("unused")));
-    EXPECT_EQ(Tags(), QStringList(8, QString()));
+    EXPECT_EQ(PlaceCategories(), (std::array<int, 8>{-1, -1, -1, -1, -1, -1, -1, -1}));
 }
 
 TEST_F(PickerTest, NewCategoryForAnInputPlaceEmptiesItAndItsCounterpart) {
@@ -80,7 +80,7 @@ TEST_F(PickerTest, NewCategoryForAnInputPlaceEmptiesItAndItsCounterpart) {
     Click(1);
     ChooseCategory(QStringLiteral("Time"));
     EXPECT_EQ(Captions(), QStringList(8, QStringLiteral("unused")));
-    EXPECT_EQ(Tags(), (QStringList{"", "2", "", "", "", "2", "", ""}));
+    EXPECT_EQ(PlaceCategories(), (std::array<int, 8>{-1, 2, -1, -1, -1, 2, -1, -1}));
     EXPECT_EQ(Slots(), (SlotList{U, U, U, U, U, U, U, U}));
     EXPECT_EQ(ListedUnits(*picker), (QStringList{"second", "hour"}));
     EXPECT_EQ(main->advancedResult->text(), QStringLiteral("4"));
@@ -132,7 +132,7 @@ TEST_F(PickerTest, AFilledPlaceKeepsItsUnitsWhenItsOwnCategoryIsSelectedAgain) {
     ChooseCategory(QStringLiteral("Mass"));
     ChooseCategory(QStringLiteral("Length"));
     EXPECT_EQ(Captions(), QStringList(8, QStringLiteral("unused")));
-    EXPECT_EQ(Tags(), (QStringList{"0", "", "", "", "0", "", "", ""}));
+    EXPECT_EQ(PlaceCategories(), (std::array<int, 8>{0, -1, -1, -1, 0, -1, -1, -1}));
 }
 
 // Opening a filled place moves the box back to the place's category when another place had moved
@@ -147,7 +147,7 @@ TEST_F(PickerTest, OpeningAFilledPlaceAfterAnotherCategoryEmptiesThePair) {
     EXPECT_EQ(Captions(),
               (QStringList{"unused", "lb", "unused", "unused", "unused", "lb", "unused", "unused"}));
     EXPECT_EQ(Slots(), (SlotList{U, 9, U, U, U, 9, U, U}));
-    EXPECT_EQ(Tags(), (QStringList{"0", "3", "", "", "0", "3", "", ""}));
+    EXPECT_EQ(PlaceCategories(), (std::array<int, 8>{0, 3, -1, -1, 0, 3, -1, -1}));
     // Opened again while the box still shows its category, the place keeps its units.
     DoubleClickUnit(QStringLiteral("kilometre"));
     Click(0);
@@ -168,7 +168,7 @@ TEST_F(PickerTest, AnEmptyInputPlaceTakesItsCounterpartAlongToTheFirstCategory) 
     EXPECT_EQ(Captions(),
               (QStringList{"m", "unused", "unused", "unused", "m", "unused", "unused", "unused"}));
     EXPECT_EQ(Slots(), (SlotList{0, U, U, U, 0, U, U, U}));
-    EXPECT_EQ(Tags(), (QStringList{"0", "", "", "", "0", "", "", ""}));
+    EXPECT_EQ(PlaceCategories(), (std::array<int, 8>{0, -1, -1, -1, 0, -1, -1, -1}));
 }
 
 TEST_F(PickerTest, TemperatureIsRefusedAndTheBoxGoesBack) {
@@ -177,7 +177,7 @@ TEST_F(PickerTest, TemperatureIsRefusedAndTheBoxGoesBack) {
     Pick(4, QStringLiteral("metre"));
     TypeAmount(QStringLiteral("2"));
     const QStringList captions = Captions();
-    const QStringList tags = Tags();
+    const std::array<int, 8> categories = PlaceCategories();
     Click(0);
     boxes.Expect(MsgResult::Ok);
     ChooseCategory(QStringLiteral("Temperature"));
@@ -188,7 +188,7 @@ TEST_F(PickerTest, TemperatureIsRefusedAndTheBoxGoesBack) {
     EXPECT_EQ(boxes.shown[0].icon, MsgIcon::None);
     EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Vyx Unit Converter"));
     EXPECT_EQ(Captions(), captions);
-    EXPECT_EQ(Tags(), tags);
+    EXPECT_EQ(PlaceCategories(), categories);
     EXPECT_EQ(Slots(), (SlotList{1, U, U, U, 0, U, U, U}));
     EXPECT_EQ(main->advancedResult->text(), QStringLiteral("2000"));
     EXPECT_EQ(picker->categoryBox->Text(), QStringLiteral("Length"));
@@ -301,7 +301,7 @@ TEST_F(PickerTest, RangeOutsideTheTableGivesAnEmptyList) {
     Click(0);
     ChooseCategory(QStringLiteral("Beyond"));
     EXPECT_EQ(picker->unitList->count(), 0);
-    EXPECT_EQ(Tags(), (QStringList{"4", "", "", "", "4", "", "", ""}));
+    EXPECT_EQ(PlaceCategories(), (std::array<int, 8>{4, -1, -1, -1, 4, -1, -1, -1}));
     picker->onUnitDoubleClicked(); // nothing to pick
     EXPECT_EQ(Captions(), QStringList(8, QStringLiteral("unused")));
     EXPECT_EQ(Slots(), (SlotList{U, U, U, U, U, U, U, U}));

@@ -39,8 +39,8 @@ TEST_F(ConversionTest, TheRoadOfOneConversion) {
     ClickNode(QStringLiteral("inch"));
     EXPECT_EQ(Unit(2).text(), QStringLiteral("inch"));
     EXPECT_EQ(ResultText(), QStringLiteral("472,44"));
-    EXPECT_EQ(Tag(&Unit(1)), QStringLiteral("0"));
-    EXPECT_EQ(Tag(&Unit(2)), QStringLiteral("8"));
+    EXPECT_EQ(Main().FieldUnit(1), 0);
+    EXPECT_EQ(Main().FieldUnit(2), 8);
     EXPECT_TRUE(boxes.shown.isEmpty());
 
     // Resolved tags take the fast path: the names are not looked up again.
@@ -199,7 +199,7 @@ TEST_F(ConversionTest, NamesResolveWithinTheCategoryTheLaterDuplicateWinning) {
     From().setText(QStringLiteral("1,5"));
     NameUnits(QStringLiteral("league"), QStringLiteral("metre"));
     Main().ConvertEasy();
-    EXPECT_EQ(Tag(&Unit(1)), QStringLiteral("7"));
+    EXPECT_EQ(Main().FieldUnit(1), 7);
     EXPECT_EQ(ResultText(), QStringLiteral("7500"));
 
     NameUnits(QStringLiteral("metre"), QStringLiteral("metre"));
@@ -215,8 +215,9 @@ TEST_F(ConversionTest, AFailingConversionIsReportedOnceAndEmptiesTheResult) {
     Main().ConvertEasy();
     ASSERT_EQ(ResultText(), QStringLiteral("39,37"));
     State().database.units[8].Factor = 0;
+    // Named anew, so that the field resolves the name again.
+    Unit(2).clear();
     Unit(2).setText(QStringLiteral("inch"));
-    SetTag(&Unit(2), QString());
     boxes.Expect(MsgResult::Ok);
     Main().ConvertEasy();
     ASSERT_EQ(boxes.shown.size(), 1) << "no Error solver after the engine's own report";

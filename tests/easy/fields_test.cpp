@@ -155,11 +155,11 @@ TEST_F(FieldsTest, EnterInAUnitFieldIsTheOnlyKeyThatConverts) {
     EXPECT_FALSE(Unit(2).hasSelectedText());
     EXPECT_EQ(Unit(2).cursorPosition(), 4);
     EXPECT_EQ(ResultText(), QStringLiteral("472,44"));
-    EXPECT_EQ(Tag(&Unit(1)), QStringLiteral("0"));
+    EXPECT_EQ(Main().FieldUnit(1), 0);
 
     // Typing changes the name: the tag is emptied and nothing converts.
     Type(Unit(1), QStringLiteral("x"));
-    EXPECT_EQ(Tag(&Unit(1)), QString());
+    EXPECT_EQ(Main().FieldUnit(1), std::nullopt);
     EXPECT_EQ(ResultText(), QStringLiteral("472,44"));
 }
 
@@ -167,10 +167,9 @@ TEST_F(FieldsTest, TheMarkMakesAChangeConvertOnce) {
     Start();
     From().setText(QStringLiteral("1"));
     Unit(2).setText(QStringLiteral("metre"));
-    SetTag(&Unit(1), kPickMark);
-    Unit(1).setText(QStringLiteral("kilometre"));
+    Main().onUnitPicked(1, QStringLiteral("kilometre"));
     EXPECT_EQ(ResultText(), QStringLiteral("1000"));
-    EXPECT_EQ(Tag(&Unit(1)), QStringLiteral("1"));
+    EXPECT_EQ(Main().FieldUnit(1), 1);
 }
 
 TEST_F(FieldsTest, AUnitFieldSelectsAllWhenFocused) {

@@ -90,8 +90,8 @@ TEST_F(PickerTest, CategoryChangeEmptiesTheFieldsAndRebuildsTheTree) {
     EXPECT_EQ(From().text(), QString());
     EXPECT_EQ(Unit(1).text(), QString());
     EXPECT_EQ(Unit(2).text(), QString());
-    EXPECT_EQ(Tag(&Unit(1)), QString());
-    EXPECT_EQ(Tag(&Unit(2)), QString());
+    EXPECT_EQ(Main().FieldUnit(1), std::nullopt);
+    EXPECT_EQ(Main().FieldUnit(2), std::nullopt);
     EXPECT_EQ(ResultText(), QStringLiteral("0"));
     EXPECT_EQ(Children("Metric"), QStringList({"kilogram"}));
     EXPECT_TRUE(boxes.shown.isEmpty());
@@ -204,7 +204,7 @@ TEST_F(PickerTest, SingleClickFillsAndStaysOpenDoubleClickFillsAndCloses) {
     EXPECT_FALSE(Picker().isVisible());
     EXPECT_TRUE(Main().treeButtons(4).isEnabled());
     EXPECT_EQ(ResultText(), QStringLiteral("472,44")) << "a pick converts at once";
-    EXPECT_EQ(Tag(&Unit(2)), kPickMark) << "the double click wrote the same name again";
+    EXPECT_EQ(Main().FieldUnit(2), ui::kPickedUnit) << "the double click wrote the same name again";
 }
 
 // A pick whose conversion fails is answered in message boxes, which take the activation as real
@@ -309,10 +309,10 @@ TEST_F(PickerTest, PickingTheNameAlreadyShownKeepsTheMarkForTheNextConversion) {
     ClickNode(QStringLiteral("metre"));
     EXPECT_EQ(ResultText(), QStringLiteral("1000"));
     ClickNode(QStringLiteral("metre"));
-    EXPECT_EQ(Tag(&Unit(2)), kPickMark) << "the text did not change";
+    EXPECT_EQ(Main().FieldUnit(2), ui::kPickedUnit) << "the text did not change";
     Type(From(), QStringLiteral("2"));
     EXPECT_EQ(ResultText(), QStringLiteral("12000"));
-    EXPECT_EQ(Tag(&Unit(2)), QStringLiteral("0"));
+    EXPECT_EQ(Main().FieldUnit(2), 0);
 }
 
 TEST_F(PickerTest, InfoButtonShowsTheMainWindowsInfoPicture) {

@@ -197,7 +197,7 @@ TEST_F(KeyboardTest, ACompoundConversionSetUpWithoutAMouse) {
     Press(Qt::Key_Delete);
     EXPECT_EQ(w.unitLabels(6).text(), QStringLiteral("unused"));
     EXPECT_EQ(w.unitLabels(2).text(), QStringLiteral("unused"));
-    EXPECT_EQ(Tag(&w.unitLabels(2)), QString());
+    EXPECT_EQ(w.PlaceCategory(2), -1);
     EXPECT_EQ(w.advancedResult->text(), QStringLiteral("100000"));
 
     // A result place whose input counterpart has no category still opens nothing.

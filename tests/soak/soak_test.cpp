@@ -520,36 +520,35 @@ protected:
             if (caption != (record.Abbreviation.isEmpty() ? record.Name : record.Abbreviation))
                 return QStringLiteral("unit label %1 reads %2 over unit %3").arg(i).arg(caption).arg(unit);
             // A held unit lies in the category its place names, as do the units of its pair.
-            bool known = false;
-            const int category = Tag(&main.unitLabels(i)).toInt(&known);
-            if (!known || category < 0 || category > State().database.categoryCount ||
+            const int category = main.PlaceCategory(i);
+            if (category < 0 || category > State().database.categoryCount ||
                 unit < State().database.categories[category].FirstUnit ||
                 unit > State().database.categories[category].LastUnit)
-                return QStringLiteral("unit label %1 holds unit %2 under category tag '%3'")
+                return QStringLiteral("unit label %1 holds unit %2 under category %3")
                     .arg(i)
                     .arg(unit)
-                    .arg(Tag(&main.unitLabels(i)));
+                    .arg(category);
         }
         for (int k = 0; k < 4; ++k) {
             const bool held = State().unitSlots[k] != UNUSED_UNIT || State().unitSlots[k + 4] != UNUSED_UNIT;
-            if (held && Tag(&main.unitLabels(k)) != Tag(&main.unitLabels(k + 4)))
-                return QStringLiteral("places %1 and %2 name categories '%3' and '%4'")
+            if (held && main.PlaceCategory(k) != main.PlaceCategory(k + 4))
+                return QStringLiteral("places %1 and %2 name categories %3 and %4")
                     .arg(k)
                     .arg(k + 4)
-                    .arg(Tag(&main.unitLabels(k)), Tag(&main.unitLabels(k + 4)));
+                    .arg(main.PlaceCategory(k))
+                    .arg(main.PlaceCategory(k + 4));
         }
         for (int n : {1, 2}) {
             const TextBox& field = main.unitFields(n);
-            const QString tag = Tag(&field);
-            if (tag.isEmpty() || tag == kPickMark) continue;
-            bool number = false;
-            const int unit = tag.toInt(&number);
+            const std::optional<int> known = main.FieldUnit(n);
+            if (!known || *known == kPickedUnit) continue;
+            const int unit = *known;
             const int category = main.categoryBox->ListIndex();
-            if (!number || unit < 0 || unit >= kUnitTableSize ||
-                State().database.units[unit].Name != field.text())
-                return QStringLiteral("unit field %1 reads '%2' under tag '%3'")
+            if (unit < 0 || unit >= kUnitTableSize || State().database.units[unit].Name != field.text())
+                return QStringLiteral("unit field %1 reads '%2' over unit %3")
                     .arg(n)
-                    .arg(field.text(), tag);
+                    .arg(field.text())
+                    .arg(unit);
             if (category < 0 || unit < State().database.categories[category].FirstUnit ||
                 unit > State().database.categories[category].LastUnit)
                 return QStringLiteral("unit field %1 holds unit %2 outside category %3")

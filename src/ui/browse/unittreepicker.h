@@ -52,6 +52,4 @@ private:
     int category_ = -1;
 };
 
-inline const QString kPickMark = QStringLiteral("-1");
-
 } // namespace vyx::ui

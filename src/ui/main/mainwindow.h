@@ -3,7 +3,9 @@
 
 #include "ui/common/widgets.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 
 class QCloseEvent;
 class QMouseEvent;
@@ -16,6 +18,8 @@ namespace vyx::ui {
 
 // The caption of an empty place of the advanced fraction.
 inline const QString kUnusedCaption = QStringLiteral("unused");
+// What a unit field knows right after a pick: the change the pick makes converts.
+constexpr int kPickedUnit = -1;
 
 class MainWindow : public Window {
     Q_OBJECT
@@ -58,6 +62,12 @@ public:
     void ConvertEasy();
     void ConvertAdvanced();
     void SwitchStyle(int index);
+
+    // The unit a unit field's text names (1 the from-unit, 2 the to-unit): its index in the unit
+    // table once resolved, kPickedUnit right after a pick, std::nullopt otherwise.
+    std::optional<int> FieldUnit(int field) const { return fieldUnits_.at(static_cast<size_t>(field)); }
+    // The category a place of the fraction (0 to 7) is filed under; -1 for none.
+    int PlaceCategory(int place) const { return placeCategories_.at(static_cast<size_t>(place)); }
 
     // Writes the status line only when it does not read so already.
     void SetStatus(const QString& text);
@@ -127,6 +137,8 @@ private:
     std::shared_ptr<ExpressionEvaluator> evaluator_; // shared_ptr: the evaluator type stays incomplete here
     QObject* styleWatch_ = nullptr;                  // the panel's showing and hiding, for the keyboard
     int pickerCategory_ = -1;
+    std::array<std::optional<int>, 3> fieldUnits_;                          // by unit field: 1, 2
+    std::array<int, 8> placeCategories_ = {-1, -1, -1, -1, -1, -1, -1, -1}; // by place
 };
 
 } // namespace vyx::ui

@@ -37,10 +37,9 @@ QStringView NumberAt(const QString& text, qsizetype position) {
     return QStringView(text).mid(from, to - from);
 }
 
-// A unit field's tag is resolved when it holds a unit index: neither empty nor the pick mark.
-bool Resolved(const TextBox& field) {
-    const QString tag = Tag(&field);
-    return !tag.isEmpty() && tag != kPickMark;
+// A unit field is resolved when it knows the index of the unit it names.
+bool Resolved(const std::optional<int>& unit) {
+    return unit && *unit != kPickedUnit;
 }
 
 } // namespace
@@ -64,26 +63,28 @@ void MainWindow::onCategoryChosen() {
 void MainWindow::ConvertEasy() {
     TextBox& fromUnit = unitFields(1);
     TextBox& toUnit = unitFields(2);
+    std::optional<int>& fromIndex = fieldUnits_[1];
+    std::optional<int>& toIndex = fieldUnits_[2];
     try {
-        if (!(Resolved(toUnit) && Resolved(fromUnit) && !amountField->text().isEmpty())) {
+        if (!(Resolved(toIndex) && Resolved(fromIndex) && !amountField->text().isEmpty())) {
             if (fromUnit.text().isEmpty() || toUnit.text().isEmpty() || amountField->text().isEmpty()) return;
             const CategoryRecord& category = CategoryAt(categoryBox->ListIndex());
             for (int i = category.FirstUnit; i <= category.LastUnit; ++i) {
                 // Every match overwrites, so of two units with one name the later one wins.
                 const QString& name = UnitAt(i).Name;
-                if (fromUnit.text() == name) SetTag(&fromUnit, QString::number(i));
-                if (toUnit.text() == name) SetTag(&toUnit, QString::number(i));
+                if (fromUnit.text() == name) fromIndex = i;
+                if (toUnit.text() == name) toIndex = i;
             }
-            for (TextBox* field : {&fromUnit, &toUnit}) {
-                if (!Tag(field).isEmpty()) continue;
+            for (int field : {1, 2}) {
+                if (fieldUnits_[static_cast<size_t>(field)]) continue;
                 SetStatus(kEnterValidUnit);
-                field->setFocus();
-                field->SelectAllText();
+                unitFields(field).setFocus();
+                unitFields(field).SelectAllText();
                 return;
             }
         }
-        const std::int16_t to = ParseWholeNumber(Tag(&toUnit));
-        const std::int16_t from = ParseWholeNumber(Tag(&fromUnit));
+        const auto to = static_cast<std::int16_t>(*toIndex);
+        const auto from = static_cast<std::int16_t>(*fromIndex);
         const double amount = ParseNumber(amountField->text());
         resultField->setText(ConvertAndFormat(amount, from, UNUSED_UNIT, UNUSED_UNIT, UNUSED_UNIT, to,
                                               UNUSED_UNIT, UNUSED_UNIT, UNUSED_UNIT));
@@ -169,9 +170,10 @@ void MainWindow::onUnitFieldKeyReleased(int index, int keyCode) {
 }
 
 void MainWindow::onUnitFieldChanged(int index) {
-    TextBox& field = unitFields(index);
-    const bool picked = Tag(&field) == kPickMark;
-    SetTag(&field, QString());
+    unitFields(index); // 340 for a field the window does not have
+    std::optional<int>& unit = fieldUnits_.at(static_cast<size_t>(index));
+    const bool picked = unit == kPickedUnit;
+    unit.reset();
     if (picked) ConvertEasy();
 }
 
@@ -199,7 +201,7 @@ void MainWindow::onTreeButtonClicked(int index) {
 void MainWindow::onUnitPicked(int field, const QString& name) {
     TextBox& unit = unitFields(field);
     // The mark makes the field's change convert.
-    SetTag(&unit, kPickMark);
+    fieldUnits_.at(static_cast<size_t>(field)) = kPickedUnit;
     unit.SetTextFromStart(name);
 }
 

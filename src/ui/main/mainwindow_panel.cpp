@@ -12,6 +12,8 @@
 #include "ui/browse/unitlistpicker.h"
 #include "ui/windows.h"
 
+#include <algorithm>
+
 namespace vyx::ui {
 namespace {
 
@@ -60,13 +62,12 @@ void MainWindow::onPlaceCategoryChosen(int place, int category, bool moved) {
     if (!IsInputPlace(place)) return;
     Label& unit = unitLabels(place);
     Label& counterpart = unitLabels(Counterpart(place));
-    const QString tag = QString::number(category);
-    if (!moved && unit.text() != kUnusedCaption && Tag(&unit) == tag) return;
-    SetTag(&unit, tag);
+    if (!moved && unit.text() != kUnusedCaption && PlaceCategory(place) == category) return;
+    placeCategories_.at(static_cast<size_t>(place)) = category;
     State().unitSlots.at(static_cast<size_t>(place)) = UNUSED_UNIT;
     State().unitSlots.at(static_cast<size_t>(Counterpart(place))) = UNUSED_UNIT;
     unit.setText(kUnusedCaption);
-    SetTag(&counterpart, tag);
+    placeCategories_.at(static_cast<size_t>(Counterpart(place))) = category;
     counterpart.setText(kUnusedCaption);
     RecomputeAdvancedResult();
 }
@@ -127,15 +128,16 @@ void MainWindow::onUnitLabelPressed(int index, Qt::MouseButton button) {
         int category = 0;
         const bool input = IsInputPlace(index);
         if (input) {
+            // An empty input place starts on the first category.
             TryStep([&] {
                 if (unitLabels(index).text() == kUnusedCaption)
-                    SetTag(&unitLabels(index), QStringLiteral("0"));
+                    placeCategories_.at(static_cast<size_t>(index)) = 0;
             });
-            TryStep([&] { category = ParseWholeNumber(Tag(&unitLabels(index))); });
+            TryStep([&] { category = std::max(PlaceCategory(index), 0); });
         } else {
             // A result place takes the category of its input counterpart, so it waits for one.
-            if (Tag(&unitLabels(Counterpart(index))).isEmpty()) return;
-            TryStep([&] { category = ParseWholeNumber(Tag(&unitLabels(Counterpart(index)))); });
+            if (PlaceCategory(Counterpart(index)) < 0) return;
+            category = PlaceCategory(Counterpart(index));
         }
         UnitListPicker& picker = GetUnitListPicker();
         TryStep([&] {
@@ -151,7 +153,7 @@ void MainWindow::onUnitLabelPressed(int index, Qt::MouseButton button) {
         for (const int place : {index, other}) {
             TryStep([&] {
                 unitLabels(place).setText(kUnusedCaption);
-                SetTag(&unitLabels(place), QString());
+                placeCategories_.at(static_cast<size_t>(place)) = -1;
                 State().unitSlots.at(static_cast<size_t>(place)) = UNUSED_UNIT;
             });
         }
