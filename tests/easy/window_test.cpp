@@ -181,7 +181,7 @@ TEST_F(WindowTest, TheStyleSwitchInvertsThePanelAndTheCategoryBoxOnly) {
     w.SwitchStyle(0);
     EXPECT_TRUE(w.advancedPanel->isHidden());
     EXPECT_TRUE(w.categoryBox->isEnabled());
-    EXPECT_EQ(w.categoryBox->Text(), QStringLiteral("Length"));
+    EXPECT_EQ(w.categoryBox->currentText(), QStringLiteral("Length"));
     EXPECT_EQ(From().text(), QStringLiteral("12"));
     EXPECT_EQ(Unit(2).text(), QStringLiteral("inch"));
     EXPECT_EQ(ResultText(), QStringLiteral("472,44"));

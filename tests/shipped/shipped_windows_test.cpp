@@ -38,9 +38,9 @@ protected:
 TEST_F(ShippedWindows, EveryCategoryShowsEveryUnitInTheTreeAndInformation) {
     MainWindow& main = GetMainWindow();
     UnitTreePicker& picker = GetUnitTreePicker();
-    ASSERT_EQ(main.categoryBox->ListCount(), CategoryCount + 1);
+    ASSERT_EQ(main.categoryBox->count(), CategoryCount + 1);
     int shown = 0;
-    for (int c = 0; c < main.categoryBox->ListCount(); ++c) {
+    for (int c = 0; c < main.categoryBox->count(); ++c) {
         const CategoryRecord& category = Categories[c];
         SCOPED_TRACE(category.Name.toStdString());
         main.categoryBox->ChooseEntry(c);

@@ -196,7 +196,7 @@ protected:
 
     // The first letters of a unit of the category shown, as a user begins a name.
     void TypeUnitName(TextBox& field) {
-        const int category = GetMainWindow().categoryBox->ListIndex();
+        const int category = GetMainWindow().categoryBox->currentIndex();
         field.setFocus();
         if (Chance(40)) field.selectAll();
         if (category < 0 || category > CategoryCount) return;
@@ -237,7 +237,7 @@ protected:
             break;
         case 3:
             Log(QStringLiteral("start-up report tick"));
-            main.reportTimer->onTick();
+            emit main.reportTimer->ticked();
             break;
         case 4:
             MoveOver(main, QPoint(Below(main.width()), Below(main.height())));
@@ -542,7 +542,7 @@ protected:
             if (tag.isEmpty() || tag == kPickMark) continue;
             bool number = false;
             const int unit = tag.toInt(&number);
-            const int category = main.categoryBox->ListIndex();
+            const int category = main.categoryBox->currentIndex();
             if (!number || unit < 0 || unit >= kUnitTableSize || Units[unit].Name != field.text())
                 return QStringLiteral("unit field %1 reads '%2' under tag '%3'")
                     .arg(n)

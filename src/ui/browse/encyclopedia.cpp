@@ -41,7 +41,7 @@ Encyclopedia::Encyclopedia()
     descriptionText = new MultiLineText(this);
     descriptionText->setAccessibleName(QStringLiteral("Description"));
     PlaceTw(descriptionText, 120, 1440, 5175, 1935);
-    closeButton->onClick = [this] { onCloseClicked(); };
+    connect(closeButton, &Picture::clicked, this, &Encyclopedia::onCloseClicked);
     OnEscape(this, [this] { onCloseClicked(); });
     CenterOnScreen();
 }
@@ -63,7 +63,7 @@ void ShowUnitInformation(const QString& nodeText) {
     ClearPendingError();
     int found = -1;
     TryStep([&] {
-        const CategoryRecord& category = CategoryAt(GetMainWindow().categoryBox->ListIndex());
+        const CategoryRecord& category = CategoryAt(GetMainWindow().categoryBox->currentIndex());
         for (int i = category.FirstUnit; i <= category.LastUnit; ++i)
             if (UnitAt(i).Name == nodeText) found = i;
     });

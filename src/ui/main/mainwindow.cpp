@@ -201,40 +201,41 @@ void MainWindow::BuildPanel() {
 
 void MainWindow::ConnectHandlers() {
     // The box also reports a choice of the entry it already shows: that is no new category.
-    categoryBox->onClick = [this, shown = -1]() mutable {
-        if (categoryBox->ListIndex() == shown) return;
-        shown = categoryBox->ListIndex();
+    connect(categoryBox, &ComboBox::chosen, this, [this, shown = -1]() mutable {
+        if (categoryBox->currentIndex() == shown) return;
+        shown = categoryBox->currentIndex();
         onCategoryChosen();
-    };
-    categoryInfoButton->onClick = [this] { onCategoryInfoClicked(); };
-    categoryInfoButton->onMouseMove = [this](int, int) { onCategoryInfoHovered(); };
-    amountField->onKeyPress = [this](int& k) { onAmountKeyPressed(k); };
-    amountField->onKeyUp = [this](int k) { onAmountKeyReleased(k); };
-    resultField->onKeyPress = [this](int& k) { onResultKeyPressed(k); };
+    });
+    connect(categoryInfoButton, &Picture::clicked, this, &MainWindow::onCategoryInfoClicked);
+    connect(categoryInfoButton, &Picture::hovered, this, &MainWindow::onCategoryInfoHovered);
+    amountField->SetKeyFilter([this](int& k) { onAmountKeyPressed(k); });
+    connect(amountField, &TextBox::keyReleased, this, &MainWindow::onAmountKeyReleased);
+    resultField->SetKeyFilter([this](int& k) { onResultKeyPressed(k); });
     for (int i : {1, 2}) {
-        TextBox& box = unitFields(i);
-        box.onKeyPress = [this, i](int& k) { onUnitFieldKeyPressed(i, k); };
-        box.onKeyUp = [this, i](int k) { onUnitFieldKeyReleased(i, k); };
-        box.onChange = [this, i] { onUnitFieldChanged(i); };
-        box.onGotFocus = [this, i] { onUnitFieldFocused(i); };
-        box.onMouseMove = [this, i] { onUnitFieldHovered(i); };
+        TextBox* box = &unitFields(i);
+        box->SetKeyFilter([this, i](int& k) { onUnitFieldKeyPressed(i, k); });
+        connect(box, &TextBox::keyReleased, this, [this, i](int k) { onUnitFieldKeyReleased(i, k); });
+        connect(box, &TextBox::textChanged, this, [this, i] { onUnitFieldChanged(i); });
+        connect(box, &TextBox::focused, this, [this, i] { onUnitFieldFocused(i); });
+        connect(box, &TextBox::hovered, this, [this, i] { onUnitFieldHovered(i); });
     }
     for (int i : {3, 4})
-        treeButtons(i).onClick = [this, i] { onTreeButtonClicked(i); };
-    advancedAmount->onKeyPress = [this](int& k) { onAdvancedAmountKeyPressed(k); };
-    advancedAmount->onKeyUp = [this](int k) { onAdvancedAmountKeyReleased(k); };
-    advancedAmount->onGotFocus = [this] { onAdvancedAmountFocused(); };
-    advancedResult->onGotFocus = [this] { onAdvancedResultFocused(); };
+        connect(&treeButtons(i), &Picture::clicked, this, [this, i] { onTreeButtonClicked(i); });
+    advancedAmount->SetKeyFilter([this](int& k) { onAdvancedAmountKeyPressed(k); });
+    connect(advancedAmount, &TextBox::keyReleased, this, &MainWindow::onAdvancedAmountKeyReleased);
+    connect(advancedAmount, &TextBox::focused, this, &MainWindow::onAdvancedAmountFocused);
+    connect(advancedResult, &TextBox::focused, this, &MainWindow::onAdvancedResultFocused);
     for (const auto& [i, label] : unitLabels.Items()) {
         const int index = i;
-        label->onMouseMove = [this, index](int, int) { onUnitLabelHovered(index); };
-        label->onMouseDown = [this, index](Qt::MouseButton b, int, int) { onUnitLabelPressed(index, b); };
+        connect(label, &Label::hovered, this, [this, index] { onUnitLabelHovered(index); });
+        connect(label, &Label::pressed, this,
+                [this, index](Qt::MouseButton b) { onUnitLabelPressed(index, b); });
     }
-    bottomBar->onMouseDown = [this](Qt::MouseButton b, int x, int y) { onBottomBarPressed(b, x, y); };
-    bottomBar->onMouseMove = [this](int x, int y) { onBottomBarHovered(x, y); };
-    statusLine->onClick = [this] { onStatusLineClicked(); };
-    statusLine->onMouseMove = [this](int, int) { onStatusLineHovered(); };
-    reportTimer->onTick = [this] { onReportTimerTick(); };
+    connect(bottomBar, &Picture::pressed, this, &MainWindow::onBottomBarPressed);
+    connect(bottomBar, &Picture::hovered, this, &MainWindow::onBottomBarHovered);
+    connect(statusLine, &Label::clicked, this, &MainWindow::onStatusLineClicked);
+    connect(statusLine, &Label::hovered, this, &MainWindow::onStatusLineHovered);
+    connect(reportTimer, &Timer::ticked, this, &MainWindow::onReportTimerTick);
 }
 
 void MainWindow::SetStatus(const QString& text) {

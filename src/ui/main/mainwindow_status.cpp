@@ -78,7 +78,7 @@ void MainWindow::onStatusLineHovered() {
 void MainWindow::onCategoryInfoClicked() {
     ClearPendingError();
     TryStep([this] {
-        const CategoryRecord& category = CategoryAt(categoryBox->ListIndex());
+        const CategoryRecord& category = CategoryAt(categoryBox->currentIndex());
         GetEncyclopedia().ShowTopic(category.Name, CategoryInformation(category));
     });
 }

@@ -47,8 +47,8 @@ SideMenu::SideMenu() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     connect(downloadItem, &QAction::triggered, this, [this] { onDownloadChosen(); });
 
     popupMenu = [this](QMenu* menu, int xTw, int yTw) { menu->exec(mapToGlobal(QPoint(Px(xTw), Px(yTw)))); };
-    menuPicture->onMouseDown = [this](Qt::MouseButton b, int x, int y) { onPicturePressed(b, x, y); };
-    onDeactivate = [this] { onDeactivated(); };
+    connect(menuPicture, &Picture::pressed, this, &SideMenu::onPicturePressed);
+    connect(this, &Window::deactivated, this, &SideMenu::onDeactivated);
     BuildItemKeys();
     new BorderAbove(this);
 }
@@ -70,7 +70,7 @@ void SideMenu::BuildItemKeys() {
         Picture* stop = KeyStop(this, QString::fromLatin1(item.name), 0, item.top, 1260,
                                 item.bottom - item.top, Qt::NoFocus);
         const int y = (item.top + item.bottom) / 2;
-        stop->onClick = [this, y] { onPicturePressed(Qt::LeftButton, 630, y); };
+        connect(stop, &Picture::clicked, this, [this, y] { onPicturePressed(Qt::LeftButton, 630, y); });
         itemKeys.Add(i, stop);
         WatchEvents(stop, {QEvent::KeyPress}, [this](QEvent* event) { return StepItems(event); });
     }
