@@ -15,6 +15,7 @@
 #include "ui/browse/unittreepicker.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/sidemenu.h"
+#include "ui/main/sidemenu_layout.h"
 #include "ui/windows.h"
 
 #include <QApplication>
@@ -418,10 +419,10 @@ protected:
 
     void SideMenuStep(SideMenu& menu) {
         // Mostly within one of the five fields, sometimes between them.
-        const int fields[][2] = {{0, 315}, {706, 1080}, {1081, 1440}, {1441, 1755}, {1801, 2145}};
-        const auto& field = fields[Below(5)];
+        const auto& items = sidemenulayout::kItems;
+        const Zone& field = items[static_cast<size_t>(Below(static_cast<int>(items.size())))].zone;
         const int y =
-            Chance(10) ? Below(menu.menuPicture->height()) : Px(field[0] + Below(field[1] - field[0]));
+            Chance(10) ? Below(menu.menuPicture->height()) : Px(field.from + Below(field.to - field.from));
         Log(QStringLiteral("side menu at %1 twips").arg(Tw(y)));
         Click(*menu.menuPicture, Qt::LeftButton, QPoint(5, y));
         if (OptionsDialog* options = Shown<OptionsDialog>()) TakeActivation(*options);

@@ -37,6 +37,31 @@ inline QRect TwRect(int left, int top, int width, int height) {
 // Places a control at a position and size in twips.
 void PlaceTw(QWidget* w, int left, int top, int width, int height);
 
+// A control's place in twips, as a window's layout table writes it.
+struct TwPlace {
+    int left, top, width, height;
+};
+inline QRect TwRect(const TwPlace& place) {
+    return TwRect(place.left, place.top, place.width, place.height);
+}
+inline void PlaceTw(QWidget* w, const TwPlace& place) {
+    PlaceTw(w, place.left, place.top, place.width, place.height);
+}
+struct TwPoint {
+    int x, y;
+};
+
+// A zone of a picture along one of its axes, in twips from its edge, both ends included: the
+// picture draws it, a press inside it acts, and a keyboard stop stands over it.
+struct Zone {
+    const char* name;
+    int from, to;
+    constexpr bool Contains(int tw) const { return tw >= from && tw <= to; }
+    // The first twip past the zone.
+    constexpr int End() const { return to + 1; }
+    constexpr int Middle() const { return (from + to) / 2; }
+};
+
 // The free-text Tag of any control.
 QString Tag(const QObject* control);
 void SetTag(QObject* control, const QString& tag);

@@ -3,6 +3,7 @@
 
 #include "ui/browse/unitlistpicker.h"
 #include "ui/main/mainwindow.h"
+#include "ui/main/mainwindow_layout.h"
 #include "ui/main/sidemenu.h"
 #include "ui/windows.h"
 
@@ -12,13 +13,8 @@
 namespace vyx::ui {
 namespace {
 
-// The bottom bar's fields as its picture draws them, in twips from the bar's left edge.
-const struct {
-    const char* name;
-    int left, width;
-} kBarFields[] = {{"Exit", 0, 1065}, {"Help", 4910, 1075}, {"Menu", 5985, 1065}};
-constexpr int kBarTop = 2760;
-constexpr int kBarHeight = 315;
+using mainlayout::kBarKeyFields;
+using mainlayout::kBottomBar;
 
 constexpr int kKeyEnter = 13;
 constexpr int kKeySpace = 32;
@@ -31,10 +27,10 @@ void MainWindow::BuildKeyboard() {
     for (Picture* button : {&treeButtons(3), &treeButtons(4), categoryInfoButton})
         button->setFocusPolicy(Qt::TabFocus);
 
-    for (int i = 0; i < 3; ++i) {
-        const auto& field = kBarFields[i];
-        Picture* stop =
-            KeyStop(this, QString::fromLatin1(field.name), field.left, kBarTop, field.width, kBarHeight);
+    for (int i = 0; i < static_cast<int>(kBarKeyFields.size()); ++i) {
+        const Zone& field = kBarKeyFields[static_cast<size_t>(i)];
+        Picture* stop = KeyStop(this, QString::fromLatin1(field.name), kBottomBar.left + field.from,
+                                kBottomBar.top, field.End() - field.from, kBottomBar.height);
         connect(stop, &Picture::clicked, this, [this, i] { onBarKeyClicked(i); });
         barKeys.Add(i, stop);
     }
@@ -84,8 +80,8 @@ void MainWindow::BuildKeyboard() {
 // A stop acts as a click in the middle of its field. Opened from the keyboard, the side menu
 // starts on its first item.
 void MainWindow::onBarKeyClicked(int index) {
-    const auto& field = kBarFields[index];
-    onBottomBarPressed(Qt::LeftButton, field.left + field.width / 2, kBarHeight / 2);
+    onBottomBarPressed(Qt::LeftButton, kBarKeyFields[static_cast<size_t>(index)].Middle(),
+                       kBottomBar.height / 2);
     if (index != 2) return;
     SideMenu& menu = GetSideMenu();
     if (menu.isVisible()) menu.itemKeys(0).setFocus(Qt::ShortcutFocusReason);
