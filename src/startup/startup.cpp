@@ -28,8 +28,8 @@ QString programFolderForTesting;
 // The main window's category box as the loaders see it.
 class CategoryBox final : public ListControl {
 public:
-    void AddItem(const QString& text) override { ui::GetMainWindow().categoryBox->AddItem(text); }
-    int ListCount() const override { return ui::GetMainWindow().categoryBox->ListCount(); }
+    void AddItem(const QString& text) override { ui::GetMainWindow().categoryBox->addItem(text); }
+    int ListCount() const override { return ui::GetMainWindow().categoryBox->count(); }
     void ChooseEntry(int index) override { ui::GetMainWindow().categoryBox->ChooseEntry(index); }
 };
 
@@ -74,14 +74,14 @@ void Main() {
     if (startStyle == QStringLiteral("1")) {
         TryStep([] { GetMainWindow().advancedPanel->setVisible(true); });
         TryStep([] {
-            WithOptionsDialog([](OptionsDialog& options) { options.startStyleButtons(1).SetValue(true); });
+            WithOptionsDialog([](OptionsDialog& options) { options.startStyleButtons(1).setChecked(true); });
         });
         TryStep([] { GetSideMenu().styleItems(1).setChecked(true); });
         TryStep([] { GetSideMenu().styleItems(0).setChecked(false); });
         TryStep([] { GetMainWindow().categoryBox->setEnabled(false); });
     } else {
         TryStep([] {
-            WithOptionsDialog([](OptionsDialog& options) { options.startStyleButtons(0).SetValue(true); });
+            WithOptionsDialog([](OptionsDialog& options) { options.startStyleButtons(0).setChecked(true); });
         });
     }
     ReportPendingError(QStringLiteral("Error in section 1-2, error "));
@@ -104,7 +104,8 @@ void Main() {
         // A format the dialog has no button for is reported now, not when the dialog is made.
         const int format = settings.resultType;
         if (!OptionsDialog::HasResultFormat(format)) Raise(kErrNoSuchControl);
-        WithOptionsDialog([format](OptionsDialog& options) { options.formatButtons(format).SetValue(true); });
+        WithOptionsDialog(
+            [format](OptionsDialog& options) { options.formatButtons(format).setChecked(true); });
     });
     ReportPendingError(QStringLiteral("Error in section 1-4, error "));
 
@@ -137,7 +138,7 @@ void Main() {
         GetUnitListPicker();
     WithUnitListPicker([](UnitListPicker& picker) {
         for (int i = 0; i <= State().database.categoryCount; ++i)
-            TryStep([&] { picker.categoryBox->AddItem(CategoryAt(i).Name); });
+            TryStep([&] { picker.categoryBox->addItem(CategoryAt(i).Name); });
         TryStep([&] { picker.categoryBox->ChooseEntry(0); });
     });
 

@@ -206,7 +206,7 @@ TEST_F(PanelTest, ResultPlaceOpensOnlyAfterItsCounterpartHasACategory) {
     Click(4);
     ASSERT_TRUE(picker->isVisible());
     EXPECT_EQ(picker->Place(), 4);
-    EXPECT_EQ(picker->categoryBox->Text(), QStringLiteral("Length"));
+    EXPECT_EQ(picker->categoryBox->currentText(), QStringLiteral("Length"));
     EXPECT_FALSE(picker->categoryBox->isEnabled()) << "a result place keeps its counterpart's category";
 
     // A right click on either place of the pair takes the category away again.
@@ -223,7 +223,7 @@ TEST_F(PanelTest, ResultPlaceOpensOnItsCounterpartsCategory) {
     ChooseCategory(QStringLiteral("Mass"));
     Click(5);
     ASSERT_TRUE(picker->isVisible());
-    EXPECT_EQ(picker->categoryBox->Text(), QStringLiteral("Time"));
+    EXPECT_EQ(picker->categoryBox->currentText(), QStringLiteral("Time"));
     EXPECT_EQ(picker->unitList->count(), 2);
     EXPECT_FALSE(picker->categoryBox->isEnabled());
     // Below the clicked label: the main window's position, the label's, and the panel's offset.

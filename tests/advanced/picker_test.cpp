@@ -64,8 +64,8 @@ TEST_F(PickerTest, LaidOutAsDesigned) {
 TEST_F(PickerTest, StartUpListsTheFirstCategoryAndChangesNoPlace) {
     Start();
     EXPECT_FALSE(picker->isVisible());
-    EXPECT_EQ(picker->categoryBox->ListCount(), 5);
-    EXPECT_EQ(picker->categoryBox->Text(), QStringLiteral("Length"));
+    EXPECT_EQ(picker->categoryBox->count(), 5);
+    EXPECT_EQ(picker->categoryBox->currentText(), QStringLiteral("Length"));
     EXPECT_EQ(ListedUnits(*picker), kLengthUnits);
     EXPECT_EQ(Captions(), QStringList(8, QStringLiteral("unused")));
     EXPECT_EQ(PlaceCategories(), (std::array<int, 8>{-1, -1, -1, -1, -1, -1, -1, -1}));
@@ -141,9 +141,9 @@ TEST_F(PickerTest, OpeningAFilledPlaceAfterAnotherCategoryEmptiesThePair) {
     Start();
     Pick(0, QStringLiteral("kilometre"));
     Pick(1, QStringLiteral("pound"), QStringLiteral("Mass"));
-    ASSERT_EQ(picker->categoryBox->Text(), QStringLiteral("Mass"));
+    ASSERT_EQ(picker->categoryBox->currentText(), QStringLiteral("Mass"));
     Click(0);
-    EXPECT_EQ(picker->categoryBox->Text(), QStringLiteral("Length"));
+    EXPECT_EQ(picker->categoryBox->currentText(), QStringLiteral("Length"));
     EXPECT_EQ(Captions(),
               (QStringList{"unused", "lb", "unused", "unused", "unused", "lb", "unused", "unused"}));
     EXPECT_EQ(Slots(), (SlotList{U, 9, U, U, U, 9, U, U}));
@@ -191,7 +191,7 @@ TEST_F(PickerTest, TemperatureIsRefusedAndTheBoxGoesBack) {
     EXPECT_EQ(PlaceCategories(), categories);
     EXPECT_EQ(Slots(), (SlotList{1, U, U, U, 0, U, U, U}));
     EXPECT_EQ(main->advancedResult->text(), QStringLiteral("2000"));
-    EXPECT_EQ(picker->categoryBox->Text(), QStringLiteral("Length"));
+    EXPECT_EQ(picker->categoryBox->currentText(), QStringLiteral("Length"));
     EXPECT_EQ(ListedUnits(*picker), kLengthUnits);
 
     // A pick right after the refusal comes from the category shown, never a temperature.
@@ -252,7 +252,7 @@ TEST_F(PickerTest, FirstCategoryTemperatureIsRefusedAtStartUpAndNeverReachesAPla
     EXPECT_EQ(watching.mainWasVisible, QList<bool>{false});
     EXPECT_TRUE(main->isVisible());
     // The box goes back to what it showed before: nothing.
-    EXPECT_EQ(picker->categoryBox->ListIndex(), -1);
+    EXPECT_EQ(picker->categoryBox->currentIndex(), -1);
     EXPECT_EQ(picker->unitList->count(), 0);
     EXPECT_EQ(Captions(), QStringList(8, QStringLiteral("unused")));
 
@@ -262,7 +262,7 @@ TEST_F(PickerTest, FirstCategoryTemperatureIsRefusedAtStartUpAndNeverReachesAPla
     EXPECT_EQ(boxes.shown.size(), 2);
     EXPECT_TRUE(picker->isVisible());
     EXPECT_EQ(picker->unitList->count(), 0);
-    EXPECT_EQ(picker->categoryBox->ListIndex(), -1);
+    EXPECT_EQ(picker->categoryBox->currentIndex(), -1);
     // Its result place follows that category and is refused too.
     picker->hide();
     boxes.Expect(MsgResult::Ok);
@@ -283,7 +283,7 @@ TEST_F(PickerTest, FirstCategoryTemperatureIsRefusedAtStartUpAndNeverReachesAPla
     EXPECT_EQ(Slots(), (SlotList{1, U, U, U, 1, U, U, U}));
     picker->hide();
     Click(4);
-    EXPECT_EQ(picker->categoryBox->Text(), QStringLiteral("Length"));
+    EXPECT_EQ(picker->categoryBox->currentText(), QStringLiteral("Length"));
     EXPECT_EQ(boxes.shown.size(), 4);
 
     // The list held Length when the next empty place was refused its first category; Length is

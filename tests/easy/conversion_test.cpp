@@ -25,7 +25,7 @@ protected:
 
 TEST_F(ConversionTest, TheRoadOfOneConversion) {
     Start();
-    ASSERT_EQ(Main().categoryBox->Text(), QStringLiteral("Length"));
+    ASSERT_EQ(Main().categoryBox->currentText(), QStringLiteral("Length"));
     Type(From(), QStringLiteral("12"));
     EXPECT_EQ(ResultText(), QStringLiteral("0")) << "no conversion while a unit field is empty";
 

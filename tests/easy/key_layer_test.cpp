@@ -16,12 +16,12 @@ using ui::TextBox;
 
 struct Recorder {
     Recorder() : box(std::make_unique<TextBox>(nullptr)) {
-        box->onKeyPress = [this](int& code) {
+        box->SetKeyFilter([this](int& code) {
             presses.push_back(code);
             if (code == 'x') code = 0;
             if (code == 'y') code = 'z';
-        };
-        box->onKeyUp = [this](int code) { releases.push_back(code); };
+        });
+        QObject::connect(box.get(), &TextBox::keyReleased, [this](int code) { releases.push_back(code); });
         box->show();
         box->activateWindow();
         box->setFocus();

@@ -86,7 +86,7 @@ TEST_F(PickerTest, CategoryChangeEmptiesTheFieldsAndRebuildsTheTree) {
     Start();
     ConvertTwelveMetresIntoInches();
     ChooseCategory(kMass);
-    EXPECT_EQ(Main().categoryBox->Text(), QStringLiteral("Mass"));
+    EXPECT_EQ(Main().categoryBox->currentText(), QStringLiteral("Mass"));
     EXPECT_EQ(From().text(), QString());
     EXPECT_EQ(Unit(1).text(), QString());
     EXPECT_EQ(Unit(2).text(), QString());
@@ -117,7 +117,7 @@ TEST_F(PickerTest, ChoosingTheCategoryShownChangesNothing) {
     EXPECT_FALSE(Children("Metric").isEmpty());
 
     chooseFromList(kMass);
-    EXPECT_EQ(box.Text(), QStringLiteral("Mass"));
+    EXPECT_EQ(box.currentText(), QStringLiteral("Mass"));
     EXPECT_EQ(From().text(), QString());
     EXPECT_EQ(ResultText(), QStringLiteral("0"));
 }

@@ -1,6 +1,7 @@
 // The main window as laid out, its creation, the style switch, closing, and a picture of it.
 
 #include "easy_fixture.h"
+#include "ui/main/mainwindow_layout.h"
 #include "ui/main/sidemenu.h"
 
 #include <QApplication>
@@ -88,6 +89,35 @@ TEST_F(WindowTest, EveryControlStandsWhereDesigned) {
         EXPECT_EQ(w.fractionSigns(s.index).text(), QString::fromLatin1(s.text));
     }
     EXPECT_DOUBLE_EQ(w.fractionSigns(12).font().pointSizeF(), 9.75);
+}
+
+// The bottom bar's fields, as the hints and presses tell them apart, and the keyboard stops over
+// the three that act.
+TEST_F(WindowTest, TheBottomBarsFieldsAndTheirKeyboardStops) {
+    Start();
+    MainWindow& w = Main();
+    const struct {
+        const Zone& zone;
+        const char* name;
+        int from, to;
+        int stop; // the keyboard stop over the field; -1 for none
+        int stopLeft, stopWidth;
+    } fields[] = {
+        {mainlayout::kExitField, "Exit", 0, 1064, 0, 0, 1065},
+        {mainlayout::kStatusField, "Status", 1065, 4905, -1, 0, 0},
+        {mainlayout::kHelpField, "Help", 4910, 5985, 1, 4910, 1075},
+        {mainlayout::kMenuField, "Menu", 5986, 7050, 2, 5985, 1065},
+    };
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.name);
+        EXPECT_STREQ(f.zone.name, f.name);
+        EXPECT_EQ(f.zone.from, f.from);
+        EXPECT_EQ(f.zone.to, f.to);
+        if (f.stop < 0) continue;
+        const Picture& stop = w.barKeys(f.stop);
+        EXPECT_EQ(stop.objectName(), QString::fromLatin1(f.name));
+        EXPECT_EQ(stop.geometry(), Pixels(f.stopLeft, 2760, f.stopWidth, 315));
+    }
 }
 
 TEST_F(WindowTest, TextsTooltipsAndStartState) {
@@ -181,7 +211,7 @@ TEST_F(WindowTest, TheStyleSwitchInvertsThePanelAndTheCategoryBoxOnly) {
     w.SwitchStyle(0);
     EXPECT_TRUE(w.advancedPanel->isHidden());
     EXPECT_TRUE(w.categoryBox->isEnabled());
-    EXPECT_EQ(w.categoryBox->Text(), QStringLiteral("Length"));
+    EXPECT_EQ(w.categoryBox->currentText(), QStringLiteral("Length"));
     EXPECT_EQ(From().text(), QStringLiteral("12"));
     EXPECT_EQ(Unit(2).text(), QStringLiteral("inch"));
     EXPECT_EQ(ResultText(), QStringLiteral("472,44"));

@@ -275,7 +275,7 @@ TEST_F(EncyclopediaTest, TheCloseBoxDiscardsTheWindow) {
 }
 
 TEST_F(EncyclopediaTest, NoCategorySelectedShowsNothing) {
-    GetMainWindow().categoryBox->Clear();
+    GetMainWindow().categoryBox->clear();
     GetMainWindow().onCategoryInfoClicked();
     EXPECT_FALSE(EncyclopediaExists());
 }

@@ -8,6 +8,7 @@
 #include "ui/auxiliary/welcomewindow.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/sidemenu.h"
+#include "ui/main/sidemenu_layout.h"
 #include "ui/windows.h"
 
 #include <QApplication>
@@ -82,6 +83,32 @@ TEST_F(MenuTest, ZonesAndGaps) {
             EXPECT_EQ(popups[0].y, 1125);
         }
         popups.clear();
+    }
+}
+
+// The items as the picture draws them and the hit test finds them, with a keyboard stop over each.
+TEST_F(MenuTest, AKeyboardStopStandsOverEachItem) {
+    SideMenu& menu = OpenSideMenu();
+    const struct {
+        const char* name;
+        int top, bottom;
+        bool opensMenu;
+    } items[] = {{"Calculator", 0, 315, false},
+                 {"Style", 706, 1080, true},
+                 {"Internet", 1081, 1440, true},
+                 {"Options", 1441, 1755, false},
+                 {"About", 1801, 2145, false}};
+    ASSERT_EQ(std::size(items), sidemenulayout::kItems.size());
+    for (int i = 0; i < static_cast<int>(std::size(items)); ++i) {
+        const auto& item = items[i];
+        SCOPED_TRACE(item.name);
+        const art::MenuItem& laid = sidemenulayout::kItems[static_cast<size_t>(i)];
+        EXPECT_STREQ(laid.zone.name, item.name);
+        EXPECT_EQ(laid.zone.from, item.top);
+        EXPECT_EQ(laid.zone.to, item.bottom);
+        EXPECT_EQ(laid.opensMenu, item.opensMenu);
+        EXPECT_EQ(menu.itemKeys(i).objectName(), QString::fromLatin1(item.name));
+        EXPECT_EQ(menu.itemKeys(i).geometry(), TwRect(0, item.top, 1260, item.bottom - item.top));
     }
 }
 

@@ -179,9 +179,9 @@ TEST_F(OptionsTest, ScientificFourAdvancedIsAppliedAndWrittenInOrder) {
     QTest::mouseClick(&options.formatButtons(1), Qt::LeftButton);
     Retype(options.decimalsField, "4");
     QTest::mouseClick(&options.startStyleButtons(1), Qt::LeftButton);
-    EXPECT_TRUE(options.formatButtons(1).Value()) << "the two groups choose independently";
-    EXPECT_FALSE(options.formatButtons(0).Value());
-    EXPECT_FALSE(options.startStyleButtons(0).Value());
+    EXPECT_TRUE(options.formatButtons(1).isChecked()) << "the two groups choose independently";
+    EXPECT_FALSE(options.formatButtons(0).isChecked());
+    EXPECT_FALSE(options.startStyleButtons(0).isChecked());
 
     ClickOk(options);
     EXPECT_FALSE(options.isVisible());
@@ -225,13 +225,13 @@ TEST_F(OptionsTest, CancelAndTheCloseBoxOnlyHide) {
     EXPECT_FALSE(folder.Exists(QStringLiteral("Qorb4.ini")));
 
     options.show();
-    EXPECT_TRUE(options.formatButtons(1).Value()) << "the next opening shows the changed choices";
+    EXPECT_TRUE(options.formatButtons(1).isChecked()) << "the next opening shows the changed choices";
     EXPECT_EQ(options.decimalsField->text(), QStringLiteral("9"));
-    EXPECT_TRUE(options.startStyleButtons(1).Value());
+    EXPECT_TRUE(options.startStyleButtons(1).isChecked());
     options.close();
     EXPECT_FALSE(options.isVisible());
     EXPECT_EQ(&GetOptionsDialog(), &options) << "the close box keeps the dialog";
-    EXPECT_TRUE(options.formatButtons(1).Value());
+    EXPECT_TRUE(options.formatButtons(1).isChecked());
     EXPECT_EQ(State().settings.resultType, 0);
 
     options.show();

@@ -170,7 +170,7 @@ TEST_F(KeyboardTest, ACompoundConversionSetUpWithoutAMouse) {
     Press(Qt::Key_Return);
     ExpectActive(picker);
     Press(Qt::Key_End); // Time, the last category
-    EXPECT_EQ(picker.categoryBox->Text(), QStringLiteral("Time"));
+    EXPECT_EQ(picker.categoryBox->currentText(), QStringLiteral("Time"));
     Press(Qt::Key_Tab);
     Press(Qt::Key_Down); // from second to hour
     Press(Qt::Key_Return);

@@ -39,9 +39,9 @@ protected:
 TEST_F(ShippedWindows, EveryCategoryShowsEveryUnitInTheTreeAndInformation) {
     MainWindow& main = GetMainWindow();
     UnitTreePicker& picker = GetUnitTreePicker();
-    ASSERT_EQ(main.categoryBox->ListCount(), State().database.categoryCount + 1);
+    ASSERT_EQ(main.categoryBox->count(), State().database.categoryCount + 1);
     int shown = 0;
-    for (int c = 0; c < main.categoryBox->ListCount(); ++c) {
+    for (int c = 0; c < main.categoryBox->count(); ++c) {
         const CategoryRecord& category = State().database.categories[c];
         SCOPED_TRACE(category.Name.toStdString());
         main.categoryBox->ChooseEntry(c);

@@ -16,6 +16,7 @@
 #include "ui/browse/unittreepicker.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/sidemenu.h"
+#include "ui/main/sidemenu_layout.h"
 #include "ui/windows.h"
 
 #include <QApplication>
@@ -197,7 +198,7 @@ protected:
 
     // The first letters of a unit of the category shown, as a user begins a name.
     void TypeUnitName(TextBox& field) {
-        const int category = GetMainWindow().categoryBox->ListIndex();
+        const int category = GetMainWindow().categoryBox->currentIndex();
         field.setFocus();
         if (Chance(40)) field.selectAll();
         if (category < 0 || category > State().database.categoryCount) return;
@@ -238,7 +239,7 @@ protected:
             break;
         case 3:
             Log(QStringLiteral("start-up report tick"));
-            main.reportTimer->onTick();
+            emit main.reportTimer->ticked();
             break;
         case 4:
             MoveOver(main, QPoint(Below(main.width()), Below(main.height())));
@@ -419,10 +420,10 @@ protected:
 
     void SideMenuStep(SideMenu& menu) {
         // Mostly within one of the five fields, sometimes between them.
-        const int fields[][2] = {{0, 315}, {706, 1080}, {1081, 1440}, {1441, 1755}, {1801, 2145}};
-        const auto& field = fields[Below(5)];
+        const auto& items = sidemenulayout::kItems;
+        const Zone& field = items[static_cast<size_t>(Below(static_cast<int>(items.size())))].zone;
         const int y =
-            Chance(10) ? Below(menu.menuPicture->height()) : Px(field[0] + Below(field[1] - field[0]));
+            Chance(10) ? Below(menu.menuPicture->height()) : Px(field.from + Below(field.to - field.from));
         Log(QStringLiteral("side menu at %1 twips").arg(Tw(y)));
         Click(*menu.menuPicture, Qt::LeftButton, QPoint(5, y));
         if (OptionsDialog* options = Shown<OptionsDialog>()) TakeActivation(*options);
@@ -543,7 +544,7 @@ protected:
             const std::optional<int> known = main.FieldUnit(n);
             if (!known || *known == kPickedUnit) continue;
             const int unit = *known;
-            const int category = main.categoryBox->ListIndex();
+            const int category = main.categoryBox->currentIndex();
             if (unit < 0 || unit >= kUnitTableSize || State().database.units[unit].Name != field.text())
                 return QStringLiteral("unit field %1 reads '%2' over unit %3")
                     .arg(n)

@@ -41,20 +41,20 @@ TEST_F(StartupTest, NoSettingsFileStartsWithTheDefaults) {
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Vyx Unit Converter 4.25"));
     EXPECT_TRUE(main.advancedPanel->isHidden());
     EXPECT_TRUE(main.categoryBox->isEnabled());
-    EXPECT_EQ(main.categoryBox->ListCount(), 5);
-    EXPECT_EQ(main.categoryBox->ListIndex(), 0);
+    EXPECT_EQ(main.categoryBox->count(), 5);
+    EXPECT_EQ(main.categoryBox->currentIndex(), 0);
     EXPECT_EQ(main.resultField->text(), QStringLiteral("0"));
     EXPECT_EQ(GetUnitTreePicker().tree->topLevelItemCount(), 3) << "Metric, Other, Foreign of Length";
     OptionsDialog& options = GetOptionsDialog();
     EXPECT_EQ(options.decimalsField->text(), QStringLiteral("2"));
-    EXPECT_TRUE(options.formatButtons(0).Value());
-    EXPECT_TRUE(options.startStyleButtons(0).Value());
+    EXPECT_TRUE(options.formatButtons(0).isChecked());
+    EXPECT_TRUE(options.startStyleButtons(0).isChecked());
     EXPECT_FALSE(options.isVisible());
     EXPECT_TRUE(GetSideMenu().styleItems(0).isChecked());
     EXPECT_FALSE(GetSideMenu().styleItems(1).isChecked());
     UnitListPicker& picker = GetUnitListPicker();
-    EXPECT_EQ(picker.categoryBox->ListCount(), 5);
-    EXPECT_EQ(picker.categoryBox->ListIndex(), 0);
+    EXPECT_EQ(picker.categoryBox->count(), 5);
+    EXPECT_EQ(picker.categoryBox->currentIndex(), 0);
     EXPECT_EQ(picker.unitList->count(), 6);
     EXPECT_FALSE(picker.isVisible());
     for (int slot : State().unitSlots)
@@ -94,8 +94,8 @@ TEST_F(StartupTest, StartStyleIsExactlyOne) {
         EXPECT_EQ(main.categoryBox->isEnabled(), !c.advanced);
         EXPECT_EQ(GetSideMenu().styleItems(1).isChecked(), c.advanced);
         EXPECT_EQ(GetSideMenu().styleItems(0).isChecked(), !c.advanced);
-        EXPECT_EQ(GetOptionsDialog().startStyleButtons(1).Value(), c.advanced);
-        EXPECT_EQ(GetOptionsDialog().startStyleButtons(0).Value(), !c.advanced);
+        EXPECT_EQ(GetOptionsDialog().startStyleButtons(1).isChecked(), c.advanced);
+        EXPECT_EQ(GetOptionsDialog().startStyleButtons(0).isChecked(), !c.advanced);
     }
 }
 
@@ -140,7 +140,7 @@ TEST_F(StartupTest, DecimalsAndResultTypeFromTheSettingsFile) {
         EXPECT_EQ(boxes.Texts(), c.reports);
         if (c.resultType > 2) {
             for (int i = 0; i < 3; ++i)
-                EXPECT_FALSE(GetOptionsDialog().formatButtons(i).Value());
+                EXPECT_FALSE(GetOptionsDialog().formatButtons(i).isChecked());
         }
     }
 }
@@ -263,12 +263,12 @@ TEST_F(StartupTest, WindowsMadeWhenFirstOpenedShowTheStateOfThatMoment) {
 
     OptionsDialog& options = GetOptionsDialog();
     EXPECT_EQ(options.decimalsField->text(), QStringLiteral("4"));
-    EXPECT_TRUE(options.formatButtons(1).Value());
-    EXPECT_TRUE(options.startStyleButtons(0).Value());
+    EXPECT_TRUE(options.formatButtons(1).isChecked());
+    EXPECT_TRUE(options.startStyleButtons(0).isChecked());
 
     UnitListPicker& picker = GetUnitListPicker();
-    EXPECT_EQ(picker.categoryBox->ListCount(), 5);
-    EXPECT_EQ(picker.categoryBox->ListIndex(), 0);
+    EXPECT_EQ(picker.categoryBox->count(), 5);
+    EXPECT_EQ(picker.categoryBox->currentIndex(), 0);
     EXPECT_EQ(picker.unitList->count(), 6);
     EXPECT_TRUE(boxes.shown.isEmpty());
 }
@@ -315,9 +315,9 @@ TEST_F(StartupTest, MoreThanFiftyOneCategories) {
     RunMain();
     EXPECT_EQ(boxes.Texts(), QStringList{"Error in section 3-1, error 9 - Subscript out of range"});
     EXPECT_EQ(State().database.categoryCount, 59);
-    EXPECT_EQ(GetMainWindow().categoryBox->ListCount(), 51);
-    EXPECT_EQ(GetUnitListPicker().categoryBox->ListCount(), 51);
-    EXPECT_EQ(GetUnitListPicker().categoryBox->List(50), QStringLiteral("c50"));
+    EXPECT_EQ(GetMainWindow().categoryBox->count(), 51);
+    EXPECT_EQ(GetUnitListPicker().categoryBox->count(), 51);
+    EXPECT_EQ(GetUnitListPicker().categoryBox->itemText(50), QStringLiteral("c50"));
     EXPECT_TRUE(GetMainWindow().isVisible());
 }
 

@@ -23,7 +23,7 @@ AboutWindow::AboutWindow() : Window(nullptr, Qt::Dialog | Qt::CustomizeWindowHin
     okButton->setAccessibleName(QStringLiteral("OK"));
     okButton->setFocusPolicy(Qt::StrongFocus);
     PlaceTw(okButton, 2500, 2880, 1065, 315);
-    okButton->onClick = [this] { onOkClicked(); };
+    connect(okButton, &Picture::clicked, this, &AboutWindow::onOkClicked);
     OnEscape(this, [this] { onOkClicked(); });
     QString shown = Credits();
     credits->setText(shown.replace(kCrLf, QStringLiteral("\n")));

@@ -46,10 +46,10 @@ DownloadWindow::DownloadWindow()
         p->setFocusPolicy(Qt::StrongFocus);
         p->setAccessibleName(p->toolTip().isEmpty() ? QStringLiteral("Close") : p->toolTip());
     }
-    closeButton->onClick = [this] { onCloseClicked(); };
+    connect(closeButton, &Picture::clicked, this, &DownloadWindow::onCloseClicked);
     OnEscape(this, [this] { onCloseClicked(); });
-    downloadSiteButton->onClick = [this] { onDownloadSiteClicked(); };
-    homepageButton->onClick = [this] { onHomepageClicked(); };
+    connect(downloadSiteButton, &Picture::clicked, this, &DownloadWindow::onDownloadSiteClicked);
+    connect(homepageButton, &Picture::clicked, this, &DownloadWindow::onHomepageClicked);
     QString shown = DownloadText();
     downloadText->setText(shown.replace(kCrLf, QStringLiteral("\n")));
     CenterOnScreen();

@@ -90,10 +90,10 @@ OptionsDialog::OptionsDialog()
     cancelButton->setAccessibleName(QStringLiteral("Cancel"));
     PlaceTw(cancelButton, 2520, 2640, 1065, 315);
 
-    decimalsField->onChange = [this] { onDecimalsChanged(); };
-    decimalsField->onKeyPress = [this](int& k) { onDecimalsKeyPressed(k); };
-    okButton->onClick = [this] { onOkClicked(); };
-    cancelButton->onClick = [this] { onCancelClicked(); };
+    connect(decimalsField, &TextBox::textChanged, this, &OptionsDialog::onDecimalsChanged);
+    decimalsField->SetKeyFilter([this](int& k) { onDecimalsKeyPressed(k); });
+    connect(okButton, &Picture::clicked, this, &OptionsDialog::onOkClicked);
+    connect(cancelButton, &Picture::clicked, this, &OptionsDialog::onCancelClicked);
     okButton->setFocusPolicy(Qt::TabFocus);
     cancelButton->setFocusPolicy(Qt::TabFocus);
     OnEscape(this, [this] { onCancelClicked(); });
@@ -130,10 +130,10 @@ void OptionsDialog::onOkClicked() {
     ClearPendingError();
     for (int k = 0; k <= 2; ++k)
         TryStep([&] {
-            if (formatButtons(k).Value()) State().settings.resultType = static_cast<std::int16_t>(k);
+            if (formatButtons(k).isChecked()) State().settings.resultType = static_cast<std::int16_t>(k);
         });
     TryStep([&] { State().settings.decimals = ParseWholeNumber(decimalsField->text()); });
-    const int startStyle = startStyleButtons(0).Value() ? 0 : 1;
+    const int startStyle = startStyleButtons(0).isChecked() ? 0 : 1;
     // The three keys replace the file together: a save that fails half-way would otherwise leave
     // new decimals beside an old format and start style.
     const bool saved =

@@ -31,7 +31,7 @@ WelcomeWindow::WelcomeWindow()
     closeButton->setAccessibleName(QStringLiteral("Close"));
     closeButton->setFocusPolicy(Qt::StrongFocus);
     PlaceTw(closeButton, 3480, 2760, 1065, 315);
-    closeButton->onClick = [this] { onCloseClicked(); };
+    connect(closeButton, &Picture::clicked, this, &WelcomeWindow::onCloseClicked);
     OnEscape(this, [this] { onCloseClicked(); });
     // Creation handling.
     QString shown = WelcomeText();

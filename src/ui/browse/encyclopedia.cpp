@@ -41,7 +41,7 @@ Encyclopedia::Encyclopedia()
     descriptionText = new MultiLineText(this);
     descriptionText->setAccessibleName(QStringLiteral("Description"));
     PlaceTw(descriptionText, 120, 1440, 5175, 1935);
-    closeButton->onClick = [this] { onCloseClicked(); };
+    connect(closeButton, &Picture::clicked, this, &Encyclopedia::onCloseClicked);
     OnEscape(this, [this] { onCloseClicked(); });
     CenterOnScreen();
 }

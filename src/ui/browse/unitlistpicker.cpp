@@ -61,9 +61,9 @@ UnitListPicker::UnitListPicker() : Window(nullptr, Qt::Tool | Qt::FramelessWindo
     unitList->setItemDelegate(new WholeRows(unitList));
     unitList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     unitList->setTextElideMode(Qt::ElideMiddle);
-    categoryBox->onClick = [this] { onCategoryChosen(); };
+    connect(categoryBox, &ComboBox::chosen, this, &UnitListPicker::onCategoryChosen);
     connect(unitList, &QListWidget::itemDoubleClicked, this, [this] { onUnitDoubleClicked(); });
-    onDeactivate = [this] { onDeactivated(); };
+    connect(this, &Window::deactivated, this, &UnitListPicker::onDeactivated);
     // The keyboard: Enter picks the entry under the keyboard's cursor as a double click does (the
     // list puts its cursor on the first entry, unselected, when it gets the focus); Escape closes
     // the picker and gives the keyboard back to the main window's label.
@@ -90,11 +90,11 @@ UnitListPicker::UnitListPicker() : Window(nullptr, Qt::Tool | Qt::FramelessWindo
 // counterpart along, so that the pair never holds units of two categories.
 void UnitListPicker::onCategoryChosen() {
     ClearPendingError();
-    const int index = categoryBox->ListIndex();
+    const int index = categoryBox->currentIndex();
     const bool moved = index != shown_;
     shown_ = index;
     const int place = place_;
-    if (categoryBox->Text() == QStringLiteral("Temperature")) {
+    if (categoryBox->currentText() == QStringLiteral("Temperature")) {
         MessageBox(kTemperatureRefusal);
         // The box goes back to the category the list holds, so a pick never comes from a
         // category other than the one shown and no temperature unit reaches the fraction.
@@ -102,7 +102,7 @@ void UnitListPicker::onCategoryChosen() {
         // the first category), the place has no category the list could serve: nothing is offered.
         if (place >= 0 && placeCategory_ == index) FillList(-1);
         categoryBox->setCurrentIndex(listed_);
-        shown_ = categoryBox->ListIndex();
+        shown_ = categoryBox->currentIndex();
         return;
     }
     FillList(index);

@@ -105,13 +105,13 @@ UnitTreePicker::UnitTreePicker() : Window(nullptr, Qt::Tool | Qt::FramelessWindo
     PlaceInClient(close, 2880, 2160, 300, 315);
     pictureButtons.Add(2, close);
     for (int i : {0, 2}) {
-        pictureButtons(i).onClick = [this, i] { onPictureButtonClicked(i); };
+        connect(&pictureButtons(i), &Picture::clicked, this, [this, i] { onPictureButtonClicked(i); });
         pictureButtons(i).setFocusPolicy(Qt::TabFocus);
     }
     connect(tree, &QTreeWidget::itemClicked, this, [this] { onTreeClicked(); });
     connect(tree, &QTreeWidget::itemDoubleClicked, this, [this] { onTreeDoubleClicked(); });
-    onActivate = [this] { onActivated(); };
-    onDeactivate = [this] { onDeactivated(); };
+    connect(this, &Window::activated, this, &UnitTreePicker::onActivated);
+    connect(this, &Window::deactivated, this, &UnitTreePicker::onDeactivated);
     OnEscape(this, [this] {
         onPictureButtonClicked(2);
         MainWindowWidget().activateWindow();

@@ -207,20 +207,20 @@ QPixmap TitleBand(int widthTw, int heightTw) {
     return pixmap;
 }
 
-QPixmap BottomBar(int widthTw, int heightTw) {
+QPixmap BottomBar(int widthTw, int heightTw, const BarFields& fields) {
     QPixmap pixmap = Canvas(widthTw, heightTw);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal h = Px(heightTw);
-    auto zone = [&](int fromTw, int toTw, QColor top, QColor bottom) {
-        const QRectF r(Px(fromTw), 0, Px(toTw) - Px(fromTw), h);
+    auto zone = [&](const Zone& field, QColor top, QColor bottom) {
+        const QRectF r(Px(field.from), 0, Px(field.End()) - Px(field.from), h);
         Bevel(p, r, top, bottom, 3);
         return r;
     };
-    const QRectF exitZone = zone(0, 1065, QColor(230, 70, 60), QColor(140, 20, 20));
-    zone(1065, 4905, QColor(40, 100, 190), QColor(8, 45, 110));
-    const QRectF helpZone = zone(4910, 5985, QColor(170, 110, 60), QColor(100, 55, 20));
-    const QRectF menuZone = zone(5985, widthTw, QColor(70, 170, 80), QColor(20, 95, 30));
+    const QRectF exitZone = zone(fields.exit, QColor(230, 70, 60), QColor(140, 20, 20));
+    zone(fields.status, QColor(40, 100, 190), QColor(8, 45, 110));
+    const QRectF helpZone = zone(fields.help, QColor(170, 110, 60), QColor(100, 55, 20));
+    const QRectF menuZone = zone(fields.menu, QColor(70, 170, 80), QColor(20, 95, 30));
     p.setFont(Lettering(static_cast<int>(h * 0.55)));
     p.setPen(Qt::white);
     // Exit: a cross and the word.
@@ -229,10 +229,10 @@ QPixmap BottomBar(int widthTw, int heightTw) {
     p.setPen(QPen(Qt::white, 2));
     p.drawLine(c + QPointF(-s, -s), c + QPointF(s, s));
     p.drawLine(c + QPointF(-s, s), c + QPointF(s, -s));
-    Text(p, exitZone.adjusted(h, 0, 0, 0), Qt::AlignCenter, QStringLiteral("Exit"));
-    Text(p, helpZone.adjusted(h * 0.9, 0, 0, 0), Qt::AlignCenter, QStringLiteral("Help"));
+    Text(p, exitZone.adjusted(h, 0, 0, 0), Qt::AlignCenter, QString::fromLatin1(fields.exit.name));
+    Text(p, helpZone.adjusted(h * 0.9, 0, 0, 0), Qt::AlignCenter, QString::fromLatin1(fields.help.name));
     Text(p, QRectF(helpZone.left() + h * 0.2, 0, h * 0.7, h), Qt::AlignCenter, QStringLiteral("?"));
-    Text(p, menuZone.adjusted(h * 0.9, 0, 0, 0), Qt::AlignCenter, QStringLiteral("Menu"));
+    Text(p, menuZone.adjusted(h * 0.9, 0, 0, 0), Qt::AlignCenter, QString::fromLatin1(fields.menu.name));
     QPainterPath up;
     const QPointF m(menuZone.left() + h * 0.6, menuZone.center().y());
     up.moveTo(m + QPointF(-s, s * 0.7));
@@ -243,7 +243,7 @@ QPixmap BottomBar(int widthTw, int heightTw) {
     return pixmap;
 }
 
-QPixmap SideMenu(int widthTw, int heightTw) {
+QPixmap SideMenu(int widthTw, int heightTw, std::span<const MenuItem> items) {
     QPixmap pixmap = Canvas(widthTw, heightTw);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -251,11 +251,11 @@ QPixmap SideMenu(int widthTw, int heightTw) {
     const QRectF all(0, 0, w, Px(heightTw));
     Bevel(p, all, QColor(40, 100, 190), QColor(8, 45, 110), 4);
     p.setFont(Lettering(Px(200)));
-    auto item = [&](int fromTw, int toTw, const QString& text, bool arrow) {
-        const QRectF r(Px(60), Px(fromTw), w - Px(120), Px(toTw) - Px(fromTw));
+    for (const MenuItem& item : items) {
+        const QRectF r(Px(60), Px(item.zone.from), w - Px(120), Px(item.zone.End()) - Px(item.zone.from));
         p.setPen(Qt::white);
-        Text(p, r, Qt::AlignLeft | Qt::AlignVCenter, text);
-        if (arrow) {
+        Text(p, r, Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(item.zone.name));
+        if (item.opensMenu) {
             QPainterPath path;
             const QPointF c(r.right() - Px(40), r.center().y());
             const qreal s = Px(60);
@@ -265,12 +265,7 @@ QPixmap SideMenu(int widthTw, int heightTw) {
             path.closeSubpath();
             p.fillPath(path, Qt::white);
         }
-    };
-    item(0, 315, QStringLiteral("Calculator"), false);
-    item(706, 1080, QStringLiteral("Style"), true);
-    item(1081, 1440, QStringLiteral("Internet"), true);
-    item(1441, 1755, QStringLiteral("Options"), false);
-    item(1800, heightTw, QStringLiteral("About"), false);
+    }
     p.setPen(QPen(QColor(255, 255, 255, 170), 1));
     p.drawLine(QPointF(Px(60), Px(510)), QPointF(w - Px(60), Px(510)));
     p.drawLine(QPointF(Px(60), Px(1778)), QPointF(w - Px(60), Px(1778)));

@@ -2,10 +2,13 @@
 // Every picture of the program, drawn by code so that it stays sharp at any scale and needs no
 // binary files. Sizes are in twips, as in the windows' designs.
 
+#include "ui/common/widgets.h"
+
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
 #include <functional>
+#include <span>
 
 namespace vyx::ui::art {
 
@@ -25,10 +28,18 @@ QPixmap PictureLabel(const QString& text, int widthTw, int heightTw);
 QPixmap TitlePicture(const QString& text, int widthTw, int heightTw);
 // The title band of the main window with the word "Category:" left of the category box.
 QPixmap TitleBand(int widthTw, int heightTw);
-// The bottom bar: Exit, the status band, Help and Menu, at the zones' twip bounds.
-QPixmap BottomBar(int widthTw, int heightTw);
-// The side menu: Calculator, Style, Internet, Options and About.
-QPixmap SideMenu(int widthTw, int heightTw);
+// The bottom bar's fields, named as the bar writes them, in twips from its left edge.
+struct BarFields {
+    Zone exit, status, help, menu;
+};
+QPixmap BottomBar(int widthTw, int heightTw, const BarFields& fields);
+// An item of the side menu, named as the menu writes it; one that opens a menu of its own shows
+// an arrow.
+struct MenuItem {
+    Zone zone;
+    bool opensMenu;
+};
+QPixmap SideMenu(int widthTw, int heightTw, std::span<const MenuItem> items);
 // The About window's banner with the program's title.
 QPixmap Banner(int widthTw, int heightTw);
 // A picture of books for the Encyclopedia.

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
@@ -200,26 +201,10 @@ int KeyCodeOf(const QKeyEvent* event) {
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     setFrame(true);
     setMouseTracking(true);
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        if (onChange) onChange();
-    });
 }
 
-int TextBox::SelStart() const {
+int TextBox::InsertionPoint() const {
     return hasSelectedText() ? selectionStart() : cursorPosition();
-}
-int TextBox::SelLength() const {
-    return static_cast<int>(selectedText().size());
-}
-void TextBox::SetSelStart(int start) {
-    setCursorPosition(start);
-}
-void TextBox::SetSelLength(int length) {
-    const int start = SelStart();
-    if (length <= 0)
-        setCursorPosition(start);
-    else
-        setSelection(start, length);
 }
 void TextBox::SelectAllText() {
     // Selected from the end back to the start: the cursor, which the box keeps in sight, stays
@@ -240,12 +225,12 @@ void TextBox::SetTextFromStart(const QString& text) {
 void TextBox::keyPressEvent(QKeyEvent* event) {
     if (!event->isAutoRepeat()) pressed_.insert(event->key());
     const int original = KeyAsciiOf(event);
-    if (original < 0 || !onKeyPress) {
+    if (original < 0 || !keyFilter_) {
         QLineEdit::keyPressEvent(event);
         return;
     }
     int code = original;
-    onKeyPress(code);
+    keyFilter_(code);
     if (code == original) {
         QLineEdit::keyPressEvent(event);
     } else if (code == 0) {
@@ -263,13 +248,13 @@ void TextBox::keyReleaseEvent(QKeyEvent* event) {
     QLineEdit::keyReleaseEvent(event);
     if (event->isAutoRepeat()) return;
     if (!pressed_.remove(event->key())) return;
-    if (onKeyUp) onKeyUp(KeyCodeOf(event));
+    emit keyReleased(KeyCodeOf(event));
 }
 
 void TextBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     selectOnClick_ = event->reason() == Qt::MouseFocusReason;
-    if (onGotFocus) onGotFocus();
+    emit focused();
 }
 
 void TextBox::focusOutEvent(QFocusEvent* event) {
@@ -280,13 +265,13 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
 void TextBox::mousePressEvent(QMouseEvent* event) {
     QLineEdit::mousePressEvent(event);
     // A click that gave the focus would place the caret over the selection made on focus.
-    if (selectOnClick_ && onGotFocus) onGotFocus();
+    if (selectOnClick_) emit focused();
     selectOnClick_ = false;
 }
 
 void TextBox::mouseMoveEvent(QMouseEvent* event) {
     QLineEdit::mouseMoveEvent(event);
-    if (onMouseMove) onMouseMove();
+    emit hovered();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -305,25 +290,23 @@ void MultiLineText::SetText(const QString& text) {
 
 // ---------------------------------------------------------------------------------------------
 
-void MouseRelay::RelayPress(QMouseEvent* event) {
+QPoint MouseRelay::RelayPress(QMouseEvent* event) {
     pressedInside_ = true;
-    const QPoint at = event->position().toPoint();
-    if (onMouseDown) onMouseDown(event->button(), Tw(at.x()), Tw(at.y()));
-    event->accept();
+    return RelayMove(event);
 }
 
-void MouseRelay::RelayRelease(const QWidget* control, QMouseEvent* event) {
+bool MouseRelay::RelayRelease(const QWidget* control, QMouseEvent* event) {
     const bool click = pressedInside_ && event->button() == Qt::LeftButton &&
                        control->rect().contains(event->position().toPoint());
     pressedInside_ = false;
-    if (click && onClick) onClick();
     event->accept();
+    return click;
 }
 
-void MouseRelay::RelayMove(QMouseEvent* event) {
+QPoint MouseRelay::RelayMove(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    if (onMouseMove) onMouseMove(Tw(at.x()), Tw(at.y()));
     event->accept();
+    return {Tw(at.x()), Tw(at.y())};
 }
 
 Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) {
@@ -335,15 +318,17 @@ Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) 
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {
-    RelayPress(event);
+    const QPoint at = RelayPress(event);
+    emit pressed(event->button(), at.x(), at.y());
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
-    RelayRelease(this, event);
+    if (RelayRelease(this, event)) emit clicked();
 }
 
 void Label::mouseMoveEvent(QMouseEvent* event) {
-    RelayMove(event);
+    const QPoint at = RelayMove(event);
+    emit hovered(at.x(), at.y());
 }
 
 void Label::SetAutoSize(bool on) {
@@ -403,9 +388,9 @@ void Label::paintEvent(QPaintEvent* event) {
 }
 
 void Label::keyPressEvent(QKeyEvent* event) {
-    if (onKeyDown) onKeyDown(KeyCodeOf(event));
-    if (onClick && IsClickKey(event)) {
-        onClick();
+    emit keyPressed(KeyCodeOf(event));
+    if (IsClickKey(event) && isSignalConnected(QMetaMethod::fromSignal(&Label::clicked))) {
+        emit clicked();
         return;
     }
     QLabel::keyPressEvent(event);
@@ -413,7 +398,7 @@ void Label::keyPressEvent(QKeyEvent* event) {
 
 void Label::focusInEvent(QFocusEvent* event) {
     QLabel::focusInEvent(event);
-    if (onGotFocus) onGotFocus();
+    emit focused();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -467,21 +452,23 @@ void Picture::paintEvent(QPaintEvent*) {
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {
-    RelayPress(event);
+    const QPoint at = RelayPress(event);
+    emit pressed(event->button(), at.x(), at.y());
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* event) {
-    RelayRelease(this, event);
+    if (RelayRelease(this, event)) emit clicked();
 }
 
 void Picture::mouseMoveEvent(QMouseEvent* event) {
-    RelayMove(event);
+    const QPoint at = RelayMove(event);
+    emit hovered(at.x(), at.y());
 }
 
 void Picture::keyPressEvent(QKeyEvent* event) {
     // A picture button that has the keyboard focus acts on Space and Enter like a click.
-    if (onClick && IsClickKey(event)) {
-        onClick();
+    if (IsClickKey(event) && isSignalConnected(QMetaMethod::fromSignal(&Picture::clicked))) {
+        emit clicked();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -537,7 +524,7 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     setStyle(&BoundedDropDownStyle::Shared());
     setMaxVisibleItems(kVisibleEntries);
     connect(this, qOverload<int>(&QComboBox::activated), this, [this](int) {
-        if (!settingFromCode_ && onClick) onClick();
+        if (!settingFromCode_) emit chosen();
     });
 }
 
@@ -546,7 +533,7 @@ void ComboBox::ChooseEntry(int index) {
     settingFromCode_ = true;
     setCurrentIndex(index);
     settingFromCode_ = false;
-    if (onClick) onClick();
+    emit chosen();
 }
 
 OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {}
@@ -579,9 +566,7 @@ void Timer::SetSpeedUpForTesting(int factor) {
 
 Timer::Timer(QObject* parent) : QObject(parent), speedUp_(timerSpeedUp) {
     timer_.setTimerType(Qt::PreciseTimer); // a report step is never shown early
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        if (onTick) onTick();
-    });
+    connect(&timer_, &QTimer::timeout, this, &Timer::ticked);
 }
 
 void Timer::SetInterval(int ms) {
@@ -652,9 +637,9 @@ void Window::hideEvent(QHideEvent* event) {
 
 void Window::Deactivate() {
     wasActive_ = false;
-    if (!onDeactivate || deactivating_) return;
+    if (deactivating_) return;
     deactivating_ = true; // the step itself hides the window
-    onDeactivate();
+    emit deactivated();
     deactivating_ = false;
 }
 
@@ -670,7 +655,7 @@ void Window::changeEvent(QEvent* event) {
         const bool active = isActiveWindow();
         if (active && !wasActive_) {
             wasActive_ = true;
-            if (onActivate) onActivate();
+            emit activated();
         } else if (!active && wasActive_ && !MessageBoxUp()) {
             Deactivate();
         }
@@ -691,7 +676,8 @@ void Panel::paintEvent(QPaintEvent* event) {
 }
 
 void Panel::mouseMoveEvent(QMouseEvent* event) {
-    if (onMouseMove) onMouseMove(Tw(event->position().toPoint().x()), Tw(event->position().toPoint().y()));
+    const QPoint at = event->position().toPoint();
+    emit hovered(Tw(at.x()), Tw(at.y()));
     event->accept();
 }
 

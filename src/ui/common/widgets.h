@@ -1,7 +1,7 @@
 #pragma once
-// The controls the windows are built from: thin layers over Qt widgets that deliver the events
-// the windows' handlers expect (key press with a replaceable character code, key release with a
-// key code, change, click, mouse down and move in twips) and keep each control's free-text Tag.
+// The controls the windows are built from: thin layers over Qt widgets that signal the events the
+// windows' handlers expect (key release with a key code, click, mouse down and move in twips), let
+// a key filter replace a typed character, and keep each control's free-text Tag.
 
 #include <QComboBox>
 #include <QEvent>
@@ -36,6 +36,31 @@ inline QRect TwRect(int left, int top, int width, int height) {
 }
 // Places a control at a position and size in twips.
 void PlaceTw(QWidget* w, int left, int top, int width, int height);
+
+// A control's place in twips, as a window's layout table writes it.
+struct TwPlace {
+    int left, top, width, height;
+};
+inline QRect TwRect(const TwPlace& place) {
+    return TwRect(place.left, place.top, place.width, place.height);
+}
+inline void PlaceTw(QWidget* w, const TwPlace& place) {
+    PlaceTw(w, place.left, place.top, place.width, place.height);
+}
+struct TwPoint {
+    int x, y;
+};
+
+// A zone of a picture along one of its axes, in twips from its edge, both ends included: the
+// picture draws it, a press inside it acts, and a keyboard stop stands over it.
+struct Zone {
+    const char* name;
+    int from, to;
+    constexpr bool Contains(int tw) const { return tw >= from && tw <= to; }
+    // The first twip past the zone.
+    constexpr int End() const { return to + 1; }
+    constexpr int Middle() const { return (from + to) / 2; }
+};
 
 // The free-text Tag of any control.
 QString Tag(const QObject* control);
@@ -72,24 +97,26 @@ class TextBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit TextBox(QWidget* parent);
-    // Sees the character code before it reaches the box: 0 drops it, another code replaces it.
-    std::function<void(int& keyAscii)> onKeyPress;
-    // Only for a key that was also pressed in this box, so that a key whose press closed a
-    // message box or picker never counts here.
-    std::function<void(int keyCode)> onKeyUp;
-    std::function<void()> onChange; // every change of the text, typed or set from code
-    std::function<void()> onGotFocus;
-    std::function<void()> onMouseMove;
+    // Sees the character code of a key press before it reaches the box: 0 drops it, another code
+    // replaces it.
+    using KeyFilter = std::function<void(int& keyAscii)>;
+    void SetKeyFilter(KeyFilter filter) { keyFilter_ = std::move(filter); }
 
-    int SelStart() const;
-    int SelLength() const;
-    void SetSelStart(int start);
-    void SetSelLength(int length);
+    // Where typed text goes: the start of the selection, or the cursor without one.
+    int InsertionPoint() const;
     // Selects the whole text with the cursor at its start, so that a text longer than the box
     // shows its beginning.
     void SelectAllText();
     // Sets the text as setText does, then shows it from its first character.
     void SetTextFromStart(const QString& text);
+
+signals:
+    // Only for a key that was also pressed in this box, so that a key whose press closed a
+    // message box or picker never counts here.
+    void keyReleased(int keyCode);
+    // The box got the focus; a click that gave it comes again once the click has placed the cursor.
+    void focused();
+    void hovered();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -100,6 +127,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    KeyFilter keyFilter_;
     QSet<int> pressed_;
     bool selectOnClick_ = false;
 };
@@ -113,30 +141,28 @@ public:
     void SetText(const QString& text);
 };
 
-// The mouse events of a label or picture, in twips: button down, move, and a click when the left
-// button goes up inside the control it went down in.
-struct MouseRelay {
-    std::function<void(Qt::MouseButton button, int xTw, int yTw)> onMouseDown;
-    std::function<void(int xTw, int yTw)> onMouseMove;
-    std::function<void()> onClick;
-
+// The mouse of a label or picture, in twips: button down, move, and a click when the left button
+// goes up inside the control it went down in. The control signals what the relay reports.
+class MouseRelay {
 protected:
-    void RelayPress(QMouseEvent* event);
-    void RelayRelease(const QWidget* control, QMouseEvent* event);
-    void RelayMove(QMouseEvent* event);
+    // Where the button went down, in twips.
+    QPoint RelayPress(QMouseEvent* event);
+    // Whether the release makes a click.
+    bool RelayRelease(const QWidget* control, QMouseEvent* event);
+    // Where the mouse is, in twips.
+    static QPoint RelayMove(QMouseEvent* event);
 
 private:
     bool pressedInside_ = false;
 };
 
 // A label: transparent, white text by default; mouse events in twips. A label given a focus
-// policy draws the focus frame, reports its keys and, with onClick, clicks on Space and Enter.
+// policy draws the focus frame, signals its keys and, once its click is connected, clicks on
+// Space and Enter.
 class Label : public QLabel, public MouseRelay {
     Q_OBJECT
 public:
     explicit Label(QWidget* parent, const QString& caption = QString());
-    std::function<void(int keyCode)> onKeyDown; // key codes as KeyCodeOf gives them
-    std::function<void()> onGotFocus;
 
     // Draws a caption too wide for the label in smaller letters instead of cutting it off.
     void SetFitToWidth(bool on);
@@ -150,6 +176,13 @@ public:
     // Sizes the label to its caption when it is first shown: measuring it earlier would load
     // its font for a window that may never be seen.
     void SetAutoSize(bool on);
+
+signals:
+    void pressed(Qt::MouseButton button, int xTw, int yTw);
+    void hovered(int xTw, int yTw);
+    void clicked();
+    void keyPressed(int keyCode); // key codes as KeyCodeOf gives them
+    void focused();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -188,6 +221,12 @@ public:
     // control keeps its picture.
     void LoadPicture(const QString& path);
 
+signals:
+    void pressed(Qt::MouseButton button, int xTw, int yTw);
+    void hovered(int xTw, int yTw);
+    // Also Space and Enter on a picture that has the keyboard, once the click is connected.
+    void clicked();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -202,12 +241,11 @@ private:
         QPixmap pixmap;
     };
     std::shared_ptr<Source> source_;
-    bool pressedInside_ = false;
 };
 
 // A keyboard stop over one zone of a picture whose zones only the mouse tells apart: it takes the
 // focus with Tab (or the given policy), draws the focus frame over its zone, acts on Space and
-// Enter through onClick and carries the zone's name for screen readers. The mouse passes through
+// Enter through its click and carries the zone's name for screen readers. The mouse passes through
 // it to the picture below.
 Picture* KeyStop(QWidget* parent, const QString& name, int left, int top, int width, int height,
                  Qt::FocusPolicy policy = Qt::TabFocus);
@@ -232,23 +270,19 @@ QObject* WatchEvents(QObject* object, std::initializer_list<QEvent::Type> types,
 // Escape runs an action while the window, or one of its controls, has the keyboard.
 void OnEscape(QWidget* window, std::function<void()> action);
 
-// A drop-down list without typing. A user's choice and a selection set from code both raise
-// onClick. Its list shows at most kVisibleEntries entries at a time and scrolls for the rest.
+// A drop-down list without typing. A user's choice and a selection chosen from code both signal
+// chosen(). Its list shows at most kVisibleEntries entries at a time and scrolls for the rest.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
     explicit ComboBox(QWidget* parent);
     static constexpr int kVisibleEntries = 20;
-    std::function<void()> onClick;
-    int ListIndex() const { return currentIndex(); }
-    // Chooses an entry as the user does, so its click handling runs (unlike Qt's silent
+    // Chooses an entry as the user does, so that chosen() follows (unlike Qt's silent
     // setCurrentIndex); 380 for an entry the box does not hold.
     void ChooseEntry(int index);
-    void AddItem(const QString& text) { addItem(text); }
-    int ListCount() const { return count(); }
-    QString List(int index) const { return itemText(index); }
-    QString Text() const { return currentText(); }
-    void Clear() { clear(); }
+
+signals:
+    void chosen();
 
 private:
     bool settingFromCode_ = false;
@@ -259,8 +293,6 @@ class OptionButton : public QRadioButton {
     Q_OBJECT
 public:
     explicit OptionButton(QWidget* parent);
-    bool Value() const { return isChecked(); }
-    void SetValue(bool on) { setChecked(on); }
 };
 
 // A white line between two points in twips.
@@ -281,7 +313,6 @@ class Timer : public QObject {
     Q_OBJECT
 public:
     explicit Timer(QObject* parent);
-    std::function<void()> onTick;
     int Interval() const { return interval_; }
     void SetInterval(int ms);
     bool Enabled() const { return enabled_; }
@@ -289,6 +320,9 @@ public:
     // A test seam: every timer made afterwards ticks this many times as often, so that a report
     // spread over half a minute runs through its real ticks in a moment. 1 in production.
     static void SetSpeedUpForTesting(int factor);
+
+signals:
+    void ticked();
 
 private:
     QTimer timer_;
@@ -317,8 +351,10 @@ public:
     void CenterOnScreen();
     void ShowModal();
 
-    std::function<void()> onActivate;
-    std::function<void()> onDeactivate;
+signals:
+    void activated();
+    // Once however the window lost the activation, also when it was hidden without losing it.
+    void deactivated();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -340,7 +376,9 @@ class Panel : public QWidget {
     Q_OBJECT
 public:
     explicit Panel(QWidget* parent);
-    std::function<void(int xTw, int yTw)> onMouseMove;
+
+signals:
+    void hovered(int xTw, int yTw);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,6 +3,7 @@
 #include "settings/settings.h"
 #include "state/state.h"
 #include "ui/common/artwork.h"
+#include "ui/main/mainwindow_layout.h"
 #include "ui/main/sidemenu.h"
 #include "ui/windows.h"
 
@@ -13,6 +14,8 @@
 
 namespace vyx::ui {
 namespace {
+
+using namespace mainlayout;
 
 const QString kFromTip = QStringLiteral("Type the amount of the unit you want to convert from");
 const QString kUnit1Tip = QStringLiteral("Type or choose the unit you want to convert from");
@@ -27,26 +30,44 @@ template <class W> W* Named(W* w, const QString& name, const QString& tip = QStr
     return w;
 }
 
-Picture* PictureLabelAt(QWidget* parent, const QString& name, const QString& text, int l, int t, int w,
-                        int h) {
-    auto* picture = Named(new Picture(parent, [=] { return art::PictureLabel(text, w, h); }), name);
+template <class W> W* Placed(W* w, const TwPlace& place) {
+    PlaceTw(w, place);
+    return w;
+}
+
+// A picture at its place, its artwork drawn to the place's size.
+template <class Draw> Picture* PictureAt(QWidget* parent, const TwPlace& place, Draw draw) {
+    return Placed(new Picture(parent, [=] { return draw(place.width, place.height); }), place);
+}
+
+Picture* PictureLabelAt(QWidget* parent, const QString& name, const QString& text, const TwPlace& place) {
+    auto* picture =
+        Named(PictureAt(parent, place,
+                        [text](int width, int height) { return art::PictureLabel(text, width, height); }),
+              name);
     picture->setAccessibleName(text);
-    PlaceTw(picture, l, t, w, h);
     return picture;
 }
 
-Label* LabelAt(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h,
-               Qt::Alignment align = Qt::AlignCenter) {
+Label* NewLabel(QWidget* parent, const QString& name, const QString& caption) {
     auto* label = Named(new Label(parent, caption), name);
     // No fixed name: a label's caption is its name, also after the program changes it.
     label->setAccessibleName(QString());
-    label->setAlignment(align);
-    if (w > 0)
-        PlaceTw(label, l, t, w, h);
-    else {
-        label->move(Px(l), Px(t));
-        label->SetAutoSize(true);
-    }
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+Label* LabelAt(QWidget* parent, const QString& name, const QString& caption, const TwPlace& place) {
+    Label* label = NewLabel(parent, name, caption);
+    PlaceTw(label, place);
+    return label;
+}
+
+// A label sized to its caption.
+Label* LabelAt(QWidget* parent, const QString& name, const QString& caption, int left, int top) {
+    Label* label = NewLabel(parent, name, caption);
+    label->move(Px(left), Px(top));
+    label->SetAutoSize(true);
     return label;
 }
 
@@ -58,7 +79,7 @@ MainWindow::MainWindow()
     : Window(nullptr,
              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("MainWindow"));
-    SetClientSizeTw(7050, 3075);
+    SetClientSizeTw(kClient.width, kClient.height);
     setMouseTracking(true);
     BuildTitleBand();
     BuildEasyFields();
@@ -69,7 +90,6 @@ MainWindow::MainWindow()
     CenterOnScreen();
 
     // Creation handling.
-    advancedPanel->move(advancedPanel->x(), Px(720));
     treeButtons(4).SharePicture(treeButtons(3));
     reportTimer->SetInterval(4000);
     SetTag(reportTimer, QString());
@@ -83,60 +103,50 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::BuildTitleBand() {
-    titleBand = Named(new Picture(this, [=] { return art::TitleBand(7050, 465); }),
-                      QStringLiteral("titleBand"), QString());
+    titleBand = Named(PictureAt(this, kTitleBand, art::TitleBand), QStringLiteral("titleBand"), QString());
     titleBand->setAccessibleName(QStringLiteral("Category:"));
-    PlaceTw(titleBand, 0, 0, 7050, 465);
-    categoryBox = Named(new ComboBox(this), QStringLiteral("categoryBox"),
-                        QStringLiteral("Click to choose a category."));
-    PlaceTw(categoryBox, 2400, 60, 2655, 315);
-    categoryInfoButton = Named(new Picture(this, [=] { return art::InfoButton(300, 315); }),
-                               QStringLiteral("categoryInfoButton"),
-                               QStringLiteral("Click for a short description of the category"));
-    PlaceTw(categoryInfoButton, 5115, 60, 300, 315);
+    categoryBox = Placed(Named(new ComboBox(this), QStringLiteral("categoryBox"),
+                               QStringLiteral("Click to choose a category.")),
+                         kCategoryBox);
+    categoryInfoButton =
+        Named(PictureAt(this, kCategoryInfoButton, art::InfoButton), QStringLiteral("categoryInfoButton"),
+              QStringLiteral("Click for a short description of the category"));
 }
 
 void MainWindow::BuildEasyFields() {
     amountCaption =
-        PictureLabelAt(this, QStringLiteral("amountCaption"), QStringLiteral("Input:"), 1320, 720, 540, 225);
+        PictureLabelAt(this, QStringLiteral("amountCaption"), QStringLiteral("Input:"), kAmountCaption);
     fromUnitCaption = PictureLabelAt(this, QStringLiteral("fromUnitCaption"), QStringLiteral("Input unit:"),
-                                     4440, 720, 960, 225);
-    amountField = Named(new TextBox(this), QStringLiteral("amountField"), kFromTip);
-    PlaceTw(amountField, 600, 960, 2000, 310);
-    auto* unit1 = Named(new TextBox(this), QStringLiteral("unitFields(1)"), kUnit1Tip);
-    PlaceTw(unit1, 3240, 960, 2895, 310);
-    unitFields.Add(1, unit1);
-    auto* down3 =
-        Named(new Picture(this, [=] { return art::DownArrow(300, 315); }), QStringLiteral("treeButtons(3)"));
+                                     kFromUnitCaption);
+    amountField = Placed(Named(new TextBox(this), QStringLiteral("amountField"), kFromTip), kAmountField);
+    unitFields.Add(
+        1, Placed(Named(new TextBox(this), QStringLiteral("unitFields(1)"), kUnit1Tip), kFromUnitField));
+    auto* down3 = Named(PictureAt(this, kFromTreeButton, art::DownArrow), QStringLiteral("treeButtons(3)"));
     down3->setAccessibleName(QStringLiteral("Choose the unit to convert from"));
-    PlaceTw(down3, 6180, 960, 300, 315);
     treeButtons.Add(3, down3);
     equalsCaption = PictureLabelAt(this, QStringLiteral("equalsCaption"),
-                                   QStringLiteral("... is equal to ..."), 2160, 1440, 1620, 225);
-    resultCaption = PictureLabelAt(this, QStringLiteral("resultCaption"), QStringLiteral("Output:"), 1200,
-                                   1800, 735, 225);
-    toUnitCaption = PictureLabelAt(this, QStringLiteral("toUnitCaption"), QStringLiteral("Output unit:"),
-                                   4320, 1800, 1155, 225);
-    resultField = Named(new TextBox(this), QStringLiteral("resultField"), kResultTip);
-    PlaceTw(resultField, 600, 2040, 2000, 310);
+                                   QStringLiteral("... is equal to ..."), kEqualsCaption);
+    resultCaption =
+        PictureLabelAt(this, QStringLiteral("resultCaption"), QStringLiteral("Output:"), kResultCaption);
+    toUnitCaption =
+        PictureLabelAt(this, QStringLiteral("toUnitCaption"), QStringLiteral("Output unit:"), kToUnitCaption);
+    resultField = Placed(Named(new TextBox(this), QStringLiteral("resultField"), kResultTip), kResultField);
     resultField->setReadOnly(true);
     resultField->setAlignment(Qt::AlignCenter);
     resultField->setText(QStringLiteral("0"));
-    auto* unit2 = Named(new TextBox(this), QStringLiteral("unitFields(2)"), kUnit2Tip);
-    PlaceTw(unit2, 3240, 2040, 2895, 310);
-    unitFields.Add(2, unit2);
-    auto* down4 = Named(new Picture(this), QStringLiteral("treeButtons(4)"));
+    unitFields.Add(
+        2, Placed(Named(new TextBox(this), QStringLiteral("unitFields(2)"), kUnit2Tip), kToUnitField));
+    auto* down4 = Placed(Named(new Picture(this), QStringLiteral("treeButtons(4)")), kToTreeButton);
     down4->setAccessibleName(QStringLiteral("Choose the unit to convert to"));
-    PlaceTw(down4, 6180, 2040, 300, 315);
     treeButtons.Add(4, down4);
 }
 
 void MainWindow::BuildBottomBar() {
     bottomBar =
-        Named(new Picture(this, [=] { return art::BottomBar(7050, 315); }), QStringLiteral("bottomBar"));
+        Named(PictureAt(this, kBottomBar, [](int w, int h) { return art::BottomBar(w, h, kBarFields); }),
+              QStringLiteral("bottomBar"));
     bottomBar->setAccessibleName(QStringLiteral("Exit, status, Help, Menu"));
-    PlaceTw(bottomBar, 0, 2760, 7050, 315);
-    statusLine = LabelAt(this, QStringLiteral("statusLine"), QString(), 1125, 2800, 3735, 255);
+    statusLine = LabelAt(this, QStringLiteral("statusLine"), QString(), kStatusLine);
     statusLine->setToolTip(QStringLiteral("About Vyx Unit Converter 4"));
     statusLine->setAccessibleName(QStringLiteral("Status"));
     statusLine->SetFitToWidth(true); // a long hint stays readable on the band
@@ -146,96 +156,86 @@ void MainWindow::BuildBottomBar() {
 }
 
 void MainWindow::BuildPanel() {
-    advancedPanel = Named(new Panel(this), QStringLiteral("advancedPanel"));
-    PlaceTw(advancedPanel, 0, -1800, 7095, 1935);
+    advancedPanel = Placed(Named(new Panel(this), QStringLiteral("advancedPanel")), kAdvancedPanel);
     advancedPanel->setVisible(false);
     clickHint = LabelAt(advancedPanel, QStringLiteral("clickHint"),
-                        QStringLiteral("Click on the units to change them."), 0, 0, 6855, 255);
+                        QStringLiteral("Click on the units to change them."), kClickHint);
     resetHint = LabelAt(advancedPanel, QStringLiteral("resetHint"),
-                        QStringLiteral("Right-click on a unit to reset it."), 0, 240, 6855, 255);
-    advancedAmount = Named(new TextBox(advancedPanel), QStringLiteral("advancedAmount"),
-                           QStringLiteral("Enter your input here"));
-    PlaceTw(advancedAmount, 120, 720, 735, 285);
+                        QStringLiteral("Right-click on a unit to reset it."), kResetHint);
+    advancedAmount = Placed(Named(new TextBox(advancedPanel), QStringLiteral("advancedAmount"),
+                                  QStringLiteral("Enter your input here")),
+                            kAdvancedAmount);
     advancedAmount->setAlignment(Qt::AlignCenter);
     advancedAmount->setText(QStringLiteral("0"));
-    const struct {
-        int index, left, top;
-    } places[] = {{0, 960, 600},  {1, 2160, 600}, {2, 960, 960},  {3, 2160, 960},
-                  {4, 4680, 600}, {5, 5880, 600}, {6, 4680, 960}, {7, 5880, 960}};
-    for (const auto& place : places) {
-        Label* unit = LabelAt(advancedPanel, QStringLiteral("unitLabels(%1)").arg(place.index),
-                              QStringLiteral("unused"), place.left, place.top, 855, 255);
+    for (int index = 0; index < static_cast<int>(kUnitLabels.size()); ++index) {
+        Label* unit = LabelAt(advancedPanel, QStringLiteral("unitLabels(%1)").arg(index),
+                              QStringLiteral("unused"), kUnitLabels[static_cast<size_t>(index)]);
         // A unit without abbreviation shows its name, often wider than the place; hovering shows
         // it whole.
         unit->SetElideMode(Qt::ElideRight);
-        unitLabels.Add(place.index, unit);
+        unitLabels.Add(index, unit);
     }
-    const struct {
-        int index, left, top;
-        const char* text;
-    } signs[] = {{4, 1920, 600, "X"},
-                 {5, 1920, 960, "X"},
-                 {12, 3045, 750, "="},
-                 {6, 5640, 600, "X"},
-                 {7, 5640, 960, "X"}};
-    for (const auto& sign : signs) {
+    for (const auto& sign : kFractionSigns) {
         Label* label = LabelAt(advancedPanel, QStringLiteral("fractionSigns(%1)").arg(sign.index),
-                               QString::fromLatin1(sign.text), sign.left, sign.top, 0, 0);
+                               QString::fromLatin1(sign.text), sign.left, sign.top);
         fractionSigns.Add(sign.index, label);
     }
     QFont equals = fractionSigns(12).font();
     equals.setPointSizeF(9.75);
     fractionSigns(12).setFont(equals);
-    fractionLines.Add(0, new Line(advancedPanel, 960, 870, 3000, 870));
-    fractionLines.Add(1, new Line(advancedPanel, 4680, 870, 6720, 870));
-    advancedResult = Named(new TextBox(advancedPanel), QStringLiteral("advancedResult"),
-                           QStringLiteral("The result is displayed here"));
-    PlaceTw(advancedResult, 3240, 720, 1335, 285);
+    for (int i = 0; i < static_cast<int>(kFractionBars.size()); ++i) {
+        const Bar& bar = kFractionBars[static_cast<size_t>(i)];
+        fractionLines.Add(i, new Line(advancedPanel, bar.x1, bar.y1, bar.x2, bar.y2));
+    }
+    advancedResult = Placed(Named(new TextBox(advancedPanel), QStringLiteral("advancedResult"),
+                                  QStringLiteral("The result is displayed here")),
+                            kAdvancedResult);
     advancedResult->setReadOnly(true);
     advancedResult->setAlignment(Qt::AlignCenter);
     advancedResult->setText(QStringLiteral("0"));
     hoverHints.Add(
         0, LabelAt(advancedPanel, QStringLiteral("hoverHints(0)"),
                    QStringLiteral("Hold the cursor over the abbrevation if you want to know the full name"),
-                   0, 1500, 6975, 255));
+                   kHoverHint));
 }
 
 void MainWindow::ConnectHandlers() {
     // The box also reports a choice of the entry it already shows: that is no new category.
-    categoryBox->onClick = [this, shown = -1]() mutable {
-        if (categoryBox->ListIndex() == shown) return;
-        shown = categoryBox->ListIndex();
+    connect(categoryBox, &ComboBox::chosen, this, [this, shown = -1]() mutable {
+        if (categoryBox->currentIndex() == shown) return;
+        shown = categoryBox->currentIndex();
         onCategoryChosen();
-    };
-    categoryInfoButton->onClick = [this] { onCategoryInfoClicked(); };
-    categoryInfoButton->onMouseMove = [this](int, int) { onCategoryInfoHovered(); };
-    amountField->onKeyPress = [this](int& k) { onAmountKeyPressed(k); };
-    amountField->onKeyUp = [this](int k) { onAmountKeyReleased(k); };
-    resultField->onKeyPress = [this](int& k) { onResultKeyPressed(k); };
+    });
+    connect(categoryInfoButton, &Picture::clicked, this, &MainWindow::onCategoryInfoClicked);
+    connect(categoryInfoButton, &Picture::hovered, this, &MainWindow::onCategoryInfoHovered);
+    amountField->SetKeyFilter([this](int& k) { onAmountKeyPressed(k); });
+    connect(amountField, &TextBox::keyReleased, this, &MainWindow::onAmountKeyReleased);
+    resultField->SetKeyFilter([this](int& k) { onResultKeyPressed(k); });
     for (int i : {1, 2}) {
-        TextBox& box = unitFields(i);
-        box.onKeyPress = [this, i](int& k) { onUnitFieldKeyPressed(i, k); };
-        box.onKeyUp = [this, i](int k) { onUnitFieldKeyReleased(i, k); };
-        box.onChange = [this, i] { onUnitFieldChanged(i); };
-        box.onGotFocus = [this, i] { onUnitFieldFocused(i); };
-        box.onMouseMove = [this, i] { onUnitFieldHovered(i); };
+        TextBox* box = &unitFields(i);
+        box->SetKeyFilter([this, i](int& k) { onUnitFieldKeyPressed(i, k); });
+        connect(box, &TextBox::keyReleased, this, [this, i](int k) { onUnitFieldKeyReleased(i, k); });
+        connect(box, &TextBox::textChanged, this, [this, i] { onUnitFieldChanged(i); });
+        connect(box, &TextBox::focused, this, [this, i] { onUnitFieldFocused(i); });
+        connect(box, &TextBox::hovered, this, [this, i] { onUnitFieldHovered(i); });
     }
     for (int i : {3, 4})
-        treeButtons(i).onClick = [this, i] { onTreeButtonClicked(i); };
-    advancedAmount->onKeyPress = [this](int& k) { onAdvancedAmountKeyPressed(k); };
-    advancedAmount->onKeyUp = [this](int k) { onAdvancedAmountKeyReleased(k); };
-    advancedAmount->onGotFocus = [this] { onAdvancedAmountFocused(); };
-    advancedResult->onGotFocus = [this] { onAdvancedResultFocused(); };
+        connect(&treeButtons(i), &Picture::clicked, this, [this, i] { onTreeButtonClicked(i); });
+    advancedAmount->SetKeyFilter([this](int& k) { onAdvancedAmountKeyPressed(k); });
+    connect(advancedAmount, &TextBox::keyReleased, this, &MainWindow::onAdvancedAmountKeyReleased);
+    connect(advancedAmount, &TextBox::focused, this, &MainWindow::onAdvancedAmountFocused);
+    connect(advancedResult, &TextBox::focused, this, &MainWindow::onAdvancedResultFocused);
     for (const auto& [i, label] : unitLabels.Items()) {
         const int index = i;
-        label->onMouseMove = [this, index](int, int) { onUnitLabelHovered(index); };
-        label->onMouseDown = [this, index](Qt::MouseButton b, int, int) { onUnitLabelPressed(index, b); };
+        connect(label, &Label::hovered, this, [this, index] { onUnitLabelHovered(index); });
+        connect(label, &Label::pressed, this,
+                [this, index](Qt::MouseButton b) { onUnitLabelPressed(index, b); });
     }
-    bottomBar->onMouseDown = [this](Qt::MouseButton b, int x, int y) { onBottomBarPressed(b, x, y); };
-    bottomBar->onMouseMove = [this](int x, int y) { onBottomBarHovered(x, y); };
-    statusLine->onClick = [this] { onStatusLineClicked(); };
-    statusLine->onMouseMove = [this](int, int) { onStatusLineHovered(); };
-    reportTimer->onTick = [this] { onReportTimerTick(); };
+    connect(bottomBar, &Picture::pressed, this, &MainWindow::onBottomBarPressed);
+    connect(bottomBar, &Picture::hovered, this, &MainWindow::onBottomBarHovered);
+    connect(statusLine, &Label::clicked, this, &MainWindow::onStatusLineClicked);
+    connect(statusLine, &Label::hovered, this, &MainWindow::onStatusLineHovered);
+    connect(reportTimer, &Timer::ticked, this, &MainWindow::onReportTimerTick);
 }
 
 void MainWindow::SetStatus(const QString& text) {

@@ -108,6 +108,8 @@ public:
     void onWindowHovered(int xTw, int yTw);
     void onBottomBarPressed(Qt::MouseButton button, int xTw, int yTw);
     void onBottomBarHovered(int xTw, int yTw);
+    // The bottom bar's keyboard stops (and F1, F10): 0 Exit, 1 Help, 2 Menu.
+    void onBarKeyClicked(int index);
     void onStatusLineClicked();
     void onStatusLineHovered();
     void onCategoryInfoClicked();

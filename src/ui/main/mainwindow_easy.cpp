@@ -54,7 +54,7 @@ void MainWindow::onCategoryChosen() {
     unitFields(1).setText(QString());
     unitFields(2).setText(QString());
     resultField->setText(QStringLiteral("0"));
-    const int index = categoryBox->ListIndex();
+    const int index = categoryBox->currentIndex();
     pickerCategory_ = index >= 0 && index < kCategoryTableSize ? index : -1;
     // The tree picker is made when first opened, and builds the tree of this category then.
     if (UnitTreePickerExists()) GetUnitTreePicker().ShowCategory(pickerCategory_);
@@ -68,7 +68,7 @@ void MainWindow::ConvertEasy() {
     try {
         if (!(Resolved(toIndex) && Resolved(fromIndex) && !amountField->text().isEmpty())) {
             if (fromUnit.text().isEmpty() || toUnit.text().isEmpty() || amountField->text().isEmpty()) return;
-            const CategoryRecord& category = CategoryAt(categoryBox->ListIndex());
+            const CategoryRecord& category = CategoryAt(categoryBox->currentIndex());
             for (int i = category.FirstUnit; i <= category.LastUnit; ++i) {
                 // Every match overwrites, so of two units with one name the later one wins.
                 const QString& name = UnitAt(i).Name;
@@ -110,7 +110,7 @@ void MainWindow::onAmountKeyPressed(int& keyAscii) {
     if (keyAscii == kKeyEnter) {
         keyAscii = 0; // neither a beep nor a line break
     } else if (keyAscii == ',' || keyAscii == '.') {
-        keyAscii = NumberAt(amountField->text(), amountField->SelStart()).contains(u',')
+        keyAscii = NumberAt(amountField->text(), amountField->InsertionPoint()).contains(u',')
                        ? 0
                        : DecimalSeparator().unicode();
     }
@@ -147,15 +147,14 @@ void MainWindow::onUnitFieldKeyReleased(int index, int keyCode) {
     TextBox& field = unitFields(index);
     if (keyCode == kKeyBackspace) return;
     if (keyCode == kKeyEnter) {
-        field.SetSelLength(0);
-        field.SetSelStart(static_cast<int>(field.text().size()));
+        field.setCursorPosition(static_cast<int>(field.text().size()));
         ConvertEasy();
         return;
     }
     const qsizetype typed = field.text().size();
     if (typed < 3) return;
     TryStep([&] {
-        const CategoryRecord& category = CategoryAt(categoryBox->ListIndex());
+        const CategoryRecord& category = CategoryAt(categoryBox->currentIndex());
         // After the first completion the text is longer than what was typed, so no later name
         // matches: the lowest index wins.
         for (int i = category.FirstUnit; i <= category.LastUnit; ++i) {
@@ -163,8 +162,7 @@ void MainWindow::onUnitFieldKeyReleased(int index, int keyCode) {
             if (name.size() <= typed || QStringView(name).left(typed) != field.text()) continue;
             const QString rest = name.right(name.size() - typed);
             field.setText(field.text() + rest);
-            field.SetSelStart(static_cast<int>(typed));
-            field.SetSelLength(static_cast<int>(rest.size()));
+            field.setSelection(static_cast<int>(typed), static_cast<int>(rest.size()));
         }
     });
 }

@@ -3,6 +3,7 @@
 
 #include "ui/browse/unitlistpicker.h"
 #include "ui/main/mainwindow.h"
+#include "ui/main/mainwindow_layout.h"
 #include "ui/main/sidemenu.h"
 #include "ui/windows.h"
 
@@ -12,14 +13,8 @@
 namespace vyx::ui {
 namespace {
 
-// The bottom bar's fields as its picture draws them, in twips from the bar's left edge; a stop
-// acts as a click in the middle of its field.
-const struct {
-    const char* name;
-    int left, width;
-} kBarFields[] = {{"Exit", 0, 1065}, {"Help", 4910, 1075}, {"Menu", 5985, 1065}};
-constexpr int kBarTop = 2760;
-constexpr int kBarHeight = 315;
+using mainlayout::kBarKeyFields;
+using mainlayout::kBottomBar;
 
 constexpr int kKeyEnter = 13;
 constexpr int kKeySpace = 32;
@@ -32,28 +27,21 @@ void MainWindow::BuildKeyboard() {
     for (Picture* button : {&treeButtons(3), &treeButtons(4), categoryInfoButton})
         button->setFocusPolicy(Qt::TabFocus);
 
-    for (int i = 0; i < 3; ++i) {
-        const auto& field = kBarFields[i];
-        Picture* stop =
-            KeyStop(this, QString::fromLatin1(field.name), field.left, kBarTop, field.width, kBarHeight);
-        const int x = field.left + field.width / 2;
-        stop->onClick = [this, x] { onBottomBarPressed(Qt::LeftButton, x, kBarHeight / 2); };
+    for (int i = 0; i < static_cast<int>(kBarKeyFields.size()); ++i) {
+        const Zone& field = kBarKeyFields[static_cast<size_t>(i)];
+        Picture* stop = KeyStop(this, QString::fromLatin1(field.name), kBottomBar.left + field.from,
+                                kBottomBar.top, field.End() - field.from, kBottomBar.height);
+        connect(stop, &Picture::clicked, this, [this, i] { onBarKeyClicked(i); });
         barKeys.Add(i, stop);
     }
-    // Opened from the keyboard, the side menu starts on its first item.
-    barKeys(2).onClick = [this] {
-        onBottomBarPressed(Qt::LeftButton, kBarFields[2].left + kBarFields[2].width / 2, kBarHeight / 2);
-        SideMenu& menu = GetSideMenu();
-        if (menu.isVisible()) menu.itemKeys(0).setFocus(Qt::ShortcutFocusReason);
-    };
     // The status line opens About on Space and Enter as on a click.
     statusLine->setFocusPolicy(Qt::TabFocus);
 
     // F1 and F10, the desktop's keys for help and for a window's menu: they type nothing in a field.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [this] { barKeys(1).onClick(); });
+    connect(help, &QShortcut::activated, this, [this] { onBarKeyClicked(1); });
     auto* menu = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(menu, &QShortcut::activated, this, [this] { barKeys(2).onClick(); });
+    connect(menu, &QShortcut::activated, this, [this] { onBarKeyClicked(2); });
 
     for (const auto& [i, label] : unitLabels.Items()) {
         const int index = i;
@@ -64,8 +52,9 @@ void MainWindow::BuildKeyboard() {
                      index % 4 < 2 ? QStringLiteral("upper") : QStringLiteral("lower"),
                      index % 2 == 0 ? QStringLiteral("first") : QStringLiteral("second")));
         label->setFocusPolicy(Qt::TabFocus);
-        label->onKeyDown = [this, index](int keyCode) { onUnitLabelKeyPressed(index, keyCode); };
-        label->onGotFocus = [this, index] { onUnitLabelFocused(index); };
+        connect(label, &Label::keyPressed, this,
+                [this, index](int keyCode) { onUnitLabelKeyPressed(index, keyCode); });
+        connect(label, &Label::focused, this, [this, index] { onUnitLabelFocused(index); });
     }
 
     // Reading order: the title band, the easy fields (or the panel: amount, the input fraction,
@@ -86,6 +75,16 @@ void MainWindow::BuildKeyboard() {
                                   return false;
                               });
     FollowStyleWithFocus();
+}
+
+// A stop acts as a click in the middle of its field. Opened from the keyboard, the side menu
+// starts on its first item.
+void MainWindow::onBarKeyClicked(int index) {
+    onBottomBarPressed(Qt::LeftButton, kBarKeyFields[static_cast<size_t>(index)].Middle(),
+                       kBottomBar.height / 2);
+    if (index != 2) return;
+    SideMenu& menu = GetSideMenu();
+    if (menu.isVisible()) menu.itemKeys(0).setFocus(Qt::ShortcutFocusReason);
 }
 
 void MainWindow::FollowStyleWithFocus() {

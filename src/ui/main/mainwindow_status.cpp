@@ -10,6 +10,7 @@
 #include "ui/auxiliary/openlink.h"
 #include "ui/browse/encyclopedia.h"
 #include "ui/main/mainwindow.h"
+#include "ui/main/mainwindow_layout.h"
 #include "ui/main/sidemenu.h"
 #include "ui/windows.h"
 
@@ -19,11 +20,9 @@
 namespace vyx::ui {
 namespace {
 
-// Zones of the bottom bar, in twips from its left edge.
-constexpr int kExitEnd = 1065;  // Exit below
-constexpr int kAboutEnd = 4905; // About up to and including
-constexpr int kHelpStart = 4910;
-constexpr int kHelpEnd = 5985; // Menu above
+using mainlayout::kExitField;
+using mainlayout::kHelpField;
+using mainlayout::kStatusField;
 
 const QString kHelpFile = QStringLiteral("qorb4.hlp");
 
@@ -33,32 +32,33 @@ void MainWindow::onWindowHovered(int, int) {
     SetStatus(QStringLiteral("Vyx Unit Converter ") + State().settings.programVersion);
 }
 
+// The bar's ends reach on past its edges, where a mouse held down on the bar still moves.
 void MainWindow::onBottomBarHovered(int xTw, int) {
-    if (xTw < kExitEnd)
+    if (xTw < kExitField.End())
         SetStatus(QStringLiteral("<-- You are one click away from the boring world"));
-    else if (xTw <= kAboutEnd)
+    else if (xTw <= kStatusField.to)
         SetStatus(QStringLiteral("About Vyx Unit Converter 4"));
-    else if (xTw < kHelpStart)
+    else if (xTw < kHelpField.from)
         SetStatus(QString());
-    else if (xTw <= kHelpEnd)
+    else if (xTw <= kHelpField.to)
         SetStatus(QStringLiteral("The magic book with the answers to your questions"));
     else
         SetStatus(QStringLiteral("Click to open the menu"));
 }
 
 void MainWindow::onBottomBarPressed(Qt::MouseButton, int xTw, int) {
-    if (xTw < kExitEnd) {
+    if (xTw < kExitField.End()) {
         if (MessageBox(QStringLiteral("Do you really want to quit?"), MsgButtons::YesNo, MsgIcon::Question) ==
             MsgResult::Yes)
             QApplication::quit();
-    } else if (xTw > kHelpEnd) {
+    } else if (xTw > kHelpField.to) {
         SideMenu& menu = GetSideMenu();
         menu.MoveTwInsideScreen(LeftTw() + 7140 - menu.WidthTw() - 50,
                                 TopTw() + 3450 - Tw(bottomBar->height()) - menu.HeightTw() - 50);
         menu.show();
         menu.raise();
         menu.activateWindow();
-    } else if (xTw >= kHelpStart) {
+    } else if (xTw >= kHelpField.from) {
         const QString help = State().settings.appFolder + kHelpFile;
         if (QFileInfo::exists(help))
             OpenLink(help);
@@ -79,7 +79,7 @@ void MainWindow::onStatusLineHovered() {
 void MainWindow::onCategoryInfoClicked() {
     ClearPendingError();
     TryStep([this] {
-        const CategoryRecord& category = CategoryAt(categoryBox->ListIndex());
+        const CategoryRecord& category = CategoryAt(categoryBox->currentIndex());
         GetEncyclopedia().ShowTopic(category.Name, CategoryInformation(category));
     });
 }

@@ -7,20 +7,23 @@
 #include "ui/auxiliary/openlink.h"
 #include "ui/auxiliary/optionsdialog.h"
 #include "ui/common/artwork.h"
+#include "ui/main/sidemenu_layout.h"
 #include "ui/windows.h"
 
 #include <QKeyEvent>
 
 namespace vyx::ui {
 
+using namespace sidemenulayout;
+
 SideMenu::SideMenu() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("SideMenu"));
     setAccessibleName(QStringLiteral("Menu"));
-    SetClientSizeTw(1275, 2160);
-    menuPicture = new Picture(this, [=] { return art::SideMenu(1260, 2145); });
+    SetClientSizeTw(kClient.width, kClient.height);
+    menuPicture = new Picture(this, [] { return art::SideMenu(kPicture.width, kPicture.height, kItems); });
     menuPicture->setObjectName(QStringLiteral("menuPicture"));
     menuPicture->setAccessibleName(QStringLiteral("Calculator, Style, Internet, Options, About"));
-    PlaceTw(menuPicture, 0, 0, 1260, 2145);
+    PlaceTw(menuPicture, kPicture);
 
     styleMenu = new QMenu(QStringLiteral("Style"), this);
     for (int i : {0, 1}) {
@@ -46,30 +49,22 @@ SideMenu::SideMenu() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     connect(downloadItem, &QAction::triggered, this, [this] { onDownloadChosen(); });
 
     popupMenu = [this](QMenu* menu, int xTw, int yTw) { menu->exec(mapToGlobal(QPoint(Px(xTw), Px(yTw)))); };
-    menuPicture->onMouseDown = [this](Qt::MouseButton b, int x, int y) { onPicturePressed(b, x, y); };
-    onDeactivate = [this] { onDeactivated(); };
+    connect(menuPicture, &Picture::pressed, this, &SideMenu::onPicturePressed);
+    connect(this, &Window::deactivated, this, &SideMenu::onDeactivated);
     BuildItemKeys();
     new BorderAbove(this);
 }
 
 void SideMenu::BuildItemKeys() {
-    // The items as the picture draws them, in twips from its top; a stop acts as a click in the
-    // middle of its item. The stops take no focus from a click or an opening by the mouse, so
-    // the menu shows a focus frame only once the keyboard is used.
-    const struct {
-        const char* name;
-        int top, bottom;
-    } items[] = {{"Calculator", 0, 315},
-                 {"Style", 706, 1080},
-                 {"Internet", 1081, 1440},
-                 {"Options", 1441, 1755},
-                 {"About", 1801, 2145}};
-    for (int i = 0; i < 5; ++i) {
-        const auto& item = items[i];
-        Picture* stop = KeyStop(this, QString::fromLatin1(item.name), 0, item.top, 1260,
-                                item.bottom - item.top, Qt::NoFocus);
-        const int y = (item.top + item.bottom) / 2;
-        stop->onClick = [this, y] { onPicturePressed(Qt::LeftButton, 630, y); };
+    // A stop acts as a click in the middle of its item. The stops take no focus from a click or an
+    // opening by the mouse, so the menu shows a focus frame only once the keyboard is used.
+    for (int i = 0; i < static_cast<int>(kItems.size()); ++i) {
+        const Zone& item = kItems[static_cast<size_t>(i)].zone;
+        Picture* stop = KeyStop(this, QString::fromLatin1(item.name), kPicture.left, kPicture.top + item.from,
+                                kPicture.width, item.End() - item.from, Qt::NoFocus);
+        const int y = item.Middle();
+        connect(stop, &Picture::clicked, this,
+                [this, y] { onPicturePressed(Qt::LeftButton, kPicture.width / 2, y); });
         itemKeys.Add(i, stop);
         WatchEvents(stop, {QEvent::KeyPress}, [this](QEvent* event) { return StepItems(event); });
     }
@@ -99,20 +94,21 @@ bool SideMenu::StepItems(const QEvent* event) {
 }
 
 void SideMenu::onPicturePressed(Qt::MouseButton, int, int yTw) {
-    if (yTw >= 0 && yTw <= 315) {
+    const auto in = [yTw](Item item) { return kItems[item].zone.Contains(yTw); };
+    if (in(kCalculator)) {
         if (!StartCalculator()) emit statusToTell(QStringLiteral("No calculator program could be started."));
         hide();
-    } else if (yTw >= 706 && yTw <= 1080) {
-        popupMenu(styleMenu, 1215, 800);
-    } else if (yTw >= 1081 && yTw <= 1440) {
-        popupMenu(internetMenu, 1215, 1125);
-    } else if (yTw >= 1441 && yTw <= 1755) {
+    } else if (in(kStyle)) {
+        popupMenu(styleMenu, kStylePopup.x, kStylePopup.y);
+    } else if (in(kInternet)) {
+        popupMenu(internetMenu, kInternetPopup.x, kInternetPopup.y);
+    } else if (in(kOptions)) {
         OptionsDialog& options = GetOptionsDialog();
         options.show();
         options.raise();
         options.activateWindow();
         hide();
-    } else if (yTw > 1800) {
+    } else if (yTw >= kItems[kAbout].zone.from) { // the last item reaches down to the edge
         GetAboutWindow().ShowOverMain();
         hide();
     }
