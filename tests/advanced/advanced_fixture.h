@@ -3,7 +3,7 @@
 // clicks in the list picker, keys in the amount.
 
 #include "support/checks.h"
-#include "support/ui_fixture.h"
+#include "support/window_fixture.h"
 #include "ui/browse/unitlistpicker.h"
 #include "ui/main/mainwindow.h"
 

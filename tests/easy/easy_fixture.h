@@ -1,7 +1,7 @@
 #pragma once
 // The easy style's window tests: a database of their own and the gestures a user makes.
 
-#include "support/ui_fixture.h"
+#include "support/window_fixture.h"
 #include "ui/browse/unittreepicker.h"
 #include "ui/main/mainwindow.h"
 #include "ui/windows.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A started program whose main window is the active one, as after a user's first click.
 
-#include "support/ui_fixture.h"
+#include "support/window_fixture.h"
 #include "ui/main/mainwindow.h"
 #include "ui/windows.h"
 

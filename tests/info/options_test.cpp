@@ -4,7 +4,7 @@
 #include "platform/profile.h"
 #include "settings/settings.h"
 #include "state/state.h"
-#include "support/ui_fixture.h"
+#include "support/window_fixture.h"
 #include "ui/auxiliary/optionsdialog.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/sidemenu.h"

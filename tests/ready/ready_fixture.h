@@ -2,7 +2,7 @@
 // The program started on the sample database with its main window active, for the keyboard and
 // accessibility tests.
 
-#include "support/ui_fixture.h"
+#include "support/window_fixture.h"
 #include "ui/main/mainwindow.h"
 #include "ui/windows.h"
 

@@ -4,7 +4,7 @@
 #include "database/database.h"
 #include "database/information.h"
 #include "state/state.h"
-#include "support/ui_fixture.h"
+#include "support/window_fixture.h"
 #include "ui/browse/encyclopedia.h"
 #include "ui/browse/unitlistpicker.h"
 #include "ui/browse/unittreepicker.h"

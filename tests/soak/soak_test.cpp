@@ -7,7 +7,7 @@
 #include "engine/convert.h"
 #include "settings/settings.h"
 #include "state/state.h"
-#include "support/ui_fixture.h"
+#include "support/window_fixture.h"
 #include "ui/auxiliary/aboutwindow.h"
 #include "ui/auxiliary/downloadwindow.h"
 #include "ui/auxiliary/optionsdialog.h"

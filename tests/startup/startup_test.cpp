@@ -3,7 +3,7 @@
 #include "settings/settings.h"
 #include "startup/startup.h"
 #include "state/state.h"
-#include "support/ui_fixture.h"
+#include "support/window_fixture.h"
 #include "ui/auxiliary/aboutwindow.h"
 #include "ui/auxiliary/optionsdialog.h"
 #include "ui/auxiliary/welcomewindow.h"

@@ -1,4 +1,4 @@
-#include "support/ui_fixture.h"
+#include "support/window_fixture.h"
 
 #include "database/database.h"
 #include "platform/errors.h"
