@@ -27,7 +27,7 @@ QByteArray Shipped(const char* name) {
     return file.readAll();
 }
 
-class ShippedWindows : public UiTest {
+class ShippedWindows : public WindowTest {
 protected:
     void SetUp() override {
         folder.Write(QStringLiteral("file1.dat"), Shipped("file1.dat"));

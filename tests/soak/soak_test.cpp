@@ -57,7 +57,7 @@ private:
     std::mt19937& random_;
 };
 
-class SoakTest : public UiTest {
+class SoakTest : public WindowTest {
 protected:
     void Start() {
         QFile units(QStringLiteral(VYX_DATA_DIR "/file1.dat"));

@@ -23,7 +23,7 @@ namespace {
 
 using namespace vyx::ui;
 
-class StartupTest : public UiTest {};
+class StartupTest : public WindowTest {};
 
 TEST_F(StartupTest, NoSettingsFileStartsWithTheDefaults) {
     WriteSampleDatabase();
@@ -228,7 +228,7 @@ TEST_F(StartupTest, FirstStartShowsTheWelcomeBeforeTheDatabaseLoads) {
     // A later start greets no more.
     DestroyWindows();
     ResetState();
-    Main();
+    vyx::Main();
     EXPECT_FALSE(WelcomeWindowExists());
 }
 
@@ -329,7 +329,7 @@ TEST_F(StartupTest, ProgramInTheRootFolder) {
     ResetState();
     boxes.Clear();
     SetProgramFolderForTesting(QDir::rootPath());
-    Main();
+    vyx::Main();
     EXPECT_EQ(State().settings.appFolder, QDir::toNativeSeparators(QDir::rootPath()));
     EXPECT_EQ(State().settings.path, State().settings.appFolder + QStringLiteral("Qorb4.ini"));
     EXPECT_EQ(AppPath(QStringLiteral("high\\title.vyx")), State().settings.appFolder +

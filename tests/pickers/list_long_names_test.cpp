@@ -2,7 +2,7 @@
 // full in its tool tip and shows no horizontal scroll bar; a label draws a caption too wide for it
 // shortened, while its caption stays whole for the program.
 
-#include "advanced/advanced_fixture.h"
+#include "support/window_fixture.h"
 
 #include <QFontMetrics>
 #include <QListWidget>
@@ -17,21 +17,22 @@ const QString kYard = QStringLiteral("yard (US survey)");
 const QString kLongest =
     QStringLiteral("calorie (international table) per second square centimetre degree celsius");
 
-class LongNamesTest : public AdvancedTest {
+class ListLongNamesTest : public WindowTest {
 protected:
     void SetUp() override {
-        Start(',', CrLfLines({"Mixed|0|3||-"}),
-              CrLfLines({"Long names", "metre|m||1|MS-1-", "yard (US survey)||Survey yard.|0,9144018|U----",
-                         "calorie (international table) per second square centimetre degree "
-                         "celsius||A unit of heat transfer.|41868|O-E--",
-                         "foot|ft||0,3048|O-E--"}));
+        StartAdvanced(
+            ',', CrLfLines({"Mixed|0|3||-"}),
+            CrLfLines({"Long names", "metre|m||1|MS-1-", "yard (US survey)||Survey yard.|0,9144018|U----",
+                       "calorie (international table) per second square centimetre degree "
+                       "celsius||A unit of heat transfer.|41868|O-E--",
+                       "foot|ft||0,3048|O-E--"}));
     }
 };
 
-TEST_F(LongNamesTest, ListRowsAreWholeAndNameTheirUnitsInTheirToolTips) {
+TEST_F(ListLongNamesTest, ListRowsAreWholeAndNameTheirUnitsInTheirToolTips) {
     Click(0);
-    ASSERT_TRUE(picker->isVisible());
-    QListWidget& list = *picker->unitList;
+    ASSERT_TRUE(ListPicker().isVisible());
+    QListWidget& list = *ListPicker().unitList;
     QStringList tips;
     for (int i = 0; i < list.count(); ++i) {
         tips << list.item(i)->toolTip();
@@ -44,7 +45,7 @@ TEST_F(LongNamesTest, ListRowsAreWholeAndNameTheirUnitsInTheirToolTips) {
 
 // A caption that fits is drawn as it is; one too wide ends in "…" within the label. The caption
 // itself, copied to the counterpart and compared with "unused", stays whole, as does the tip.
-TEST_F(LongNamesTest, ALabelShortensWhatItDrawsButNotItsCaption) {
+TEST_F(ListLongNamesTest, ALabelShortensWhatItDrawsButNotItsCaption) {
     const struct {
         int place;
         QString unit;

@@ -26,7 +26,7 @@ const QString kSavedMessage =
     QStringLiteral("If you have made any changes, they will be used in the next conversion. If you have "
                    "changed the startup-value, it will be used next time you start Unit Converter.");
 
-class OptionsTest : public UiTest {
+class OptionsTest : public WindowTest {
 protected:
     ~OptionsTest() override { SetWriteFaultForTesting(nullptr); }
 
@@ -347,7 +347,7 @@ constexpr QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ExeOwner | QF
                                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
 constexpr QFile::Permissions kWritable = kReadOnly | QFile::WriteOwner;
 
-class SettingsHomeTest : public UiTest {
+class SettingsHomeTest : public WindowTest {
 protected:
     ~SettingsHomeTest() override {
         SetWriteFaultForTesting(nullptr);

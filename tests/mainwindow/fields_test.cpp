@@ -1,7 +1,7 @@
 // The easy-style fields under the keyboard and the mouse: key filtering, completion, the tags'
 // change rule, selection on focus, hints, and keys that belong to another window.
 
-#include "easy_fixture.h"
+#include "support/window_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,7 +13,7 @@ namespace {
 
 using namespace vyx::ui;
 
-class FieldsTest : public EasyTest {};
+class FieldsTest : public WindowTest {};
 
 TEST_F(FieldsTest, TheAmountTakesTheSystemsSeparatorOnce) {
     const struct {
@@ -37,7 +37,7 @@ TEST_F(FieldsTest, TheAmountTakesTheSystemsSeparatorOnce) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.separator << " " << c.keys);
-        Restart(c.separator);
+        RestartEasy(c.separator);
         Type(From(), QString::fromLatin1(c.keys));
         EXPECT_EQ(From().text(), QString::fromLatin1(c.shown));
     }
@@ -47,7 +47,7 @@ TEST_F(FieldsTest, TheAmountTakesTheSystemsSeparatorOnce) {
 TEST_F(FieldsTest, ASumOfDecimalsEvaluatesUnderBothSeparators) {
     for (const char separator : {',', '.'}) {
         SCOPED_TRACE(separator);
-        Restart(separator);
+        RestartEasy(separator);
         Unit(1).setText(QStringLiteral("metre"));
         Unit(2).setText(QStringLiteral("metre"));
         Type(From(), QStringLiteral("2,5+0,5"));
@@ -58,7 +58,7 @@ TEST_F(FieldsTest, ASumOfDecimalsEvaluatesUnderBothSeparators) {
 }
 
 TEST_F(FieldsTest, APointAmountConvertsWhileTypedAndTheSecondPointWaitsForEnter) {
-    Start('.');
+    StartEasy('.');
     Unit(1).setText(QStringLiteral("kilometre"));
     Unit(2).setText(QStringLiteral("metre"));
     Type(From(), QStringLiteral("1.25"));
@@ -70,7 +70,7 @@ TEST_F(FieldsTest, APointAmountConvertsWhileTypedAndTheSecondPointWaitsForEnter)
 }
 
 TEST_F(FieldsTest, EnterNeitherBreaksNorReachesTheBoxes) {
-    Start();
+    StartEasy();
     Type(From(), QStringLiteral("12"));
     Key(From(), Qt::Key_Return);
     Type(Unit(1), QStringLiteral("in"));
@@ -80,7 +80,7 @@ TEST_F(FieldsTest, EnterNeitherBreaksNorReachesTheBoxes) {
 }
 
 TEST_F(FieldsTest, UnitFieldsLowerLatin1Capitals) {
-    Start();
+    StartEasy();
     const struct {
         Qt::Key key;
         const char16_t* typed;
@@ -106,7 +106,7 @@ TEST_F(FieldsTest, UnitFieldsLowerLatin1Capitals) {
 }
 
 TEST_F(FieldsTest, CompletionFromTheThirdCharacter) {
-    Start();
+    StartEasy();
     Type(Unit(1), QStringLiteral("me"));
     EXPECT_EQ(Unit(1).text(), QStringLiteral("me"));
     Type(Unit(1), QStringLiteral("t"));
@@ -129,7 +129,7 @@ TEST_F(FieldsTest, CompletionFromTheThirdCharacter) {
 }
 
 TEST_F(FieldsTest, BackspaceKeepsTheShorterNameDeleteCompletesAgain) {
-    Start();
+    StartEasy();
     Type(Unit(1), QStringLiteral("mil"));
     ASSERT_EQ(Unit(1).text(), QStringLiteral("mile"));
     Key(Unit(1), Qt::Key_Backspace);
@@ -142,7 +142,7 @@ TEST_F(FieldsTest, BackspaceKeepsTheShorterNameDeleteCompletesAgain) {
 }
 
 TEST_F(FieldsTest, EnterInAUnitFieldIsTheOnlyKeyThatConverts) {
-    Start();
+    StartEasy();
     Type(From(), QStringLiteral("12"));
     Type(Unit(1), QStringLiteral("metre"));
     Type(Unit(2), QStringLiteral("inch"));
@@ -164,7 +164,7 @@ TEST_F(FieldsTest, EnterInAUnitFieldIsTheOnlyKeyThatConverts) {
 }
 
 TEST_F(FieldsTest, TheMarkMakesAChangeConvertOnce) {
-    Start();
+    StartEasy();
     From().setText(QStringLiteral("1"));
     Unit(2).setText(QStringLiteral("metre"));
     Main().onUnitPicked(1, QStringLiteral("kilometre"));
@@ -173,7 +173,7 @@ TEST_F(FieldsTest, TheMarkMakesAChangeConvertOnce) {
 }
 
 TEST_F(FieldsTest, AUnitFieldSelectsAllWhenFocused) {
-    Start();
+    StartEasy();
     Unit(1).setText(QStringLiteral("kilometre"));
     Unit(2).setText(QStringLiteral("metre"));
     From().setFocus();
@@ -187,7 +187,7 @@ TEST_F(FieldsTest, AUnitFieldSelectsAllWhenFocused) {
 }
 
 TEST_F(FieldsTest, UnitFieldsHintTheirTooltips) {
-    Start();
+    StartEasy();
     for (int n : {1, 2}) {
         QTest::mouseMove(&Unit(n), QPoint(10, 5));
         Pump();
@@ -197,7 +197,7 @@ TEST_F(FieldsTest, UnitFieldsHintTheirTooltips) {
 }
 
 TEST_F(FieldsTest, TheResultRefusesTypingButCopies) {
-    Start();
+    StartEasy();
     Main().resultField->setText(QStringLiteral("472,44"));
     Main().resultField->setFocus();
     QTest::keyClicks(Main().resultField, QStringLiteral("9x"));
@@ -225,7 +225,7 @@ TEST_F(FieldsTest, TheResultRefusesTypingButCopies) {
 // The release of a key whose press closed a box lands in the field that has the focus again; it
 // must not count there, or Enter on the Error solver would ask again without end.
 TEST_F(FieldsTest, AReleaseCountsOnlyAfterAPressInTheSameField) {
-    Start();
+    StartEasy();
     Unit(1).setText(QStringLiteral("metre"));
     Unit(2).setText(QStringLiteral("inch"));
     Type(From(), QStringLiteral("12a"));
@@ -243,9 +243,9 @@ TEST_F(FieldsTest, AReleaseCountsOnlyAfterAPressInTheSameField) {
     Unit(2).clear();
     OpenPicker(4);
     ClickNode(QStringLiteral("Other"));
-    Picker().tree->setCurrentItem(Node(QStringLiteral("inch")));
-    QTest::keyPress(Picker().tree, Qt::Key_Return);
-    EXPECT_FALSE(Picker().isVisible());
+    TreePicker().tree->setCurrentItem(Node(QStringLiteral("inch")));
+    QTest::keyPress(TreePicker().tree, Qt::Key_Return);
+    EXPECT_FALSE(TreePicker().isVisible());
     EXPECT_EQ(Unit(2).text(), QStringLiteral("inch"));
     ASSERT_EQ(ResultText(), QStringLiteral("472,44"));
     From().setText(QStringLiteral("13"));

@@ -1,9 +1,9 @@
 // The status line: the start-up report, the hints and the bottom bar.
 
 #include "database/database.h"
-#include "info/info_fixture.h"
 #include "settings/settings.h"
 #include "state/state.h"
+#include "support/window_fixture.h"
 #include "ui/auxiliary/aboutwindow.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/sidemenu.h"
@@ -24,7 +24,7 @@ const QString kAboutHint = QStringLiteral("About Vyx Unit Converter 4");
 const QString kHelpHint = QStringLiteral("The magic book with the answers to your questions");
 const QString kMenuHint = QStringLiteral("Click to open the menu");
 
-class StatusTest : public InfoTest {
+class StatusTest : public WindowTest {
 protected:
     void SetUp() override { StartActive(); }
     static QString Status() { return GetMainWindow().statusLine->text(); }

@@ -2,9 +2,9 @@
 // ways of closing.
 
 #include "database/database.h"
-#include "easy_fixture.h"
 #include "state/state.h"
 #include "support/onscreen_boxes.h"
+#include "support/window_fixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -16,7 +16,7 @@ namespace {
 
 using namespace vyx::ui;
 
-class PickerTest : public EasyTest {
+class TreePickerTest : public WindowTest {
 protected:
     void ConvertTwelveMetresIntoInches() {
         Type(From(), QStringLiteral("12"));
@@ -27,13 +27,13 @@ protected:
     }
 };
 
-TEST_F(PickerTest, TreeGroupsUnitsInTableOrderUnderGroupsInOrderOfFirstOccurrence) {
-    Start();
+TEST_F(TreePickerTest, TreeGroupsUnitsInTableOrderUnderGroupsInOrderOfFirstOccurrence) {
+    StartEasy();
     EXPECT_EQ(Groups(), QStringList({"Metric", "Other", "Foreign"}));
     EXPECT_EQ(Children("Metric"), QStringList({"metre", "kilometre"}));
     EXPECT_EQ(Children("Other"), QStringList({"mile", "mil", "Metric", "league", "league", "inch"}));
     EXPECT_EQ(Children("Foreign"), QStringList({"meter"}));
-    QTreeWidget& tree = *Picker().tree;
+    QTreeWidget& tree = *TreePicker().tree;
     for (int i = 0; i < tree.topLevelItemCount(); ++i) {
         EXPECT_FALSE(tree.topLevelItem(i)->isExpanded());
         EXPECT_EQ(UnitTreePicker::PictureOf(tree.topLevelItem(i)), 1);
@@ -45,12 +45,12 @@ TEST_F(PickerTest, TreeGroupsUnitsInTableOrderUnderGroupsInOrderOfFirstOccurrenc
     ChooseCategory(kMass);
     EXPECT_EQ(Groups(), QStringList({"Metric", "Other"}));
     // Units all metric: one group.
-    Picker().BuildTree(0, 1);
+    TreePicker().BuildTree(0, 1);
     EXPECT_EQ(Groups(), QStringList({"Metric"}));
 }
 
-TEST_F(PickerTest, PicturesFollowTheFlags) {
-    Start();
+TEST_F(TreePickerTest, PicturesFollowTheFlags) {
+    StartEasy();
     const struct {
         const char* flags;
         int picture;
@@ -60,30 +60,30 @@ TEST_F(PickerTest, PicturesFollowTheFlags) {
         SCOPED_TRACE(c.flags);
         State().database.units[20] =
             UnitRecord{QStringLiteral("probe"), {}, {}, 1, QString::fromLatin1(c.flags)};
-        Picker().BuildTree(20, 20);
+        TreePicker().BuildTree(20, 20);
         ASSERT_TRUE(Node(QStringLiteral("probe")));
         EXPECT_EQ(UnitTreePicker::PictureOf(Node(QStringLiteral("probe"))), c.picture);
     }
 }
 
-TEST_F(PickerTest, UnusableRangesGiveAnEmptyTree) {
-    Start();
+TEST_F(TreePickerTest, UnusableRangesGiveAnEmptyTree) {
+    StartEasy();
     for (int category : {kInverted, kBeyond}) {
         ChooseCategory(category);
-        EXPECT_EQ(Picker().tree->topLevelItemCount(), 0);
+        EXPECT_EQ(TreePicker().tree->topLevelItemCount(), 0);
     }
     const struct {
         int first, last;
     } ranges[] = {{-1, 3}, {0, 1501}, {1501, 1600}, {-5, -1}, {32767, -32768}, {1500, 1500}};
     for (const auto& r : ranges) {
         SCOPED_TRACE(testing::Message() << r.first << ".." << r.last);
-        Picker().BuildTree(r.first, r.last);
-        EXPECT_EQ(Picker().tree->topLevelItemCount(), r.first == 1500 ? 1 : 0);
+        TreePicker().BuildTree(r.first, r.last);
+        EXPECT_EQ(TreePicker().tree->topLevelItemCount(), r.first == 1500 ? 1 : 0);
     }
 }
 
-TEST_F(PickerTest, CategoryChangeEmptiesTheFieldsAndRebuildsTheTree) {
-    Start();
+TEST_F(TreePickerTest, CategoryChangeEmptiesTheFieldsAndRebuildsTheTree) {
+    StartEasy();
     ConvertTwelveMetresIntoInches();
     ChooseCategory(kMass);
     EXPECT_EQ(Main().categoryBox->currentText(), QStringLiteral("Mass"));
@@ -99,8 +99,8 @@ TEST_F(PickerTest, CategoryChangeEmptiesTheFieldsAndRebuildsTheTree) {
 
 // Only a change of the selection is a new category: choosing the category already shown from the
 // box's list keeps the conversion on the screen.
-TEST_F(PickerTest, ChoosingTheCategoryShownChangesNothing) {
-    Start();
+TEST_F(TreePickerTest, ChoosingTheCategoryShownChangesNothing) {
+    StartEasy();
     ConvertTwelveMetresIntoInches();
     ComboBox& box = *Main().categoryBox;
     const auto chooseFromList = [&box](int index) {
@@ -122,8 +122,8 @@ TEST_F(PickerTest, ChoosingTheCategoryShownChangesNothing) {
     EXPECT_EQ(ResultText(), QStringLiteral("0"));
 }
 
-TEST_F(PickerTest, DownArrowsOpenThePickerAtTheirOffsetsAndGreyThemselves) {
-    Start();
+TEST_F(TreePickerTest, DownArrowsOpenThePickerAtTheirOffsetsAndGreyThemselves) {
+    StartEasy();
     Main().MoveTw(1500, 1200);
     const struct {
         int button;
@@ -133,18 +133,18 @@ TEST_F(PickerTest, DownArrowsOpenThePickerAtTheirOffsetsAndGreyThemselves) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         OpenPicker(c.button);
-        EXPECT_TRUE(Picker().isVisible());
-        EXPECT_EQ(Tag(Picker().helpLine), QString::fromLatin1(c.target));
-        EXPECT_EQ(Picker().helpLine->text(),
+        EXPECT_TRUE(TreePicker().isVisible());
+        EXPECT_EQ(Tag(TreePicker().helpLine), QString::fromLatin1(c.target));
+        EXPECT_EQ(TreePicker().helpLine->text(),
                   QStringLiteral("Select the unit you want to convert %1.").arg(QLatin1String(c.target)));
-        EXPECT_EQ(Picker().LeftTw(), Main().LeftTw() + 3300);
-        EXPECT_EQ(Picker().TopTw(), Main().TopTw() + c.top);
+        EXPECT_EQ(TreePicker().LeftTw(), Main().LeftTw() + 3300);
+        EXPECT_EQ(TreePicker().TopTw(), Main().TopTw() + c.top);
         EXPECT_FALSE(Main().treeButtons(c.button).isEnabled());
         EXPECT_TRUE(Main().treeButtons(7 - c.button).isEnabled());
         // A click on the main window takes the activation away: the picker hides and both
         // buttons come back.
         Activate(Main());
-        EXPECT_FALSE(Picker().isVisible());
+        EXPECT_FALSE(TreePicker().isVisible());
         EXPECT_TRUE(Main().treeButtons(3).isEnabled());
         EXPECT_TRUE(Main().treeButtons(4).isEnabled());
     }
@@ -152,30 +152,30 @@ TEST_F(PickerTest, DownArrowsOpenThePickerAtTheirOffsetsAndGreyThemselves) {
 
 // Where the window system reports no deactivation after the picker hides itself, every way of
 // closing still gives both buttons back.
-TEST_F(PickerTest, EveryWayOfClosingEnablesBothButtonsWithoutAWordFromTheWindowSystem) {
-    Start();
+TEST_F(TreePickerTest, EveryWayOfClosingEnablesBothButtonsWithoutAWordFromTheWindowSystem) {
+    StartEasy();
     const std::function<void()> closings[] = {
         [this] {
-            Picker().tree->setCurrentItem(Node(QStringLiteral("metre")));
-            QTest::keyClick(Picker().tree, Qt::Key_Return);
+            TreePicker().tree->setCurrentItem(Node(QStringLiteral("metre")));
+            QTest::keyClick(TreePicker().tree, Qt::Key_Return);
         },
         [this] { DoubleClickNode(QStringLiteral("metre")); },
-        [this] { QTest::keyClick(Picker().tree, Qt::Key_Escape); },
-        [this] { QTest::mouseClick(&Picker().pictureButtons(2), Qt::LeftButton); },
+        [this] { QTest::keyClick(TreePicker().tree, Qt::Key_Escape); },
+        [this] { QTest::mouseClick(&TreePicker().pictureButtons(2), Qt::LeftButton); },
     };
     for (int way = 0; way < 4; ++way) {
         for (const int button : {3, 4}) {
             SCOPED_TRACE(testing::Message() << "way " << way << ", button " << button);
             OpenPicker(button);
-            ASSERT_TRUE(Picker().isVisible());
+            ASSERT_TRUE(TreePicker().isVisible());
             ASSERT_FALSE(Main().treeButtons(button).isEnabled());
             // From here on the window system says nothing of the picker's activation.
             QObject* silence =
-                WatchEvents(&Picker(), {QEvent::ActivationChange}, [](QEvent*) { return true; });
+                WatchEvents(&TreePicker(), {QEvent::ActivationChange}, [](QEvent*) { return true; });
             closings[way]();
             Pump();
             delete silence;
-            EXPECT_FALSE(Picker().isVisible());
+            EXPECT_FALSE(TreePicker().isVisible());
             EXPECT_TRUE(Main().treeButtons(3).isEnabled());
             EXPECT_TRUE(Main().treeButtons(4).isEnabled());
             Activate(Main());
@@ -183,25 +183,25 @@ TEST_F(PickerTest, EveryWayOfClosingEnablesBothButtonsWithoutAWordFromTheWindowS
     }
 }
 
-TEST_F(PickerTest, SingleClickFillsAndStaysOpenDoubleClickFillsAndCloses) {
-    Start();
+TEST_F(TreePickerTest, SingleClickFillsAndStaysOpenDoubleClickFillsAndCloses) {
+    StartEasy();
     Type(From(), QStringLiteral("12"));
     OpenPicker(3);
     ClickNode(QStringLiteral("Metric"));
     ClickNode(QStringLiteral("metre"));
     EXPECT_EQ(Unit(1).text(), QStringLiteral("metre"));
-    EXPECT_TRUE(Picker().isVisible());
+    EXPECT_TRUE(TreePicker().isVisible());
     EXPECT_EQ(ResultText(), QStringLiteral("0")) << "the other field is still empty";
     Activate(Main());
 
     OpenPicker(4);
-    EXPECT_EQ(Picker().helpLine->text(), QStringLiteral("Select the unit you want to convert to."));
+    EXPECT_EQ(TreePicker().helpLine->text(), QStringLiteral("Select the unit you want to convert to."));
     ClickNode(QStringLiteral("Other"));
     DoubleClickNode(QStringLiteral("inch"));
     Pump();
     EXPECT_EQ(Unit(2).text(), QStringLiteral("inch"));
     EXPECT_EQ(Unit(1).text(), QStringLiteral("metre"));
-    EXPECT_FALSE(Picker().isVisible());
+    EXPECT_FALSE(TreePicker().isVisible());
     EXPECT_TRUE(Main().treeButtons(4).isEnabled());
     EXPECT_EQ(ResultText(), QStringLiteral("472,44")) << "a pick converts at once";
     EXPECT_EQ(Main().FieldUnit(2), ui::kPickedUnit) << "the double click wrote the same name again";
@@ -209,8 +209,8 @@ TEST_F(PickerTest, SingleClickFillsAndStaysOpenDoubleClickFillsAndCloses) {
 
 // A pick whose conversion fails is answered in message boxes, which take the activation as real
 // boxes do; they are not another window of the program, so the picker is still open afterwards.
-TEST_F(PickerTest, ThePickersConversionBoxesLeaveItOpen) {
-    Start();
+TEST_F(TreePickerTest, ThePickersConversionBoxesLeaveItOpen) {
+    StartEasy();
     Type(Unit(2), QStringLiteral("kil"));
     ASSERT_EQ(Unit(2).text(), QStringLiteral("kilometre"));
     Type(From(), QStringLiteral("12a"));
@@ -224,21 +224,21 @@ TEST_F(PickerTest, ThePickersConversionBoxesLeaveItOpen) {
         Pump();
         EXPECT_EQ(onScreen.wasActive, (QList<bool>{true, true}));
         // The second box comes before the activation is back: it stands where the first did.
-        EXPECT_EQ(onScreen.parents, (QList<QWidget*>{&Picker(), &Picker()}));
+        EXPECT_EQ(onScreen.parents, (QList<QWidget*>{&TreePicker(), &TreePicker()}));
     }
     EXPECT_EQ(boxes.Texts().value(0), QStringLiteral("Type mismatch 13"));
-    EXPECT_TRUE(Picker().isVisible());
+    EXPECT_TRUE(TreePicker().isVisible());
     EXPECT_FALSE(Main().treeButtons(3).isEnabled()) << "greyed until the picker is left";
     From().setText(QStringLiteral("2000"));
     DoubleClickNode(QStringLiteral("kilometre"));
     Pump();
-    EXPECT_FALSE(Picker().isVisible());
+    EXPECT_FALSE(TreePicker().isVisible());
     EXPECT_EQ(ResultText(), QStringLiteral("2000"));
     EXPECT_TRUE(Main().treeButtons(3).isEnabled());
 }
 
-TEST_F(PickerTest, GroupNodesToggleAndAreNeverPicked) {
-    Start();
+TEST_F(TreePickerTest, GroupNodesToggleAndAreNeverPicked) {
+    StartEasy();
     OpenPicker(4);
     QTreeWidgetItem* other = Node(QStringLiteral("Other"));
     ClickNode(QStringLiteral("Other"));
@@ -251,57 +251,57 @@ TEST_F(PickerTest, GroupNodesToggleAndAreNeverPicked) {
     // A unit named like a group is taken for one: it toggles (it has no children) and fills nothing.
     QTreeWidgetItem* unitNamedMetric = other->child(2);
     ASSERT_EQ(unitNamedMetric->text(0), QStringLiteral("Metric"));
-    QTreeWidget& tree = *Picker().tree;
+    QTreeWidget& tree = *TreePicker().tree;
     const QPoint at = tree.visualItemRect(unitNamedMetric).center();
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(Unit(2).text(), QString());
-    EXPECT_TRUE(Picker().isVisible());
+    EXPECT_TRUE(TreePicker().isVisible());
 
     for (const char* group : {"Metric", "Other", "Foreign"}) {
         SCOPED_TRACE(group);
         DoubleClickNode(QString::fromLatin1(group));
         EXPECT_EQ(Unit(1).text(), QString());
         EXPECT_EQ(Unit(2).text(), QString());
-        EXPECT_TRUE(Picker().isVisible());
+        EXPECT_TRUE(TreePicker().isVisible());
     }
 }
 
-TEST_F(PickerTest, NothingSelectedOrNoTargetPicksNothing) {
-    Start();
+TEST_F(TreePickerTest, NothingSelectedOrNoTargetPicksNothing) {
+    StartEasy();
     OpenPicker(3);
-    Picker().onTreeClicked();
-    Picker().onTreeDoubleClicked();
-    EXPECT_TRUE(Picker().isVisible()) << "no node selected: the double click does nothing";
+    TreePicker().onTreeClicked();
+    TreePicker().onTreeDoubleClicked();
+    EXPECT_TRUE(TreePicker().isVisible()) << "no node selected: the double click does nothing";
 
-    SetTag(Picker().helpLine, QStringLiteral("From"));
+    SetTag(TreePicker().helpLine, QStringLiteral("From"));
     ClickNode(QStringLiteral("Metric"));
     ClickNode(QStringLiteral("metre"));
     EXPECT_EQ(Unit(1).text(), QString());
-    EXPECT_TRUE(Picker().isVisible());
+    EXPECT_TRUE(TreePicker().isVisible());
     DoubleClickNode(QStringLiteral("metre"));
     EXPECT_EQ(Unit(1).text(), QString());
-    EXPECT_FALSE(Picker().isVisible()) << "a double click on a unit closes even without a target";
+    EXPECT_FALSE(TreePicker().isVisible()) << "a double click on a unit closes even without a target";
 }
 
-TEST_F(PickerTest, CloseButtonAndEscapeCloseAndReenableTheButtons) {
-    Start();
+TEST_F(TreePickerTest, CloseButtonAndEscapeCloseAndReenableTheButtons) {
+    StartEasy();
     OpenPicker(3);
-    QTest::mouseClick(&Picker().pictureButtons(2), Qt::LeftButton);
+    QTest::mouseClick(&TreePicker().pictureButtons(2), Qt::LeftButton);
     Pump();
-    EXPECT_FALSE(Picker().isVisible());
+    EXPECT_FALSE(TreePicker().isVisible());
     EXPECT_TRUE(Main().treeButtons(3).isEnabled());
 
     OpenPicker(4);
-    Picker().tree->setFocus();
-    QTest::keyClick(Picker().tree, Qt::Key_Escape);
+    TreePicker().tree->setFocus();
+    QTest::keyClick(TreePicker().tree, Qt::Key_Escape);
     Pump();
-    EXPECT_FALSE(Picker().isVisible());
+    EXPECT_FALSE(TreePicker().isVisible());
     EXPECT_TRUE(Main().treeButtons(4).isEnabled());
 }
 
-TEST_F(PickerTest, PickingTheNameAlreadyShownKeepsTheMarkForTheNextConversion) {
-    Start();
+TEST_F(TreePickerTest, PickingTheNameAlreadyShownKeepsTheMarkForTheNextConversion) {
+    StartEasy();
     Type(From(), QStringLiteral("1"));
     Unit(1).setText(QStringLiteral("kilometre"));
     OpenPicker(4);
@@ -315,15 +315,15 @@ TEST_F(PickerTest, PickingTheNameAlreadyShownKeepsTheMarkForTheNextConversion) {
     EXPECT_EQ(Main().FieldUnit(2), 0);
 }
 
-TEST_F(PickerTest, InfoButtonShowsTheMainWindowsInfoPicture) {
-    Start();
-    EXPECT_EQ(Picker().pictureButtons(0).GetPicture().cacheKey(),
+TEST_F(TreePickerTest, InfoButtonShowsTheMainWindowsInfoPicture) {
+    StartEasy();
+    EXPECT_EQ(TreePicker().pictureButtons(0).GetPicture().cacheKey(),
               Main().categoryInfoButton->GetPicture().cacheKey());
-    EXPECT_EQ(Picker().pictureButtons(0).toolTip(),
+    EXPECT_EQ(TreePicker().pictureButtons(0).toolTip(),
               QStringLiteral("You can get info about the unit if this button is visible"));
-    EXPECT_EQ(Picker().tree->toolTip(), QStringLiteral("Double-click on a unit to select it."));
-    EXPECT_EQ(Picker().pictureButtons(2).toolTip(), QStringLiteral("Click here to close this window"));
-    EXPECT_EQ(Picker().frameGeometry().size(), QSize(214, 185));
+    EXPECT_EQ(TreePicker().tree->toolTip(), QStringLiteral("Double-click on a unit to select it."));
+    EXPECT_EQ(TreePicker().pictureButtons(2).toolTip(), QStringLiteral("Click here to close this window"));
+    EXPECT_EQ(TreePicker().frameGeometry().size(), QSize(214, 185));
 }
 
 } // namespace

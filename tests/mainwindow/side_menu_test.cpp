@@ -1,6 +1,6 @@
 // The side menu, its popup menus and the small windows it opens.
 
-#include "info/info_fixture.h"
+#include "support/window_fixture.h"
 #include "ui/auxiliary/aboutwindow.h"
 #include "ui/auxiliary/downloadwindow.h"
 #include "ui/auxiliary/links.h"
@@ -20,7 +20,7 @@ namespace {
 
 using namespace vyx::ui;
 
-class MenuTest : public InfoTest {
+class SideMenuTest : public WindowTest {
 protected:
     struct Popup {
         QMenu* menu;
@@ -49,7 +49,7 @@ protected:
     std::function<void(QMenu*)> choose;
 };
 
-TEST_F(MenuTest, ZonesAndGaps) {
+TEST_F(SideMenuTest, ZonesAndGaps) {
     enum Outcome { Calculator, StylePopup, InternetPopup, Options, About, Nothing };
     const struct {
         int y;
@@ -87,7 +87,7 @@ TEST_F(MenuTest, ZonesAndGaps) {
 }
 
 // The items as the picture draws them and the hit test finds them, with a keyboard stop over each.
-TEST_F(MenuTest, AKeyboardStopStandsOverEachItem) {
+TEST_F(SideMenuTest, AKeyboardStopStandsOverEachItem) {
     SideMenu& menu = OpenSideMenu();
     const struct {
         const char* name;
@@ -112,7 +112,7 @@ TEST_F(MenuTest, AKeyboardStopStandsOverEachItem) {
     }
 }
 
-TEST_F(MenuTest, RealClicksReachTheZones) {
+TEST_F(SideMenuTest, RealClicksReachTheZones) {
     SideMenu& menu = OpenSideMenu();
     // Pixel rows 21 (315 twips) and 22 (330 twips) lie on either side of the calculator's end.
     QTest::mouseClick(menu.menuPicture, Qt::LeftButton, {}, QPoint(10, 22));
@@ -131,7 +131,7 @@ TEST_F(MenuTest, RealClicksReachTheZones) {
 
 // A fixed one-pixel frame sets the menu off from the main window below it, round the picture
 // that reaches its edges; the size and the zones stay.
-TEST_F(MenuTest, FramedByABorderOfItsOwnSize) {
+TEST_F(SideMenuTest, FramedByABorderOfItsOwnSize) {
     SideMenu& menu = OpenSideMenu();
     EXPECT_EQ(menu.frameGeometry().size(), QSize(Px(1275), Px(2160)));
     EXPECT_EQ(menu.menuPicture->geometry(), TwRect(0, 0, 1260, 2145));
@@ -148,7 +148,7 @@ TEST_F(MenuTest, FramedByABorderOfItsOwnSize) {
 
 // The Style and Internet pop-ups as real menus with their own event loop: the keyboard chooses in
 // one, Escape leaves the other without a choice.
-class RealPopupTest : public InfoTest {
+class RealPopupTest : public WindowTest {
 protected:
     void SetUp() override { StartActive(); }
     // Opens a pop-up of the side menu at y twips and, once it is up, notes where it is and presses
@@ -194,7 +194,7 @@ TEST_F(RealPopupTest, StyleAndInternetPopUpAsRealMenus) {
     EXPECT_FALSE(menu.isVisible());
 }
 
-TEST_F(MenuTest, OptionsOpensWithoutBeingModal) {
+TEST_F(SideMenuTest, OptionsOpensWithoutBeingModal) {
     SideMenu& menu = OpenSideMenu();
     menu.onPicturePressed(Qt::LeftButton, 0, 1500);
     Pump();
@@ -205,7 +205,7 @@ TEST_F(MenuTest, OptionsOpensWithoutBeingModal) {
     EXPECT_EQ(options.decimalsField->text(), QStringLiteral("2")) << "nothing is refreshed on opening";
 }
 
-TEST_F(MenuTest, StyleItems) {
+TEST_F(SideMenuTest, StyleItems) {
     MainWindow& main = GetMainWindow();
     SideMenu& menu = OpenSideMenu();
     // The active style: nothing changes and the side menu stays up.
@@ -245,7 +245,7 @@ TEST_F(MenuTest, StyleItems) {
     EXPECT_TRUE(menu.styleItems(0).isChecked());
 }
 
-TEST_F(MenuTest, InternetItems) {
+TEST_F(SideMenuTest, InternetItems) {
     SideMenu& menu = OpenSideMenu();
     const struct {
         QAction* item;
@@ -277,7 +277,7 @@ TEST_F(MenuTest, InternetItems) {
     EXPECT_TRUE(desktop.links.isEmpty());
 }
 
-TEST_F(MenuTest, CalculatorIsTriedByNameUntilOneStarts) {
+TEST_F(SideMenuTest, CalculatorIsTriedByNameUntilOneStarts) {
     SideMenu& menu = OpenSideMenu();
     menu.onPicturePressed(Qt::LeftButton, 0, 100);
     EXPECT_EQ(desktop.programs, QStringList{QStringLiteral("gnome-calculator")});
@@ -297,7 +297,7 @@ TEST_F(MenuTest, CalculatorIsTriedByNameUntilOneStarts) {
     EXPECT_TRUE(boxes.shown.isEmpty());
 }
 
-TEST_F(MenuTest, DownloadButtonsOpenTheirLinksAndClose) {
+TEST_F(SideMenuTest, DownloadButtonsOpenTheirLinksAndClose) {
     const struct {
         const char* name;
         Picture* DownloadWindow::*button;
@@ -329,7 +329,7 @@ TEST_F(MenuTest, DownloadButtonsOpenTheirLinksAndClose) {
                                  "homepage"));
 }
 
-TEST_F(MenuTest, WelcomeAndAboutTexts) {
+TEST_F(SideMenuTest, WelcomeAndAboutTexts) {
     const QStringList welcome = WelcomeWindow::WelcomeText().split(QStringLiteral("\r\n"));
     ASSERT_EQ(welcome.size(), 5);
     EXPECT_EQ(welcome[0], QStringLiteral("Welcome to Vyx Unit Converter 4!"));

@@ -2,8 +2,8 @@
 
 #include "database/database.h"
 #include "database/information.h"
-#include "info/info_fixture.h"
 #include "state/state.h"
+#include "support/window_fixture.h"
 #include "ui/browse/encyclopedia.h"
 #include "ui/browse/unittreepicker.h"
 #include "ui/main/mainwindow.h"
@@ -134,7 +134,7 @@ TEST(CategoryInformationText, Kinds) {
 }
 
 // The window, filled from a small database of our own.
-class EncyclopediaTest : public InfoTest {
+class EncyclopediaTest : public WindowTest {
 protected:
     void SetUp() override {
         folder.Write(QStringLiteral("file1.dat"), CrLfLines({

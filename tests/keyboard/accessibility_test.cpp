@@ -1,8 +1,8 @@
 // Every control of every window carries an accessible name, and the fields read out what the
 // user reads on the screen.
 
-#include "ready/ready_fixture.h"
 #include "support/checks.h"
+#include "support/window_fixture.h"
 #include "ui/auxiliary/aboutwindow.h"
 #include "ui/auxiliary/downloadwindow.h"
 #include "ui/auxiliary/optionsdialog.h"
@@ -22,7 +22,7 @@ namespace {
 
 using namespace vyx::ui;
 
-class AccessibilityTest : public ReadyTest {};
+class AccessibilityTest : public WindowTest {};
 
 QString AccessibleText(QWidget* widget, QAccessible::Text kind) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
@@ -40,7 +40,7 @@ void CollectControls(QWidget* parent, QList<QWidget*>& controls) {
 }
 
 TEST_F(AccessibilityTest, EveryControlOfEveryWindowCarriesAnAccessibleName) {
-    Start();
+    StartSample();
     const QList<QWidget*> windows = {&GetMainWindow(),    &GetSideMenu(),     &GetDownloadWindow(),
                                      &GetWelcomeWindow(), &GetAboutWindow(),  &GetUnitTreePicker(),
                                      &GetOptionsDialog(), &GetEncyclopedia(), &GetUnitListPicker()};
@@ -61,7 +61,7 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowCarriesAnAccessibleName) {
 }
 
 TEST_F(AccessibilityTest, FieldsAreNamedByTheirTooltipsAndReadWhatTheyShow) {
-    Start();
+    StartSample();
     MainWindow& w = GetMainWindow();
     for (QWidget* field :
          QList<QWidget*>{w.amountField, &w.unitFields(1), &w.unitFields(2), w.resultField, w.advancedAmount,
@@ -88,7 +88,7 @@ TEST_F(AccessibilityTest, FieldsAreNamedByTheirTooltipsAndReadWhatTheyShow) {
 }
 
 TEST_F(AccessibilityTest, UnitLabelsReadTheirCaptionAndTellTheirPlace) {
-    Start(true);
+    StartSample(true);
     MainWindow& w = GetMainWindow();
     EXPECT_EQ(AccessibleText(&w.unitLabels(2), QAccessible::Name), QStringLiteral("unused"));
     w.onUnitLabelPressed(2, Qt::LeftButton);

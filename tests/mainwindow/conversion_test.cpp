@@ -2,8 +2,8 @@
 // what the user is told when the amount or a unit cannot be read.
 
 #include "database/database.h"
-#include "easy_fixture.h"
 #include "state/state.h"
+#include "support/window_fixture.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -14,7 +14,7 @@ namespace {
 
 using namespace vyx::ui;
 
-class ConversionTest : public EasyTest {
+class ConversionTest : public WindowTest {
 protected:
     // Writes both unit names as the program would.
     void NameUnits(const QString& from, const QString& to) {
@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(ConversionTest, TheRoadOfOneConversion) {
-    Start();
+    StartEasy();
     ASSERT_EQ(Main().categoryBox->currentText(), QStringLiteral("Length"));
     Type(From(), QStringLiteral("12"));
     EXPECT_EQ(ResultText(), QStringLiteral("0")) << "no conversion while a unit field is empty";
@@ -50,7 +50,7 @@ TEST_F(ConversionTest, TheRoadOfOneConversion) {
 }
 
 TEST_F(ConversionTest, AnExpressionConvertsAtItsFirstDigitAndThenOnEnter) {
-    Start();
+    StartEasy();
     NameUnits(QStringLiteral("kilometre"), QStringLiteral("metre"));
     QSignalSpy results(Main().resultField, &QLineEdit::textChanged);
     Type(From(), QStringLiteral("2*(3+4)"));
@@ -68,7 +68,7 @@ TEST_F(ConversionTest, AnExpressionConvertsAtItsFirstDigitAndThenOnEnter) {
 }
 
 TEST_F(ConversionTest, EnterOnAnEmptyAmountShowsZeroBackspaceLeavesTheResult) {
-    Start();
+    StartEasy();
     NameUnits(QStringLiteral("kilometre"), QStringLiteral("metre"));
     Type(From(), QStringLiteral("3"));
     EXPECT_EQ(ResultText(), QStringLiteral("3000"));
@@ -80,7 +80,7 @@ TEST_F(ConversionTest, EnterOnAnEmptyAmountShowsZeroBackspaceLeavesTheResult) {
 }
 
 TEST_F(ConversionTest, LettersInTheAmountWaitForEnter) {
-    Start();
+    StartEasy();
     NameUnits(QStringLiteral("kilometre"), QStringLiteral("metre"));
     Type(From(), QStringLiteral("12a"));
     EXPECT_EQ(From().text(), QStringLiteral("12a"));
@@ -108,7 +108,7 @@ TEST_F(ConversionTest, AnUnreadableAmountOffersTheErrorSolver) {
         {tooLong, MsgResult::No, QStringLiteral("Overflow 6"),
          QStringLiteral("Do you want to decrease your input to ONLY 200 figures?"), tooLong},
     };
-    Start();
+    StartEasy();
     NameUnits(QStringLiteral("metre"), QStringLiteral("kilometre"));
     Type(From(), QStringLiteral("5"));
     ASSERT_EQ(ResultText(), QStringLiteral("0,01"));
@@ -139,7 +139,7 @@ TEST_F(ConversionTest, AnAmountOnlyBegunStopsWithoutAMessage) {
     for (char separator : {',', '.'}) {
         for (const char* amount : {",", "-", "-,"}) {
             SCOPED_TRACE(testing::Message() << separator << " " << amount);
-            Restart(separator);
+            RestartEasy(separator);
             NameUnits(QStringLiteral("kilometre"), QStringLiteral("metre"));
             From().setText(QString::fromLatin1(amount));
             Key(From(), Qt::Key_Return);
@@ -159,7 +159,7 @@ TEST_F(ConversionTest, AnUnknownUnitIsShownFocusedAndSelected) {
         {"furlong", "metre", 1},  {"metre", "kilogram", 2}, {"Metre", "inch", 1},
         {"furlong", "parsec", 1}, {"metre", "metr", 2},     {"metre ", "metre", 1},
     };
-    Start();
+    StartEasy();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
         Main().statusLine->setText(QString());
@@ -179,7 +179,7 @@ TEST_F(ConversionTest, AnUnknownUnitIsShownFocusedAndSelected) {
 }
 
 TEST_F(ConversionTest, EmptyFieldsConvertNothing) {
-    Start();
+    StartEasy();
     const struct {
         const char *amount, *from, *to;
     } cases[] = {{"", "metre", "inch"}, {"12", "", "inch"}, {"12", "metre", ""}};
@@ -195,7 +195,7 @@ TEST_F(ConversionTest, EmptyFieldsConvertNothing) {
 }
 
 TEST_F(ConversionTest, NamesResolveWithinTheCategoryTheLaterDuplicateWinning) {
-    Start();
+    StartEasy();
     From().setText(QStringLiteral("1,5"));
     NameUnits(QStringLiteral("league"), QStringLiteral("metre"));
     Main().ConvertEasy();
@@ -209,7 +209,7 @@ TEST_F(ConversionTest, NamesResolveWithinTheCategoryTheLaterDuplicateWinning) {
 }
 
 TEST_F(ConversionTest, AFailingConversionIsReportedOnceAndEmptiesTheResult) {
-    Start();
+    StartEasy();
     From().setText(QStringLiteral("1"));
     NameUnits(QStringLiteral("metre"), QStringLiteral("inch"));
     Main().ConvertEasy();
@@ -226,7 +226,7 @@ TEST_F(ConversionTest, AFailingConversionIsReportedOnceAndEmptiesTheResult) {
 }
 
 TEST_F(ConversionTest, UnusableCategoriesAreReportedAsSubscriptErrors) {
-    Start();
+    StartEasy();
     for (int category : {-1, static_cast<int>(kBeyond)}) {
         SCOPED_TRACE(category);
         boxes.Clear();

@@ -1,6 +1,6 @@
 // The main window as laid out, its creation, the style switch, closing, and a picture of it.
 
-#include "easy_fixture.h"
+#include "support/window_fixture.h"
 #include "ui/main/mainwindow_layout.h"
 #include "ui/main/sidemenu.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 using namespace vyx::ui;
 
-class WindowTest : public EasyTest {};
+class MainWindowTest : public WindowTest {};
 
 // 15 twips to a pixel at 96 dpi.
 QRect Pixels(int left, int top, int width, int height) {
@@ -24,8 +24,8 @@ QRect Pixels(int left, int top, int width, int height) {
     return QRect(px(left), px(top), px(width), px(height));
 }
 
-TEST_F(WindowTest, EveryControlStandsWhereDesigned) {
-    Start();
+TEST_F(MainWindowTest, EveryControlStandsWhereDesigned) {
+    StartEasy();
     MainWindow& w = Main();
     EXPECT_EQ(w.size(), QSize(470, 205)) << "client area 7050 x 3075";
     EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "not resizable";
@@ -93,8 +93,8 @@ TEST_F(WindowTest, EveryControlStandsWhereDesigned) {
 
 // The bottom bar's fields, as the hints and presses tell them apart, and the keyboard stops over
 // the three that act.
-TEST_F(WindowTest, TheBottomBarsFieldsAndTheirKeyboardStops) {
-    Start();
+TEST_F(MainWindowTest, TheBottomBarsFieldsAndTheirKeyboardStops) {
+    StartEasy();
     MainWindow& w = Main();
     const struct {
         const Zone& zone;
@@ -120,8 +120,8 @@ TEST_F(WindowTest, TheBottomBarsFieldsAndTheirKeyboardStops) {
     }
 }
 
-TEST_F(WindowTest, TextsTooltipsAndStartState) {
-    Start();
+TEST_F(MainWindowTest, TextsTooltipsAndStartState) {
+    StartEasy();
     MainWindow& w = Main();
     const struct {
         QWidget* control;
@@ -171,8 +171,8 @@ TEST_F(WindowTest, TextsTooltipsAndStartState) {
     EXPECT_GE(QFontInfo(drawn).pixelSize(), 9) << "and still readable";
 }
 
-TEST_F(WindowTest, TheStyleSwitchInvertsThePanelAndTheCategoryBoxOnly) {
-    Start();
+TEST_F(MainWindowTest, TheStyleSwitchInvertsThePanelAndTheCategoryBoxOnly) {
+    StartEasy();
     MainWindow& w = Main();
     SideMenu& menu = GetSideMenu();
     Type(From(), QStringLiteral("12"));
@@ -218,8 +218,8 @@ TEST_F(WindowTest, TheStyleSwitchInvertsThePanelAndTheCategoryBoxOnly) {
     EXPECT_TRUE(boxes.shown.isEmpty());
 }
 
-TEST_F(WindowTest, ClosingEndsTheProgramWithoutAQuestionOrAWrite) {
-    Start();
+TEST_F(MainWindowTest, ClosingEndsTheProgramWithoutAQuestionOrAWrite) {
+    StartEasy();
     QTimer::singleShot(0, &Main(), [this] { Main().close(); });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
@@ -228,8 +228,8 @@ TEST_F(WindowTest, ClosingEndsTheProgramWithoutAQuestionOrAWrite) {
 }
 
 // Keeps a picture of the window beside the test executable for a person to look at.
-TEST_F(WindowTest, PictureOfTheWindow) {
-    Start();
+TEST_F(MainWindowTest, PictureOfTheWindow) {
+    StartEasy();
     Type(From(), QStringLiteral("12"));
     Type(Unit(1), QStringLiteral("met"));
     OpenPicker(4);
@@ -237,7 +237,7 @@ TEST_F(WindowTest, PictureOfTheWindow) {
     ClickNode(QStringLiteral("Other"));
     ClickNode(QStringLiteral("inch"));
     ASSERT_EQ(ResultText(), QStringLiteral("472,44"));
-    const QImage picker = Picker().grab().toImage();
+    const QImage picker = TreePicker().grab().toImage();
     Activate(Main());
     Main().SetStatus(Unit(1).toolTip());
     const QImage window = Main().grab().toImage();

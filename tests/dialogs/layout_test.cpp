@@ -1,7 +1,7 @@
 // The small windows as laid out: every control where designed, and every control whole within
 // the window, so that a person can read each text and reach each button.
 
-#include "info/info_fixture.h"
+#include "support/window_fixture.h"
 #include "ui/auxiliary/aboutwindow.h"
 #include "ui/auxiliary/downloadwindow.h"
 #include "ui/auxiliary/welcomewindow.h"
@@ -15,32 +15,9 @@ namespace {
 
 using namespace vyx::ui;
 
-struct Place {
-    QWidget* control;
-    const char* name;
-    int left, top, width, height;
-};
-
-class LayoutTest : public InfoTest {
+class LayoutTest : public WindowTest {
 protected:
     void SetUp() override { StartActive(); }
-
-    static void ExpectLaidOut(Window& window, std::initializer_list<Place> places) {
-        window.show();
-        Pump();
-        for (const Place& p : places) {
-            SCOPED_TRACE(p.name);
-            EXPECT_EQ(p.control->geometry(), TwRect(p.left, p.top, p.width, p.height));
-            EXPECT_TRUE(window.rect().contains(p.control->geometry()))
-                << "cut off by the window's edge at " << p.control->geometry().right() << ", "
-                << p.control->geometry().bottom();
-        }
-        // Lines and anything else the table does not name are within the window too.
-        for (const QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (child->isWindow()) continue;
-            EXPECT_TRUE(window.rect().contains(child->geometry())) << child->metaObject()->className();
-        }
-    }
 };
 
 TEST_F(LayoutTest, WelcomeWindow) {

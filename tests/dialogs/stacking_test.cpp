@@ -3,9 +3,9 @@
 // stacks it by (and on Wayland the only hold a window has on its place). Message boxes stand over
 // a shown window of the program.
 
-#include "ready/ready_fixture.h"
 #include "support/controls.h"
 #include "support/onscreen_boxes.h"
+#include "support/window_fixture.h"
 #include "ui/auxiliary/aboutwindow.h"
 #include "ui/auxiliary/downloadwindow.h"
 #include "ui/auxiliary/optionsdialog.h"
@@ -22,7 +22,7 @@ namespace {
 
 using namespace vyx::ui;
 
-class StackingTest : public ReadyTest {
+class StackingTest : public WindowTest {
 protected:
     static void Click(QWidget* control) {
         ASSERT_TRUE(control) << "no such control";
@@ -45,7 +45,7 @@ template <auto Get> QWidget& Made() {
 }
 
 TEST_F(StackingTest, EveryOtherWindowStandsAboveTheMainWindow) {
-    Start();
+    StartSample();
     MainWindow& main = GetMainWindow();
     const SideMenu& menu = GetSideMenu();
     const auto click = [](const QWidget& window, const char* control) {
@@ -89,7 +89,7 @@ TEST_F(StackingTest, EveryOtherWindowStandsAboveTheMainWindow) {
 // The Options dialog is hidden by its OK before the box that says so: the box stands over the main
 // window rather than over nothing or over the hidden dialog.
 TEST_F(StackingTest, TheBoxAfterOptionsStandsOverTheMainWindow) {
-    Start();
+    StartSample();
     OnScreenBoxes onScreen(boxes);
     boxes.Expect(MsgResult::Ok);
     Click(ControlNamed(GetSideMenu(), QStringLiteral("Options")));

@@ -1,7 +1,7 @@
 // Pop-ups opened from a main window near an edge of the screen: each opens whole within the
 // screen's available area, as near its designed place as the area allows.
 
-#include "ready/ready_fixture.h"
+#include "support/window_fixture.h"
 #include "ui/browse/unitlistpicker.h"
 #include "ui/browse/unittreepicker.h"
 #include "ui/main/sidemenu.h"
@@ -13,10 +13,10 @@ namespace {
 
 using namespace vyx::ui;
 
-class PopupPlacementTest : public ReadyTest {};
+class PopupPlacementTest : public WindowTest {};
 
 TEST_F(PopupPlacementTest, PopUpsOpenInsideTheScreen) {
-    Start(true);
+    StartSample(true);
     MainWindow& main = GetMainWindow();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const QSize mainSize = main.frameGeometry().size();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program on a Wayland compositor: a headless weston and no X server, QT_QPA_PLATFORM=wayland.
 # A headless compositor takes no input, so a probe built from the program drives it from inside
-# (tests/wayland/popups_probe.cpp); it starts as on a first start, so the welcome window comes first.
+# (tests/display/popups_probe.cpp); it starts as on a first start, so the welcome window comes first.
 # Usage: wayland_session.sh <program folder> <probe executable>
 set -euo pipefail
 . "$(dirname "$0")/xvfb_lib.sh"

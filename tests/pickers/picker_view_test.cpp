@@ -1,6 +1,6 @@
 // What the list picker shows on a screen: a list filled anew starts at its first unit.
 
-#include "ready/ready_fixture.h"
+#include "support/window_fixture.h"
 #include "ui/browse/unitlistpicker.h"
 
 #include <QListWidget>
@@ -11,7 +11,7 @@ namespace {
 
 using namespace vyx::ui;
 
-class PickerViewTest : public ReadyTest {};
+class PickerViewTest : public WindowTest {};
 
 TEST_F(PickerViewTest, AListFilledAnewStartsAtItsFirstUnit) {
     // A category long enough to scroll.

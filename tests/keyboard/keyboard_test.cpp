@@ -1,8 +1,8 @@
 // The main window without a mouse: the Tab order of both styles, the pickers opened and closed
 // from the keyboard, the advanced labels, the bottom bar, F1, F10 and the side menu.
 
-#include "ready/ready_fixture.h"
 #include "support/checks.h"
+#include "support/window_fixture.h"
 #include "ui/auxiliary/aboutwindow.h"
 #include "ui/auxiliary/optionsdialog.h"
 #include "ui/browse/encyclopedia.h"
@@ -18,7 +18,7 @@ namespace {
 
 using namespace vyx::ui;
 
-class KeyboardTest : public ReadyTest {
+class KeyboardTest : public WindowTest {
 protected:
     // Gives the keyboard to a control as Tab would.
     static void FocusOn(QWidget& control) {
@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(KeyboardTest, TabGoesThroughTheEasyFieldsAndTheBottomBarInReadingOrder) {
-    Start();
+    StartSample();
     FocusOn(*GetMainWindow().categoryBox);
     const QStringList forward = TabWalk();
     EXPECT_EQ(forward, (QStringList{"categoryBox", "categoryInfoButton", "amountField", "unitFields(1)",
@@ -51,7 +51,7 @@ TEST_F(KeyboardTest, TabGoesThroughTheEasyFieldsAndTheBottomBarInReadingOrder) {
 }
 
 TEST_F(KeyboardTest, TabGoesThroughTheAdvancedPanelAndSkipsTheCoveredFields) {
-    Start(true);
+    StartSample(true);
     FocusOn(*GetMainWindow().categoryInfoButton);
     EXPECT_EQ(TabWalk(), (QStringList{"categoryInfoButton", "advancedAmount", "unitLabels(0)",
                                       "unitLabels(1)", "unitLabels(2)", "unitLabels(3)", "advancedResult",
@@ -61,7 +61,7 @@ TEST_F(KeyboardTest, TabGoesThroughTheAdvancedPanelAndSkipsTheCoveredFields) {
 }
 
 TEST_F(KeyboardTest, TheKeyboardFollowsTheStyleSwitch) {
-    Start();
+    StartSample();
     MainWindow& w = GetMainWindow();
     FocusOn(*w.amountField);
     w.SwitchStyle(1);
@@ -82,7 +82,7 @@ TEST_F(KeyboardTest, TheKeyboardFollowsTheStyleSwitch) {
 }
 
 TEST_F(KeyboardTest, TheTreePickerOpensFromItsButtonPicksWithEnterAndClosesWithEscape) {
-    Start();
+    StartSample();
     MainWindow& w = GetMainWindow();
     UnitTreePicker& picker = GetUnitTreePicker();
     FocusOn(w.treeButtons(3));
@@ -128,7 +128,7 @@ TEST_F(KeyboardTest, TheTreePickerOpensFromItsButtonPicksWithEnterAndClosesWithE
 }
 
 TEST_F(KeyboardTest, CategoryInformationOnSpace) {
-    Start();
+    StartSample();
     FocusOn(*GetMainWindow().categoryInfoButton);
     Press(Qt::Key_Space);
     EXPECT_TRUE(GetEncyclopedia().isVisible());
@@ -139,7 +139,7 @@ TEST_F(KeyboardTest, CategoryInformationOnSpace) {
 }
 
 TEST_F(KeyboardTest, ACompoundConversionSetUpWithoutAMouse) {
-    Start(true);
+    StartSample(true);
     MainWindow& w = GetMainWindow();
     UnitListPicker& picker = GetUnitListPicker();
     FocusOn(*w.advancedAmount);
@@ -207,7 +207,7 @@ TEST_F(KeyboardTest, ACompoundConversionSetUpWithoutAMouse) {
 }
 
 TEST_F(KeyboardTest, AUnitLabelWithTheKeyboardShowsTheFullNameAsHoveringDoes) {
-    Start(true);
+    StartSample(true);
     MainWindow& w = GetMainWindow();
     FocusOn(w.unitLabels(3));
     EXPECT_EQ(w.unitLabels(3).toolTip(), QStringLiteral("Unused unit"));
@@ -222,7 +222,7 @@ TEST_F(KeyboardTest, AUnitLabelWithTheKeyboardShowsTheFullNameAsHoveringDoes) {
 }
 
 TEST_F(KeyboardTest, TheBottomBarF1AndTheStatusLine) {
-    Start();
+    StartSample();
     MainWindow& w = GetMainWindow();
     FocusOn(*w.amountField);
     QTest::keyClicks(w.amountField, QStringLiteral("12"));
@@ -250,7 +250,7 @@ TEST_F(KeyboardTest, TheBottomBarF1AndTheStatusLine) {
 }
 
 TEST_F(KeyboardTest, F10OpensTheSideMenuOnItsFirstItem) {
-    Start();
+    StartSample();
     MainWindow& w = GetMainWindow();
     SideMenu& menu = GetSideMenu();
     QList<QMenu*> popups;

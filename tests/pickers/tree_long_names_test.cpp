@@ -1,7 +1,7 @@
 // Unit names far wider than the tree picker and the unit fields: each tree row names its unit in
 // full in its tool tip, and a picked name shows from its first character.
 
-#include "easy_fixture.h"
+#include "support/window_fixture.h"
 
 #include <QTest>
 
@@ -15,7 +15,7 @@ const QString kPerFoot =
 const QString kPerMetre =
     QStringLiteral("btu (thermochemical) per hour square metre degree fahrenheit of the old tables");
 
-class LongNamesTest : public EasyTest {
+class TreeLongNamesTest : public WindowTest {
 protected:
     void SetUp() override {
         folder.Write(QStringLiteral("file1.dat"),
@@ -29,10 +29,10 @@ protected:
         Activate(Main());
     }
 
-    QTreeWidget& Tree() const { return *Picker().tree; }
+    QTreeWidget& Tree() const { return *TreePicker().tree; }
 };
 
-TEST_F(LongNamesTest, EveryUnitRowNamesItsUnitInItsToolTip) {
+TEST_F(TreeLongNamesTest, EveryUnitRowNamesItsUnitInItsToolTip) {
     OpenPicker(3);
     QStringList tips;
     for (int g = 0; g < Tree().topLevelItemCount(); ++g) {
@@ -46,7 +46,7 @@ TEST_F(LongNamesTest, EveryUnitRowNamesItsUnitInItsToolTip) {
 
 // Single click, double click and Enter, into either field; and the field keeps showing the start
 // when it gets the keyboard back with its text selected.
-TEST_F(LongNamesTest, APickedNameShowsFromItsFirstCharacter) {
+TEST_F(TreeLongNamesTest, APickedNameShowsFromItsFirstCharacter) {
     const struct {
         const char* gesture;
         int button;
