@@ -97,7 +97,9 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::BuildTitleBand() {
-    titleBand = Named(PictureAt(this, kTitleBand, art::TitleBand), QStringLiteral("titleBand"), QString());
+    titleBand = Named(
+        PictureAt(this, kTitleBand, [](int w, int h) { return art::TitleBand(w, h, kCategoryCaptionEnd); }),
+        QStringLiteral("titleBand"), QString());
     titleBand->setAccessibleName(QStringLiteral("Category:"));
     categoryBox = Placed(Named(new ComboBox(this), QStringLiteral("categoryBox"),
                                QStringLiteral("Click to choose a category.")),

@@ -14,6 +14,8 @@ inline constexpr TwPlace kClient{0, 0, 7050, 3075};
 // Title band.
 inline constexpr TwPlace kTitleBand{0, 0, 7050, 465};
 inline constexpr TwPlace kCategoryBox{2400, 60, 2655, 315};
+// The band's "Category:" ends here, just left of the box.
+inline constexpr int kCategoryCaptionEnd = 2300;
 inline constexpr TwPlace kCategoryInfoButton{5115, 60, 300, 315};
 
 // Easy style.
