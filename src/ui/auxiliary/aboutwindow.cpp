@@ -7,22 +7,22 @@
 
 namespace vyx::ui {
 
+using namespace aboutlayout;
+
 AboutWindow::AboutWindow() : Window(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("AboutWindow"));
     setWindowTitle(QStringLiteral("About Vyx Unit Converter 4 "));
     // The designed size is the area inside the frame: the controls reach down to its edge.
-    SetClientSizeTw(6000, 3195);
-    banner = new Picture(this, [=] { return art::Banner(6000, 1185); });
+    SetClientSizeTw(kClient.width, kClient.height);
+    banner = PictureAt(this, kBanner, art::Banner);
     banner->setAccessibleName(QStringLiteral("Vyx Unit Converter 4"));
-    PlaceTw(banner, 0, 0, 6000, 1185);
     credits = new Label(this);
     credits->setAlignment(Qt::AlignCenter);
     credits->setWordWrap(true);
-    PlaceTw(credits, 120, 1200, 5775, 1455);
-    okButton = new Picture(this, [=] { return art::Button(QStringLiteral("OK"), 1065, 315); });
+    PlaceTw(credits, kCredits);
+    okButton = ButtonAt(this, QStringLiteral("OK"), kOkButton);
     okButton->setAccessibleName(QStringLiteral("OK"));
     okButton->setFocusPolicy(Qt::StrongFocus);
-    PlaceTw(okButton, 2500, 2880, 1065, 315);
     connect(okButton, &Picture::clicked, this, &AboutWindow::onOkClicked);
     OnEscape(this, [this] { onOkClicked(); });
     QString shown = Credits();

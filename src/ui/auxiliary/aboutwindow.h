@@ -5,6 +5,14 @@
 
 namespace vyx::ui {
 
+// Where the About window's controls stand, in twips.
+namespace aboutlayout {
+inline constexpr TwPlace kClient{0, 0, 6000, 3195};
+inline constexpr TwPlace kBanner{0, 0, 6000, 1185};
+inline constexpr TwPlace kCredits{120, 1200, 5775, 1455};
+inline constexpr TwPlace kOkButton{2500, 2880, 1065, 315};
+} // namespace aboutlayout
+
 class AboutWindow : public Window {
     Q_OBJECT
 public:

@@ -10,17 +10,19 @@
 
 namespace vyx::ui {
 
+using namespace downloadlayout;
+
 DownloadWindow::DownloadWindow()
     : Window(nullptr,
              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("DownloadWindow"));
     setWindowTitle(QStringLiteral("Download latest version"));
     // The designed size is the area inside the frame: the controls reach down to its edge.
-    SetClientSizeTw(4770, 2775);
-    titlePicture =
-        new Picture(this, [=] { return art::TitlePicture(QStringLiteral("Latest version"), 3060, 375); });
+    SetClientSizeTw(kClient.width, kClient.height);
+    titlePicture = PictureAt(this, kTitlePicture, [](int w, int h) {
+        return art::TitlePicture(QStringLiteral("Latest version"), w, h);
+    });
     titlePicture->setAccessibleName(QStringLiteral("Latest version"));
-    PlaceTw(titlePicture, 840, 120, 3060, 375);
     downloadText = new Label(this);
     // The design's standard 8.25-point letters: in larger ones the text overruns its label.
     QFont standard = downloadText->font();
@@ -28,20 +30,17 @@ DownloadWindow::DownloadWindow()
     downloadText->setFont(standard);
     downloadText->setWordWrap(true);
     downloadText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    PlaceTw(downloadText, 120, 600, 2655, 2055);
-    new Line(this, 2880, 600, 2880, 2640);
-    downloadSiteButton = new Picture(this, [=] {
-        return art::LinkButton(links::kDownloadSiteName, QStringLiteral("download site"), 1650, 735);
+    PlaceTw(downloadText, kDownloadText);
+    new Line(this, kDivider);
+    downloadSiteButton = PictureAt(this, kDownloadSiteButton, [](int w, int h) {
+        return art::LinkButton(links::kDownloadSiteName, QStringLiteral("download site"), w, h);
     });
     downloadSiteButton->setToolTip(links::kDownloadSiteName + QStringLiteral(" - ") + links::kDownloadSite);
-    PlaceTw(downloadSiteButton, 3000, 615, 1650, 735);
-    homepageButton = new Picture(this, [=] {
-        return art::LinkButton(QStringLiteral("Vyx Qorb"), QStringLiteral("homepage"), 1650, 735);
+    homepageButton = PictureAt(this, kHomepageButton, [](int w, int h) {
+        return art::LinkButton(QStringLiteral("Vyx Qorb"), QStringLiteral("homepage"), w, h);
     });
     homepageButton->setToolTip(QStringLiteral("Vyx Qorb Homepage - ") + links::kHomepageShort);
-    PlaceTw(homepageButton, 3000, 1440, 1650, 735);
-    closeButton = new Picture(this, [=] { return art::Button(QStringLiteral("Close"), 1065, 315); });
-    PlaceTw(closeButton, 3600, 2400, 1065, 315);
+    closeButton = ButtonAt(this, QStringLiteral("Close"), kCloseButton);
     for (Picture* p : {downloadSiteButton, homepageButton, closeButton}) {
         p->setFocusPolicy(Qt::StrongFocus);
         p->setAccessibleName(p->toolTip().isEmpty() ? QStringLiteral("Close") : p->toolTip());

@@ -13,14 +13,16 @@
 namespace vyx::ui {
 namespace {
 
-Label* BoldHeading(QWidget* parent, const QString& text, int l, int t, int w, int h) {
+using namespace optionslayout;
+
+Label* BoldHeading(QWidget* parent, const QString& text, const TwPlace& place) {
     auto* label = new Label(parent, text);
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(12);
     font.setBold(true);
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
-    PlaceTw(label, l, t, w, h);
+    PlaceTw(label, place);
     return label;
 }
 
@@ -35,60 +37,58 @@ OptionsDialog::OptionsDialog()
              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("OptionsDialog"));
     setWindowTitle(QStringLiteral("Options"));
-    // The designed size is the client area: OK and Cancel stand at 2640 to 2955 and are centred
-    // on half of 4905, which no smaller area would show.
-    SetClientSizeTw(4905, 3015);
-    titlePicture = new Picture(this, [=] { return art::TitlePicture(QStringLiteral("Options"), 1710, 465); });
+    // The designed size is the client area.
+    SetClientSizeTw(kClient.width, kClient.height);
+    titlePicture = PictureAt(this, kTitlePicture,
+                             [](int w, int h) { return art::TitlePicture(QStringLiteral("Options"), w, h); });
     titlePicture->setAccessibleName(QStringLiteral("Options"));
-    PlaceTw(titlePicture, 1560, 120, 1710, 465);
-    new Line(this, 120, 645, 4800, 645);
-    formatHeading = BoldHeading(this, QStringLiteral("Result format:"), 0, 720, 2535, 255);
-    decimalsHeading = BoldHeading(this, QStringLiteral("Decimals:"), 2400, 720, 2535, 255);
-    new Line(this, 2445, 720, 2445, 2400);
+    new Line(this, kTopRule);
+    formatHeading = BoldHeading(this, QStringLiteral("Result format:"), kFormatHeading);
+    decimalsHeading = BoldHeading(this, QStringLiteral("Decimals:"), kDecimalsHeading);
+    new Line(this, kDivider);
     formatGroup_ = new QButtonGroup(this);
+    static_assert(kFormatButtons.size() == kResultFormats && kFormatCaptions.size() == kResultFormats);
     const char* formats[kResultFormats] = {"Normal", "Scientific", "Thousand separators"};
     for (int i = 0; i < kResultFormats; ++i) {
         auto* button = new OptionButton(this);
         button->setObjectName(QStringLiteral("formatButtons(%1)").arg(i));
         button->setAccessibleName(QString::fromLatin1(formats[i]));
-        PlaceTw(button, 360, 1200 + 360 * i, 255, 255);
+        PlaceTw(button, kFormatButtons[static_cast<size_t>(i)]);
         formatGroup_->addButton(button, i);
         formatButtons.Add(i, button);
         auto* label = new Label(this, QString::fromLatin1(formats[i]));
         label->SetFitToWidth(true); // "Thousand separators" is wider than its box in most fonts
-        PlaceTw(label, 720, 1200 + 360 * i, 1575, 255);
+        PlaceTw(label, kFormatCaptions[static_cast<size_t>(i)]);
         choiceCaptions.Add(i, label);
     }
     decimalsField = new TextBox(this);
     decimalsField->setObjectName(QStringLiteral("decimalsField"));
     decimalsField->setAccessibleName(QStringLiteral("Decimals"));
-    PlaceTw(decimalsField, 3360, 1080, 615, 285);
+    PlaceTw(decimalsField, kDecimalsField);
     decimalsField->setText(QStringLiteral("1"));
-    startHeading = BoldHeading(this, QStringLiteral("Start in..."), 2400, 1440, 2535, 255);
+    startHeading = BoldHeading(this, QStringLiteral("Start in..."), kStartHeading);
     startStylePanel = new Panel(this);
     startStylePanel->setAccessibleName(QStringLiteral("Start in..."));
-    PlaceTw(startStylePanel, 2640, 1680, 2175, 735);
+    PlaceTw(startStylePanel, kStartStylePanel);
     styleGroup_ = new QButtonGroup(this);
     const char* styles[] = {"Easy style", "Advanced style"};
     for (int i = 0; i < 2; ++i) {
         auto* button = new OptionButton(startStylePanel);
         button->setObjectName(QStringLiteral("startStyleButtons(%1)").arg(i));
         button->setAccessibleName(QString::fromLatin1(styles[i]));
-        PlaceTw(button, 240, 120 + 360 * i, 255, 255);
+        PlaceTw(button, kStartStyleButtons[static_cast<size_t>(i)]);
         styleGroup_->addButton(button, i);
         startStyleButtons.Add(i, button);
         auto* label = new Label(startStylePanel, QString::fromLatin1(styles[i]));
         label->SetFitToWidth(true);
-        PlaceTw(label, 600, 120 + 360 * i, 1575, 255);
+        PlaceTw(label, kStartStyleCaptions[static_cast<size_t>(i)]);
         choiceCaptions.Add(3 + i, label);
     }
-    new Line(this, 120, 2520, 4800, 2520);
-    okButton = new Picture(this, [=] { return art::Button(QStringLiteral("OK"), 1065, 315); });
+    new Line(this, kBottomRule);
+    okButton = ButtonAt(this, QStringLiteral("OK"), kOkButton);
     okButton->setAccessibleName(QStringLiteral("OK"));
-    PlaceTw(okButton, 1320, 2640, 1065, 315);
-    cancelButton = new Picture(this, [=] { return art::Button(QStringLiteral("Cancel"), 1065, 315); });
+    cancelButton = ButtonAt(this, QStringLiteral("Cancel"), kCancelButton);
     cancelButton->setAccessibleName(QStringLiteral("Cancel"));
-    PlaceTw(cancelButton, 2520, 2640, 1065, 315);
 
     connect(decimalsField, &TextBox::textChanged, this, &OptionsDialog::onDecimalsChanged);
     decimalsField->SetKeyFilter([this](int& k) { onDecimalsKeyPressed(k); });

@@ -4,8 +4,35 @@
 #include "ui/common/widgets.h"
 
 #include <QButtonGroup>
+#include <array>
 
 namespace vyx::ui {
+
+// Where the Options dialog's controls stand, in twips.
+namespace optionslayout {
+// OK and Cancel stand at 2640 to 2955 and are centred on half of 4905, which no smaller area
+// would show.
+inline constexpr TwPlace kClient{0, 0, 4905, 3015};
+inline constexpr TwPlace kTitlePicture{1560, 120, 1710, 465};
+inline constexpr TwLine kTopRule{120, 645, 4800, 645};
+inline constexpr TwPlace kFormatHeading{0, 720, 2535, 255};
+inline constexpr TwPlace kDecimalsHeading{2400, 720, 2535, 255};
+inline constexpr TwLine kDivider{2445, 720, 2445, 2400};
+// A format's button and caption on each row: Normal, Scientific, Thousand separators.
+inline constexpr std::array<TwPlace, 3> kFormatButtons{
+    {{360, 1200, 255, 255}, {360, 1560, 255, 255}, {360, 1920, 255, 255}}};
+inline constexpr std::array<TwPlace, 3> kFormatCaptions{
+    {{720, 1200, 1575, 255}, {720, 1560, 1575, 255}, {720, 1920, 1575, 255}}};
+inline constexpr TwPlace kDecimalsField{3360, 1080, 615, 285};
+inline constexpr TwPlace kStartHeading{2400, 1440, 2535, 255};
+inline constexpr TwPlace kStartStylePanel{2640, 1680, 2175, 735};
+// Within the panel: easy style, then advanced style.
+inline constexpr std::array<TwPlace, 2> kStartStyleButtons{{{240, 120, 255, 255}, {240, 480, 255, 255}}};
+inline constexpr std::array<TwPlace, 2> kStartStyleCaptions{{{600, 120, 1575, 255}, {600, 480, 1575, 255}}};
+inline constexpr TwLine kBottomRule{120, 2520, 4800, 2520};
+inline constexpr TwPlace kOkButton{1320, 2640, 1065, 315};
+inline constexpr TwPlace kCancelButton{2520, 2640, 1065, 315};
+} // namespace optionslayout
 
 class OptionsDialog : public Window {
     Q_OBJECT

@@ -9,28 +9,29 @@
 
 namespace vyx::ui {
 
+using namespace welcomelayout;
+
 WelcomeWindow::WelcomeWindow()
     : Window(nullptr,
              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("WelcomeWindow"));
     setWindowTitle(QStringLiteral("Information..."));
     // The designed size is the area inside the frame: the controls reach down to its edge.
-    SetClientSizeTw(4680, 3180);
+    SetClientSizeTw(kClient.width, kClient.height);
     greeting = new Label(this, QStringLiteral("Welcome!"));
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(24);
     font.setBold(true);
     font.setItalic(true);
     greeting->setFont(font);
-    PlaceTw(greeting, 120, 120, 4455, 495);
+    PlaceTw(greeting, kGreeting);
     welcomeText = new Label(this);
     welcomeText->setWordWrap(true);
     welcomeText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    PlaceTw(welcomeText, 240, 720, 4335, 1935);
-    closeButton = new Picture(this, [=] { return art::Button(QStringLiteral("Close"), 1065, 315); });
+    PlaceTw(welcomeText, kWelcomeText);
+    closeButton = ButtonAt(this, QStringLiteral("Close"), kCloseButton);
     closeButton->setAccessibleName(QStringLiteral("Close"));
     closeButton->setFocusPolicy(Qt::StrongFocus);
-    PlaceTw(closeButton, 3480, 2760, 1065, 315);
     connect(closeButton, &Picture::clicked, this, &WelcomeWindow::onCloseClicked);
     OnEscape(this, [this] { onCloseClicked(); });
     // Creation handling.

@@ -11,14 +11,16 @@
 namespace vyx::ui {
 namespace {
 
-Label* BoldLabel(QWidget* parent, const QString& text, int l, int t, int w, int h) {
+using namespace unitlistlayout;
+
+Label* BoldLabel(QWidget* parent, const QString& text, const TwPlace& place) {
     auto* label = new Label(parent, text);
     QFont font = label->font();
     font.setPointSizeF(8.25);
     font.setBold(true);
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
-    PlaceTw(label, l, t, w, h);
+    PlaceTw(label, place);
     return label;
 }
 
@@ -46,17 +48,17 @@ private:
 UnitListPicker::UnitListPicker() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("UnitListPicker"));
     setAccessibleName(QStringLiteral("Unit list"));
-    SetClientSizeTw(2205, 2565); // no title bar: the window is its client area and the border on it
-    categoryCaption = BoldLabel(this, QStringLiteral("Category:"), 120, 0, 1935, 255);
+    SetClientSizeTw(kClient.width, kClient.height);
+    categoryCaption = BoldLabel(this, QStringLiteral("Category:"), kCategoryCaption);
     categoryBox = new ComboBox(this);
     categoryBox->setObjectName(QStringLiteral("categoryBox"));
     categoryBox->setAccessibleName(QStringLiteral("Category"));
-    PlaceTw(categoryBox, 60, 240, 2055, 315);
-    unitCaption = BoldLabel(this, QStringLiteral("Unit:"), 120, 600, 1935, 255);
+    PlaceTw(categoryBox, kCategoryBox);
+    unitCaption = BoldLabel(this, QStringLiteral("Unit:"), kUnitCaption);
     unitList = new QListWidget(this);
     unitList->setObjectName(QStringLiteral("unitList"));
     unitList->setAccessibleName(QStringLiteral("Unit"));
-    PlaceTw(unitList, 60, 840, 2055, 1620);
+    PlaceTw(unitList, kUnitList);
     // Each row's tool tip holds the unit's whole name; the row shows its start and its end.
     unitList->setItemDelegate(new WholeRows(unitList));
     unitList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

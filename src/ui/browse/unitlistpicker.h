@@ -7,6 +7,16 @@
 
 namespace vyx::ui {
 
+// Where the list picker's controls stand, in twips; the picker has no title bar, so its client
+// area is the whole window.
+namespace unitlistlayout {
+inline constexpr TwPlace kClient{0, 0, 2205, 2565};
+inline constexpr TwPlace kCategoryCaption{120, 0, 1935, 255};
+inline constexpr TwPlace kCategoryBox{60, 240, 2055, 315};
+inline constexpr TwPlace kUnitCaption{120, 600, 1935, 255};
+inline constexpr TwPlace kUnitList{60, 840, 2055, 1620};
+} // namespace unitlistlayout
+
 class UnitListPicker : public Window {
     Q_OBJECT
 public:

@@ -11,12 +11,14 @@
 namespace vyx::ui {
 namespace {
 
+using namespace unittreelayout;
+
 constexpr int kBorderPx = 1; // the fixed single border drawn round the client area
 constexpr int kPictureRole = Qt::UserRole;
 
 // Places a control in the client area, inside the border.
-void PlaceInClient(QWidget* w, int left, int top, int width, int height) {
-    PlaceTw(w, left, top, width, height);
+void PlaceInClient(QWidget* w, const TwPlace& place) {
+    PlaceTw(w, place);
     w->move(w->pos() + QPoint(kBorderPx, kBorderPx));
 }
 
@@ -70,7 +72,7 @@ UnitTreePicker::UnitTreePicker() : Window(nullptr, Qt::Tool | Qt::FramelessWindo
     setObjectName(QStringLiteral("UnitTreePicker"));
     setAccessibleName(QStringLiteral("Unit tree"));
     // No title bar: the outer size is the client area and its single border.
-    setFixedSize(Px(3210), Px(2775));
+    setFixedSize(Px(kWindow.width), Px(kWindow.height));
     tree = new QTreeWidget(this);
     tree->setObjectName(QStringLiteral("tree"));
     tree->setHeaderHidden(true);
@@ -83,7 +85,7 @@ UnitTreePicker::UnitTreePicker() : Window(nullptr, Qt::Tool | Qt::FramelessWindo
     // shortened; each unit's tool tip holds its whole name.
     tree->setTextElideMode(Qt::ElideMiddle);
     tree->installEventFilter(this);
-    PlaceInClient(tree, 45, 0, 2775, 2415);
+    PlaceInClient(tree, kTree);
     helpLine = new Label(this, QStringLiteral("help will be displayed here"));
     helpLine->setObjectName(QStringLiteral("helpLine"));
     helpLine->setAlignment(Qt::AlignCenter);
@@ -91,18 +93,19 @@ UnitTreePicker::UnitTreePicker() : Window(nullptr, Qt::Tool | Qt::FramelessWindo
     small.setPointSizeF(8); // the help line is one line across the window
     helpLine->setFont(small);
     helpLine->SetFitToWidth(true);
-    PlaceInClient(helpLine, 0, 2520, 3135, 255);
-    auto* info = new Picture(this, [=] { return art::InfoButton(300, 315); });
+    PlaceInClient(helpLine, kHelpLine);
+    auto* info = new Picture(this, [] { return art::InfoButton(kInfoButton.width, kInfoButton.height); });
     info->setObjectName(QStringLiteral("pictureButtons(0)"));
     info->setToolTip(QStringLiteral("You can get info about the unit if this button is visible"));
     info->setAccessibleName(info->toolTip());
-    PlaceInClient(info, 2880, 120, 300, 315);
+    PlaceInClient(info, kInfoButton);
     pictureButtons.Add(0, info);
-    auto* close = new Picture(this, [=] { return art::CloseTriangle(300, 315); });
+    auto* close =
+        new Picture(this, [] { return art::CloseTriangle(kCloseButton.width, kCloseButton.height); });
     close->setObjectName(QStringLiteral("pictureButtons(2)"));
     close->setToolTip(QStringLiteral("Click here to close this window"));
     close->setAccessibleName(close->toolTip());
-    PlaceInClient(close, 2880, 2160, 300, 315);
+    PlaceInClient(close, kCloseButton);
     pictureButtons.Add(2, close);
     for (int i : {0, 2}) {
         connect(&pictureButtons(i), &Picture::clicked, this, [this, i] { onPictureButtonClicked(i); });

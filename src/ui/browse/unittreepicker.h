@@ -7,6 +7,16 @@
 
 namespace vyx::ui {
 
+// Where the tree picker's controls stand, in twips: the window without title bar, its controls
+// within the client area inside its one-pixel border.
+namespace unittreelayout {
+inline constexpr TwPlace kWindow{0, 0, 3210, 2775};
+inline constexpr TwPlace kTree{45, 0, 2775, 2415};
+inline constexpr TwPlace kHelpLine{0, 2520, 3135, 255};
+inline constexpr TwPlace kInfoButton{2880, 120, 300, 315};
+inline constexpr TwPlace kCloseButton{2880, 2160, 300, 315};
+} // namespace unittreelayout
+
 class UnitTreePicker : public Window {
     Q_OBJECT
 public:

@@ -188,7 +188,7 @@ QPixmap TitlePicture(const QString& text, int widthTw, int heightTw) {
     return ShadowedLettering(text, widthTw, heightTw, 0.8, 2, Qt::white);
 }
 
-QPixmap TitleBand(int widthTw, int heightTw) {
+QPixmap TitleBand(int widthTw, int heightTw, int captionEndTw) {
     QPixmap pixmap = Canvas(widthTw, heightTw);
     QPainter p(&pixmap);
     const QRectF r(0, 0, Px(widthTw), Px(heightTw));
@@ -201,8 +201,7 @@ QPixmap TitleBand(int widthTw, int heightTw) {
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(Lettering(static_cast<int>(r.height() * 0.5), true, true));
     p.setPen(Qt::white);
-    // Right-aligned to end just left of the category box at 2400 twips.
-    Text(p, QRectF(0, 0, Px(2300), r.height()), Qt::AlignRight | Qt::AlignVCenter,
+    Text(p, QRectF(0, 0, Px(captionEndTw), r.height()), Qt::AlignRight | Qt::AlignVCenter,
          QStringLiteral("Category:"));
     return pixmap;
 }
@@ -243,7 +242,7 @@ QPixmap BottomBar(int widthTw, int heightTw, const BarFields& fields) {
     return pixmap;
 }
 
-QPixmap SideMenu(int widthTw, int heightTw, std::span<const MenuItem> items) {
+QPixmap SideMenu(int widthTw, int heightTw, std::span<const MenuItem> items, std::span<const int> rulesTw) {
     QPixmap pixmap = Canvas(widthTw, heightTw);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -267,8 +266,8 @@ QPixmap SideMenu(int widthTw, int heightTw, std::span<const MenuItem> items) {
         }
     }
     p.setPen(QPen(QColor(255, 255, 255, 170), 1));
-    p.drawLine(QPointF(Px(60), Px(510)), QPointF(w - Px(60), Px(510)));
-    p.drawLine(QPointF(Px(60), Px(1778)), QPointF(w - Px(60), Px(1778)));
+    for (const int rule : rulesTw)
+        p.drawLine(QPointF(Px(60), Px(rule)), QPointF(w - Px(60), Px(rule)));
     return pixmap;
 }
 

@@ -26,8 +26,9 @@ QPixmap CloseTriangle(int widthTw, int heightTw);
 QPixmap PictureLabel(const QString& text, int widthTw, int heightTw);
 // A title picture of a window ("Options", "Encyclopedia", "Latest version").
 QPixmap TitlePicture(const QString& text, int widthTw, int heightTw);
-// The title band of the main window with the word "Category:" left of the category box.
-QPixmap TitleBand(int widthTw, int heightTw);
+// The title band of the main window with the word "Category:" right-aligned to end at the given
+// place, left of the category box.
+QPixmap TitleBand(int widthTw, int heightTw, int captionEndTw);
 // The bottom bar's fields, named as the bar writes them, in twips from its left edge.
 struct BarFields {
     Zone exit, status, help, menu;
@@ -39,7 +40,8 @@ struct MenuItem {
     Zone zone;
     bool opensMenu;
 };
-QPixmap SideMenu(int widthTw, int heightTw, std::span<const MenuItem> items);
+// The rules between groups of items are drawn at the given heights.
+QPixmap SideMenu(int widthTw, int heightTw, std::span<const MenuItem> items, std::span<const int> rulesTw);
 // The About window's banner with the program's title.
 QPixmap Banner(int widthTw, int heightTw);
 // A picture of books for the Encyclopedia.

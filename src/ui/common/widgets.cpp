@@ -474,6 +474,11 @@ void Picture::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+Picture* ButtonAt(QWidget* parent, const QString& caption, const TwPlace& place) {
+    return PictureAt(parent, place,
+                     [caption](int width, int height) { return art::Button(caption, width, height); });
+}
+
 Picture* KeyStop(QWidget* parent, const QString& name, int left, int top, int width, int height,
                  Qt::FocusPolicy policy) {
     auto* stop = new Picture(parent);

@@ -50,6 +50,9 @@ inline void PlaceTw(QWidget* w, const TwPlace& place) {
 struct TwPoint {
     int x, y;
 };
+struct TwLine {
+    int x1, y1, x2, y2;
+};
 
 // A zone of a picture along one of its axes, in twips from its edge, both ends included: the
 // picture draws it, a press inside it acts, and a keyboard stop stands over it.
@@ -243,6 +246,15 @@ private:
     std::shared_ptr<Source> source_;
 };
 
+// A picture at its place, its artwork drawn to the place's size when it is first needed.
+template <class Draw> Picture* PictureAt(QWidget* parent, const TwPlace& place, Draw draw) {
+    auto* picture = new Picture(parent, [=] { return draw(place.width, place.height); });
+    PlaceTw(picture, place);
+    return picture;
+}
+// A picture button at its place, its caption drawn in ("OK", "Cancel", "Close").
+Picture* ButtonAt(QWidget* parent, const QString& caption, const TwPlace& place);
+
 // A keyboard stop over one zone of a picture whose zones only the mouse tells apart: it takes the
 // focus with Tab (or the given policy), draws the focus frame over its zone, acts on Space and
 // Enter through its click and carries the zone's name for screen readers. The mouse passes through
@@ -300,6 +312,7 @@ class Line : public QWidget {
     Q_OBJECT
 public:
     Line(QWidget* parent, int x1, int y1, int x2, int y2);
+    Line(QWidget* parent, const TwLine& line) : Line(parent, line.x1, line.y1, line.x2, line.y2) {}
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -35,11 +35,6 @@ template <class W> W* Placed(W* w, const TwPlace& place) {
     return w;
 }
 
-// A picture at its place, its artwork drawn to the place's size.
-template <class Draw> Picture* PictureAt(QWidget* parent, const TwPlace& place, Draw draw) {
-    return Placed(new Picture(parent, [=] { return draw(place.width, place.height); }), place);
-}
-
 Picture* PictureLabelAt(QWidget* parent, const QString& name, const QString& text, const TwPlace& place) {
     auto* picture =
         Named(PictureAt(parent, place,
@@ -103,7 +98,9 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::BuildTitleBand() {
-    titleBand = Named(PictureAt(this, kTitleBand, art::TitleBand), QStringLiteral("titleBand"), QString());
+    titleBand = Named(
+        PictureAt(this, kTitleBand, [](int w, int h) { return art::TitleBand(w, h, kCategoryCaptionEnd); }),
+        QStringLiteral("titleBand"), QString());
     titleBand->setAccessibleName(QStringLiteral("Category:"));
     categoryBox = Placed(Named(new ComboBox(this), QStringLiteral("categoryBox"),
                                QStringLiteral("Click to choose a category.")),
@@ -183,10 +180,8 @@ void MainWindow::BuildPanel() {
     QFont equals = fractionSigns(12).font();
     equals.setPointSizeF(9.75);
     fractionSigns(12).setFont(equals);
-    for (int i = 0; i < static_cast<int>(kFractionBars.size()); ++i) {
-        const Bar& bar = kFractionBars[static_cast<size_t>(i)];
-        fractionLines.Add(i, new Line(advancedPanel, bar.x1, bar.y1, bar.x2, bar.y2));
-    }
+    for (int i = 0; i < static_cast<int>(kFractionBars.size()); ++i)
+        fractionLines.Add(i, new Line(advancedPanel, kFractionBars[static_cast<size_t>(i)]));
     advancedResult = Placed(Named(new TextBox(advancedPanel), QStringLiteral("advancedResult"),
                                   QStringLiteral("The result is displayed here")),
                             kAdvancedResult);

@@ -8,6 +8,7 @@
 #include "platform/number.h"
 #include "ui/browse/unittreepicker.h"
 #include "ui/main/mainwindow.h"
+#include "ui/main/mainwindow_layout.h"
 #include "ui/windows.h"
 
 #include <algorithm>
@@ -187,7 +188,8 @@ void MainWindow::onTreeButtonClicked(int index) {
     UnitTreePicker& picker = GetUnitTreePicker();
     const bool from = index == 3;
     SetTag(picker.helpLine, from ? QStringLiteral("from") : QStringLiteral("to"));
-    picker.MoveTwInsideScreen(LeftTw() + 3300, TopTw() + (from ? 1620 : 2700));
+    const TwPoint at = from ? mainlayout::kFromTreePicker : mainlayout::kToTreePicker;
+    picker.MoveTwInsideScreen(LeftTw() + at.x, TopTw() + at.y);
     picker.show();
     picker.activateWindow();
     // A button opened from the keyboard hands the focus to its field before it is disabled, so

@@ -14,6 +14,8 @@ inline constexpr TwPlace kClient{0, 0, 7050, 3075};
 // Title band.
 inline constexpr TwPlace kTitleBand{0, 0, 7050, 465};
 inline constexpr TwPlace kCategoryBox{2400, 60, 2655, 315};
+// The band's "Category:" ends here, just left of the box.
+inline constexpr int kCategoryCaptionEnd = 2300;
 inline constexpr TwPlace kCategoryInfoButton{5115, 60, 300, 315};
 
 // Easy style.
@@ -69,10 +71,16 @@ inline constexpr std::array<Sign, 5> kFractionSigns{{{4, 1920, 600, "X"},
                                                      {12, 3045, 750, "="},
                                                      {6, 5640, 600, "X"},
                                                      {7, 5640, 960, "X"}}};
-// The fraction bars, from one end to the other.
-struct Bar {
-    int x1, y1, x2, y2;
-};
-inline constexpr std::array<Bar, 2> kFractionBars{{{960, 870, 3000, 870}, {4680, 870, 6720, 870}}};
+// The fraction bars.
+inline constexpr std::array<TwLine, 2> kFractionBars{{{960, 870, 3000, 870}, {4680, 870, 6720, 870}}};
+
+// Where the pop-ups open, in twips from the main window's outer top left corner: the tree picker
+// beside the unit field it fills, the list picker below the unit label it fills, and the side menu
+// above the bottom bar, its bottom right corner this far in from the window's.
+inline constexpr TwPoint kFromTreePicker{3300, 1620};
+inline constexpr TwPoint kToTreePicker{3300, 2700};
+inline constexpr int kListPickerBelowLabel = 1255;
+inline constexpr TwPoint kSideMenuCorner{7140, 3450};
+inline constexpr int kSideMenuMargin = 50;
 
 } // namespace vyx::ui::mainlayout

@@ -2,6 +2,7 @@
 // result.
 
 #include "ui/main/mainwindow.h"
+#include "ui/main/mainwindow_layout.h"
 
 #include "database/database.h"
 #include "engine/convert.h"
@@ -142,7 +143,8 @@ void MainWindow::onUnitLabelPressed(int index, Qt::MouseButton button) {
         UnitListPicker& picker = GetUnitListPicker();
         TryStep([&] {
             const Label& label = unitLabels(index);
-            picker.MoveTwInsideScreen(LeftTw() + Tw(label.x()), TopTw() + Tw(label.y()) + 1255);
+            picker.MoveTwInsideScreen(LeftTw() + Tw(label.x()),
+                                      TopTw() + Tw(label.y()) + mainlayout::kListPickerBelowLabel);
         });
         picker.ServePlace(index, category, input);
         picker.show();

@@ -53,8 +53,10 @@ void MainWindow::onBottomBarPressed(Qt::MouseButton, int xTw, int) {
             QApplication::quit();
     } else if (xTw > kHelpField.to) {
         SideMenu& menu = GetSideMenu();
-        menu.MoveTwInsideScreen(LeftTw() + 7140 - menu.WidthTw() - 50,
-                                TopTw() + 3450 - Tw(bottomBar->height()) - menu.HeightTw() - 50);
+        using mainlayout::kSideMenuCorner, mainlayout::kSideMenuMargin;
+        menu.MoveTwInsideScreen(LeftTw() + kSideMenuCorner.x - menu.WidthTw() - kSideMenuMargin,
+                                TopTw() + kSideMenuCorner.y - Tw(bottomBar->height()) - menu.HeightTw() -
+                                    kSideMenuMargin);
         menu.show();
         menu.raise();
         menu.activateWindow();

@@ -20,7 +20,8 @@ SideMenu::SideMenu() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("SideMenu"));
     setAccessibleName(QStringLiteral("Menu"));
     SetClientSizeTw(kClient.width, kClient.height);
-    menuPicture = new Picture(this, [] { return art::SideMenu(kPicture.width, kPicture.height, kItems); });
+    menuPicture =
+        new Picture(this, [] { return art::SideMenu(kPicture.width, kPicture.height, kItems, kRules); });
     menuPicture->setObjectName(QStringLiteral("menuPicture"));
     menuPicture->setAccessibleName(QStringLiteral("Calculator, Style, Internet, Options, About"));
     PlaceTw(menuPicture, kPicture);

@@ -19,6 +19,8 @@ inline constexpr std::array<art::MenuItem, 5> kItems{{{{"Calculator", 0, 315}, f
                                                       {{"Internet", 1081, 1440}, true},
                                                       {{"Options", 1441, 1755}, false},
                                                       {{"About", 1801, 2145}, false}}};
+// The rules between Calculator and the items with menus, and above About.
+inline constexpr std::array<int, 2> kRules{510, 1778};
 // Where the Style and Internet menus pop up, beside their items.
 inline constexpr TwPoint kStylePopup{1215, 800};
 inline constexpr TwPoint kInternetPopup{1215, 1125};
