@@ -479,14 +479,13 @@ Picture* ButtonAt(QWidget* parent, const QString& caption, const TwPlace& place)
                      [caption](int width, int height) { return art::Button(caption, width, height); });
 }
 
-Picture* KeyStop(QWidget* parent, const QString& name, int left, int top, int width, int height,
-                 Qt::FocusPolicy policy) {
+Picture* KeyStop(QWidget* parent, const QString& name, const TwPlace& place, Qt::FocusPolicy policy) {
     auto* stop = new Picture(parent);
     stop->setObjectName(name);
     stop->setAccessibleName(name);
     stop->setAttribute(Qt::WA_TransparentForMouseEvents);
     stop->setFocusPolicy(policy);
-    PlaceTw(stop, left, top, width, height);
+    PlaceTw(stop, place);
     return stop;
 }
 

@@ -64,6 +64,13 @@ struct Zone {
     constexpr int End() const { return to + 1; }
     constexpr int Middle() const { return (from + to) / 2; }
 };
+// The place of a zone across a picture at its place: a column of a bar, a row of a menu.
+constexpr TwPlace ColumnIn(const TwPlace& picture, const Zone& zone) {
+    return {picture.left + zone.from, picture.top, zone.End() - zone.from, picture.height};
+}
+constexpr TwPlace RowIn(const TwPlace& picture, const Zone& zone) {
+    return {picture.left, picture.top + zone.from, picture.width, zone.End() - zone.from};
+}
 
 // The free-text Tag of any control.
 QString Tag(const QObject* control);
@@ -259,7 +266,7 @@ Picture* ButtonAt(QWidget* parent, const QString& caption, const TwPlace& place)
 // focus with Tab (or the given policy), draws the focus frame over its zone, acts on Space and
 // Enter through its click and carries the zone's name for screen readers. The mouse passes through
 // it to the picture below.
-Picture* KeyStop(QWidget* parent, const QString& name, int left, int top, int width, int height,
+Picture* KeyStop(QWidget* parent, const QString& name, const TwPlace& place,
                  Qt::FocusPolicy policy = Qt::TabFocus);
 
 // A one-pixel black border round a window, above its controls (a picture may reach the edges):

@@ -29,8 +29,7 @@ void MainWindow::BuildKeyboard() {
 
     for (int i = 0; i < static_cast<int>(kBarKeyFields.size()); ++i) {
         const Zone& field = kBarKeyFields[static_cast<size_t>(i)];
-        Picture* stop = KeyStop(this, QString::fromLatin1(field.name), kBottomBar.left + field.from,
-                                kBottomBar.top, field.End() - field.from, kBottomBar.height);
+        Picture* stop = KeyStop(this, QString::fromLatin1(field.name), ColumnIn(kBottomBar, field));
         connect(stop, &Picture::clicked, this, [this, i] { onBarKeyClicked(i); });
         barKeys.Add(i, stop);
     }

@@ -61,8 +61,7 @@ void SideMenu::BuildItemKeys() {
     // opening by the mouse, so the menu shows a focus frame only once the keyboard is used.
     for (int i = 0; i < static_cast<int>(kItems.size()); ++i) {
         const Zone& item = kItems[static_cast<size_t>(i)].zone;
-        Picture* stop = KeyStop(this, QString::fromLatin1(item.name), kPicture.left, kPicture.top + item.from,
-                                kPicture.width, item.End() - item.from, Qt::NoFocus);
+        Picture* stop = KeyStop(this, QString::fromLatin1(item.name), RowIn(kPicture, item), Qt::NoFocus);
         const int y = item.Middle();
         connect(stop, &Picture::clicked, this,
                 [this, y] { onPicturePressed(Qt::LeftButton, kPicture.width / 2, y); });
