@@ -38,7 +38,7 @@ void BM_Completion(benchmark::State& state) {
         state.PauseTiming();
         field.setText(prefix);
         state.ResumeTiming();
-        main.onUnitFieldKeyReleased(1, Qt::Key_A);
+        emit main.unitFields(1).keyReleased(Qt::Key_A);
         benchmark::DoNotOptimize(field.text().size());
     }
     state.SetLabel(QStringLiteral("\"%1\" over %2 units")
@@ -55,7 +55,7 @@ void BM_TreeRebuild(benchmark::State& state) {
     ui::UnitTreePicker& picker =
         ui::GetUnitTreePicker(); // made when first opened; made, it follows every change
     for (auto _ : state)
-        main.onCategoryChosen();
+        picker.ShowCategory(category);
     if (picker.tree->topLevelItemCount() == 0) state.SkipWithError("the tree was not rebuilt");
     state.SetLabel(State().database.categories[category].Name.toStdString());
 }

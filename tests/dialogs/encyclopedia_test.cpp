@@ -249,13 +249,13 @@ TEST_F(EncyclopediaTest, CategoryInformationForEachKind) {
 
 TEST_F(EncyclopediaTest, AnOpenWindowKeepsItsPlaceAndTheCloseButtonHides) {
     MainWindow& main = GetMainWindow();
-    main.onCategoryInfoClicked();
+    emit main.categoryInfoButton->clicked();
     Encyclopedia& book = GetEncyclopedia();
     book.MoveTw(300, 450);
     const QPoint place = book.pos();
     book.descriptionText->SetText(QStringLiteral("typed by the user"));
     main.categoryBox->ChooseEntry(2);
-    main.onCategoryInfoClicked();
+    emit main.categoryInfoButton->clicked();
     EXPECT_EQ(book.pos(), place);
     EXPECT_EQ(book.topicLine->text(), QStringLiteral("Topic: Mass"));
 
@@ -265,18 +265,18 @@ TEST_F(EncyclopediaTest, AnOpenWindowKeepsItsPlaceAndTheCloseButtonHides) {
 }
 
 TEST_F(EncyclopediaTest, TheCloseBoxDiscardsTheWindow) {
-    GetMainWindow().onCategoryInfoClicked();
+    emit GetMainWindow().categoryInfoButton->clicked();
     GetEncyclopedia().close();
     Pump();
     EXPECT_FALSE(EncyclopediaExists());
-    GetMainWindow().onCategoryInfoClicked();
+    emit GetMainWindow().categoryInfoButton->clicked();
     EXPECT_TRUE(GetEncyclopedia().isVisible());
     EXPECT_EQ(GetEncyclopedia().topicLine->text(), QStringLiteral("Topic: Length"));
 }
 
 TEST_F(EncyclopediaTest, NoCategorySelectedShowsNothing) {
     GetMainWindow().categoryBox->clear();
-    GetMainWindow().onCategoryInfoClicked();
+    emit GetMainWindow().categoryInfoButton->clicked();
     EXPECT_FALSE(EncyclopediaExists());
 }
 

@@ -91,11 +91,11 @@ TEST_F(AccessibilityTest, UnitLabelsReadTheirCaptionAndTellTheirPlace) {
     StartSample(true);
     MainWindow& w = GetMainWindow();
     EXPECT_EQ(AccessibleText(&w.unitLabels(2), QAccessible::Name), QStringLiteral("unused"));
-    w.onUnitLabelPressed(2, Qt::LeftButton);
+    emit w.unitLabels(2).pressed(Qt::LeftButton, 0, 0);
     Pump();
     UnitListPicker& picker = GetUnitListPicker();
     picker.unitList->setCurrentRow(1);
-    picker.onUnitDoubleClicked();
+    emit picker.unitList->itemDoubleClicked(nullptr);
     EXPECT_EQ(w.unitLabels(2).text(), QStringLiteral("km"));
     EXPECT_EQ(AccessibleText(&w.unitLabels(2), QAccessible::Name), QStringLiteral("km"));
     EXPECT_EQ(AccessibleText(&w.unitLabels(6), QAccessible::Name), QStringLiteral("km"));

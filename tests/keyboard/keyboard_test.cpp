@@ -211,10 +211,10 @@ TEST_F(KeyboardTest, AUnitLabelWithTheKeyboardShowsTheFullNameAsHoveringDoes) {
     MainWindow& w = GetMainWindow();
     FocusOn(w.unitLabels(3));
     EXPECT_EQ(w.unitLabels(3).toolTip(), QStringLiteral("Unused unit"));
-    w.onUnitLabelPressed(3, Qt::LeftButton);
+    emit w.unitLabels(3).pressed(Qt::LeftButton, 0, 0);
     Pump();
     GetUnitListPicker().unitList->setCurrentRow(1);
-    GetUnitListPicker().onUnitDoubleClicked();
+    emit GetUnitListPicker().unitList->itemDoubleClicked(nullptr);
     GetUnitListPicker().hide();
     Activate(w);
     FocusOn(w.unitLabels(3));
@@ -305,7 +305,7 @@ TEST_F(KeyboardTest, F10OpensTheSideMenuOnItsFirstItem) {
     Press(Qt::Key_F10);
     ExpectActive(menu);
     EscapeBackToMain(menu);
-    w.onBottomBarPressed(Qt::LeftButton, 6500, 100);
+    emit w.bottomBar->pressed(Qt::LeftButton, 6500, 100);
     Pump();
     ExpectActive(menu);
     EXPECT_EQ(menu.focusWidget(), nullptr);

@@ -38,7 +38,7 @@ protected:
 
     // Opens the side menu through the bottom bar's Menu field.
     SideMenu& OpenSideMenu() {
-        GetMainWindow().onBottomBarPressed(Qt::LeftButton, 6000, 0);
+        emit GetMainWindow().bottomBar->pressed(Qt::LeftButton, 6000, 0);
         Pump();
         SideMenu& menu = GetSideMenu();
         EXPECT_TRUE(menu.isVisible());
@@ -65,7 +65,7 @@ TEST_F(SideMenuTest, ZonesAndGaps) {
         GetAboutWindow().hide();
         desktop.programs.clear();
         SideMenu& menu = OpenSideMenu();
-        menu.onPicturePressed(Qt::LeftButton, 0, c.y);
+        emit menu.menuPicture->pressed(Qt::LeftButton, 0, c.y);
         Pump();
         const bool stays = c.outcome == StylePopup || c.outcome == InternetPopup || c.outcome == Nothing;
         EXPECT_EQ(menu.isVisible(), stays);
@@ -162,7 +162,7 @@ protected:
             for (const Qt::Key key : keys)
                 QTest::keyClick(popup, key);
         });
-        menu.onPicturePressed(Qt::LeftButton, 0, yTw);
+        emit menu.menuPicture->pressed(Qt::LeftButton, 0, yTw);
         Pump();
     }
     QMenu* popup = nullptr;
@@ -171,7 +171,7 @@ protected:
 
 TEST_F(RealPopupTest, StyleAndInternetPopUpAsRealMenus) {
     GetMainWindow().move(0, 0); // room for the pop-ups on the right, so they open where asked
-    GetMainWindow().onBottomBarPressed(Qt::LeftButton, 6000, 0);
+    emit GetMainWindow().bottomBar->pressed(Qt::LeftButton, 6000, 0);
     Pump();
     SideMenu& menu = GetSideMenu();
     ASSERT_TRUE(menu.isVisible());
@@ -182,7 +182,7 @@ TEST_F(RealPopupTest, StyleAndInternetPopUpAsRealMenus) {
     // The offscreen platform takes the activation from the side menu when the pop-up closes,
     // unlike a real display; the Xvfb smoke test sees it stay up there.
     if (!menu.isVisible()) {
-        GetMainWindow().onBottomBarPressed(Qt::LeftButton, 6000, 0);
+        emit GetMainWindow().bottomBar->pressed(Qt::LeftButton, 6000, 0);
         Pump();
     }
 
@@ -196,7 +196,7 @@ TEST_F(RealPopupTest, StyleAndInternetPopUpAsRealMenus) {
 
 TEST_F(SideMenuTest, OptionsOpensWithoutBeingModal) {
     SideMenu& menu = OpenSideMenu();
-    menu.onPicturePressed(Qt::LeftButton, 0, 1500);
+    emit menu.menuPicture->pressed(Qt::LeftButton, 0, 1500);
     Pump();
     OptionsDialog& options = GetOptionsDialog();
     EXPECT_TRUE(options.isVisible());
@@ -210,7 +210,7 @@ TEST_F(SideMenuTest, StyleItems) {
     SideMenu& menu = OpenSideMenu();
     // The active style: nothing changes and the side menu stays up.
     choose = [&](QMenu*) { menu.styleItems(0).trigger(); };
-    menu.onPicturePressed(Qt::LeftButton, 0, 800);
+    emit menu.menuPicture->pressed(Qt::LeftButton, 0, 800);
     EXPECT_TRUE(menu.isVisible());
     EXPECT_TRUE(menu.styleItems(0).isChecked());
     EXPECT_FALSE(menu.styleItems(1).isChecked());
@@ -218,7 +218,7 @@ TEST_F(SideMenuTest, StyleItems) {
 
     // The other style switches and hides the side menu.
     choose = [&](QMenu*) { menu.styleItems(1).trigger(); };
-    menu.onPicturePressed(Qt::LeftButton, 0, 800);
+    emit menu.menuPicture->pressed(Qt::LeftButton, 0, 800);
     EXPECT_FALSE(menu.isVisible());
     EXPECT_FALSE(menu.styleItems(0).isChecked());
     EXPECT_TRUE(menu.styleItems(1).isChecked());
@@ -226,12 +226,12 @@ TEST_F(SideMenuTest, StyleItems) {
     EXPECT_FALSE(main.categoryBox->isEnabled());
 
     OpenSideMenu();
-    menu.onPicturePressed(Qt::LeftButton, 0, 800);
+    emit menu.menuPicture->pressed(Qt::LeftButton, 0, 800);
     EXPECT_TRUE(menu.isVisible()) << "advanced chosen again while advanced";
     EXPECT_TRUE(menu.styleItems(1).isChecked());
 
     choose = [&](QMenu*) { menu.styleItems(0).trigger(); };
-    menu.onPicturePressed(Qt::LeftButton, 0, 800);
+    emit menu.menuPicture->pressed(Qt::LeftButton, 0, 800);
     EXPECT_TRUE(menu.styleItems(0).isChecked());
     EXPECT_FALSE(menu.styleItems(1).isChecked());
     EXPECT_TRUE(main.advancedPanel->isHidden());
@@ -240,7 +240,7 @@ TEST_F(SideMenuTest, StyleItems) {
     // A popup dismissed without a choice changes nothing.
     OpenSideMenu();
     choose = nullptr;
-    menu.onPicturePressed(Qt::LeftButton, 0, 800);
+    emit menu.menuPicture->pressed(Qt::LeftButton, 0, 800);
     EXPECT_TRUE(menu.isVisible());
     EXPECT_TRUE(menu.styleItems(0).isChecked());
 }
@@ -260,7 +260,7 @@ TEST_F(SideMenuTest, InternetItems) {
         OpenSideMenu();
         desktop.links.clear();
         choose = [&](QMenu*) { c.item->trigger(); };
-        menu.onPicturePressed(Qt::LeftButton, 0, 1200);
+        emit menu.menuPicture->pressed(Qt::LeftButton, 0, 1200);
         EXPECT_EQ(desktop.links, QStringList{c.link});
         EXPECT_FALSE(menu.isVisible());
     }
@@ -270,7 +270,7 @@ TEST_F(SideMenuTest, InternetItems) {
     OpenSideMenu();
     desktop.links.clear();
     choose = [&](QMenu*) { menu.downloadItem->trigger(); };
-    menu.onPicturePressed(Qt::LeftButton, 0, 1200);
+    emit menu.menuPicture->pressed(Qt::LeftButton, 0, 1200);
     EXPECT_TRUE(GetDownloadWindow().isVisible());
     EXPECT_FALSE(GetDownloadWindow().isModal());
     EXPECT_FALSE(menu.isVisible());
@@ -279,7 +279,7 @@ TEST_F(SideMenuTest, InternetItems) {
 
 TEST_F(SideMenuTest, CalculatorIsTriedByNameUntilOneStarts) {
     SideMenu& menu = OpenSideMenu();
-    menu.onPicturePressed(Qt::LeftButton, 0, 100);
+    emit menu.menuPicture->pressed(Qt::LeftButton, 0, 100);
     EXPECT_EQ(desktop.programs, QStringList{QStringLiteral("gnome-calculator")});
     EXPECT_FALSE(menu.isVisible());
     EXPECT_EQ(GetMainWindow().statusLine->text(), QString());
@@ -288,7 +288,7 @@ TEST_F(SideMenuTest, CalculatorIsTriedByNameUntilOneStarts) {
     desktop.programs.clear();
     desktop.startSucceeds = false;
     OpenSideMenu();
-    menu.onPicturePressed(Qt::LeftButton, 0, 100);
+    emit menu.menuPicture->pressed(Qt::LeftButton, 0, 100);
     EXPECT_EQ(desktop.programs, (QStringList{"gnome-calculator", "kcalc", "galculator", "mate-calc",
                                              "qalculate-gtk", "xcalc", "calc.exe"}));
     EXPECT_FALSE(menu.isVisible());

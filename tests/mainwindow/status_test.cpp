@@ -51,13 +51,13 @@ TEST_F(StatusTest, StartupReportInFiveSteps) {
     };
     for (const auto& tick : ticks) {
         SCOPED_TRACE(tick.status);
-        main.onReportTimerTick();
+        emit main.reportTimer->ticked();
         EXPECT_EQ(Status(), QString::fromLatin1(tick.status));
         EXPECT_EQ(Tag(main.reportTimer), QString::fromLatin1(tick.tag));
         EXPECT_EQ(main.reportTimer->Interval(), tick.interval);
         EXPECT_EQ(main.reportTimer->Enabled(), tick.enabled);
         // A hint in between stays until the next tick.
-        main.onStatusLineHovered();
+        emit main.statusLine->hovered(0, 0);
         EXPECT_EQ(Status(), kAboutHint);
     }
 }
@@ -99,7 +99,7 @@ TEST_F(StatusTest, AStrayTickChangesNothing) {
     MainWindow& main = GetMainWindow();
     SetTag(main.reportTimer, QStringLiteral("5"));
     main.SetStatus(QStringLiteral("kept"));
-    main.onReportTimerTick();
+    emit main.reportTimer->ticked();
     EXPECT_EQ(Status(), QStringLiteral("kept"));
     EXPECT_EQ(Tag(main.reportTimer), QStringLiteral("5"));
     EXPECT_TRUE(main.reportTimer->Enabled());
@@ -117,7 +117,7 @@ TEST_F(StatusTest, BottomBarHintZonesAtTheirBounds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
         main.SetStatus(QStringLiteral("before"));
-        main.onBottomBarHovered(c.x, 0);
+        emit main.bottomBar->hovered(c.x, 0);
         EXPECT_EQ(Status(), c.hint);
     }
 }
@@ -176,7 +176,7 @@ TEST_F(StatusTest, ExitNoLeavesEverythingAsItWas) {
 TEST_F(StatusTest, ExitYesEndsTheProgram) {
     MainWindow& main = GetMainWindow();
     boxes.Expect(MsgResult::Yes);
-    QTimer::singleShot(0, &main, [&main] { main.onBottomBarPressed(Qt::LeftButton, 0, 0); });
+    QTimer::singleShot(0, &main, [&main] { emit main.bottomBar->pressed(Qt::LeftButton, 0, 0); });
     QTimer failsafe; // ends the loop should the program not quit
     failsafe.setSingleShot(true);
     QObject::connect(&failsafe, &QTimer::timeout, [] { QApplication::exit(1); });
@@ -200,7 +200,7 @@ TEST_F(StatusTest, HelpWithAndWithoutTheHelpFile) {
     folder.Write(QStringLiteral("qorb4.hlp"), "help");
     for (int x : {4910, 5985}) {
         desktop.links.clear();
-        main.onBottomBarPressed(Qt::LeftButton, x, 0);
+        emit main.bottomBar->pressed(Qt::LeftButton, x, 0);
         EXPECT_EQ(desktop.links, QStringList{State().settings.appFolder + QStringLiteral("qorb4.hlp")});
     }
     EXPECT_TRUE(boxes.shown.isEmpty());
@@ -210,7 +210,7 @@ TEST_F(StatusTest, TheMiddleBandDoesNothingButTheStatusLineOpensAbout) {
     MainWindow& main = GetMainWindow();
     for (int x : {1065, 1080, 4905, 4906, 4909}) {
         SCOPED_TRACE(x);
-        main.onBottomBarPressed(Qt::LeftButton, x, 0);
+        emit main.bottomBar->pressed(Qt::LeftButton, x, 0);
     }
     QTest::mouseClick(main.bottomBar, Qt::LeftButton, {}, BarPoint(1080));
     EXPECT_TRUE(boxes.shown.isEmpty());

@@ -302,7 +302,7 @@ TEST_F(ListPickerTest, RangeOutsideTheTableGivesAnEmptyList) {
     ChooseListCategory(QStringLiteral("Beyond"));
     EXPECT_EQ(ListPicker().unitList->count(), 0);
     EXPECT_EQ(PlaceCategories(), (std::array<int, 8>{4, -1, -1, -1, 4, -1, -1, -1}));
-    ListPicker().onUnitDoubleClicked(); // nothing to pick
+    emit ListPicker().unitList->itemDoubleClicked(nullptr); // nothing to pick
     EXPECT_EQ(Captions(), QStringList(8, QStringLiteral("unused")));
     EXPECT_EQ(Slots(), (SlotList{U, U, U, U, U, U, U, U}));
     ChooseListCategory(QStringLiteral("Length"));

@@ -32,31 +32,32 @@ TEST_F(PopupPlacementTest, PopUpsOpenInsideTheScreen) {
     } openers[] = {
         {"tree picker of the from-unit",
          [&]() -> Window& {
-             main.onTreeButtonClicked(3);
+             emit main.treeButtons(3).clicked();
              return GetUnitTreePicker();
          }},
         {"tree picker of the to-unit",
          [&]() -> Window& {
-             main.onTreeButtonClicked(4);
+             emit main.treeButtons(4).clicked();
              return GetUnitTreePicker();
          }},
         {"list picker of the first input place",
          [&]() -> Window& {
-             main.onUnitLabelPressed(0, Qt::LeftButton);
+             emit main.unitLabels(0).pressed(Qt::LeftButton, 0, 0);
              return GetUnitListPicker();
          }},
         {"list picker of the last result place",
          [&]() -> Window& {
-             main.onUnitLabelPressed(7, Qt::LeftButton);
+             emit main.unitLabels(7).pressed(Qt::LeftButton, 0, 0);
              return GetUnitListPicker();
          }},
         {"side menu",
          [&]() -> Window& {
-             main.onBottomBarPressed(Qt::LeftButton, 6500, 100);
+             emit main.bottomBar->pressed(Qt::LeftButton, 6500, 100);
              return GetSideMenu();
          }},
     };
-    main.onUnitLabelPressed(3, Qt::LeftButton); // gives the last result place a category to open on
+    emit main.unitLabels(3).pressed(Qt::LeftButton, 0,
+                                    0); // gives the last result place a category to open on
     for (const auto& corner : corners) {
         SCOPED_TRACE(corner.corner);
         for (const auto& opener : openers) {

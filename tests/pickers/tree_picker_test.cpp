@@ -270,8 +270,8 @@ TEST_F(TreePickerTest, GroupNodesToggleAndAreNeverPicked) {
 TEST_F(TreePickerTest, NothingSelectedOrNoTargetPicksNothing) {
     StartEasy();
     OpenPicker(3);
-    TreePicker().onTreeClicked();
-    TreePicker().onTreeDoubleClicked();
+    emit TreePicker().tree->itemClicked(nullptr, 0);
+    emit TreePicker().tree->itemDoubleClicked(nullptr, 0);
     EXPECT_TRUE(TreePicker().isVisible()) << "no node selected: the double click does nothing";
 
     SetTag(TreePicker().helpLine, QStringLiteral("From"));

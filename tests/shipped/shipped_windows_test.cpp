@@ -55,7 +55,7 @@ TEST_F(ShippedWindows, EveryCategoryShowsEveryUnitInTheTreeAndInformation) {
         for (int i = category.FirstUnit; i <= category.LastUnit; ++i)
             EXPECT_TRUE(names.contains(State().database.units[i].Name));
 
-        main.onCategoryInfoClicked();
+        emit main.categoryInfoButton->clicked();
         EXPECT_EQ(GetEncyclopedia().topicLine->text(), QStringLiteral("Topic: ") + category.Name);
         // A text box's plain text shows the no-break spaces that group long numbers as spaces.
         EXPECT_EQ(GetEncyclopedia().descriptionText->Text(),
@@ -66,7 +66,7 @@ TEST_F(ShippedWindows, EveryCategoryShowsEveryUnitInTheTreeAndInformation) {
             QTreeWidgetItem* group = picker.tree->topLevelItem(g);
             for (int k = 0; k < group->childCount(); ++k) {
                 picker.tree->setCurrentItem(group->child(k));
-                picker.onPictureButtonClicked(0);
+                emit picker.pictureButtons(0).clicked();
                 EXPECT_EQ(GetEncyclopedia().topicLine->text(),
                           QStringLiteral("Topic: ") + group->child(k)->text(0));
                 EXPECT_FALSE(GetEncyclopedia().descriptionText->Text().isEmpty());

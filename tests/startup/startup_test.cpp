@@ -216,7 +216,7 @@ TEST_F(StartupTest, FirstStartShowsTheWelcomeBeforeTheDatabaseLoads) {
         EXPECT_EQ(welcome.windowHandle()->transientParent(), nullptr);
         EXPECT_TRUE(welcome.welcomeText->accessibleName().startsWith(
             QStringLiteral("Welcome to Vyx Unit Converter 4!\r\n\r\nThis")));
-        welcome.onCloseClicked();
+        emit welcome.closeButton->clicked();
     });
     RunMain(true);
     EXPECT_TRUE(welcomeWasModal);

@@ -22,10 +22,12 @@ public:
     Picture* okButton; // OK
 
     static QString Credits();
-    void onOkClicked();
 
     // Shows the window, not modal, owned by the main window so that it stays in front of it.
     void ShowOverMain();
+
+private:
+    void onOkClicked();
 };
 
 } // namespace vyx::ui

@@ -28,12 +28,14 @@ public:
     Picture* closeButton;        // Close
 
     static QString DownloadText();
-    void onCloseClicked();
-    void onDownloadSiteClicked();
-    void onHomepageClicked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    void onCloseClicked();
+    void onDownloadSiteClicked();
+    void onHomepageClicked();
 };
 
 } // namespace vyx::ui

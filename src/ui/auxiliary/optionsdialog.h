@@ -54,15 +54,15 @@ public:
     Picture* okButton;                            // OK
     Picture* cancelButton;                        // Cancel
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
     void onDecimalsChanged();
     void onDecimalsKeyPressed(int& keyAscii);
     void onOkClicked();
     void onCancelClicked();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     static constexpr int kResultFormats = 3;
 
     QButtonGroup* formatGroup_;

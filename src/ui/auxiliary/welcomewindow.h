@@ -22,10 +22,12 @@ public:
     Picture* closeButton; // Close
 
     static QString WelcomeText();
-    void onCloseClicked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    void onCloseClicked();
 };
 
 } // namespace vyx::ui

@@ -31,13 +31,14 @@ public:
     Label* topicLine;
     MultiLineText* descriptionText;
 
-    void onCloseClicked();
-
     // Shows a topic and its text, not modal; an open window keeps its place.
     void ShowTopic(const QString& name, const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    void onCloseClicked();
 };
 
 // The unit information for a node of the tree picker: the unit of that name in the category the

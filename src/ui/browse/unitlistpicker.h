@@ -34,10 +34,6 @@ public:
     // The place served last; -1 before the first.
     int Place() const { return place_; }
 
-    void onCategoryChosen();
-    void onUnitDoubleClicked();
-    void onDeactivated();
-
 signals:
     // A category was chosen for a place of the fraction (0 to 7); `moved` tells whether the box
     // moved to it from another entry, as a choice does.
@@ -46,6 +42,10 @@ signals:
     void unitPicked(int place, int unit, const QString& listedName);
 
 private:
+    void onCategoryChosen();
+    void onUnitDoubleClicked();
+    void onDeactivated();
+
     void FillList(int category);
     int listed_ = -1; // the category whose units the list holds; -1 for none
     int shown_ = -1;  // the entry the category box showed after the last choice

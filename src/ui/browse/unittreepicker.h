@@ -38,12 +38,6 @@ public:
     // The picture number (1 to 7) a node shows.
     static int PictureOf(const QTreeWidgetItem* node);
 
-    void onActivated();
-    void onDeactivated();
-    void onTreeClicked();
-    void onTreeDoubleClicked();
-    void onPictureButtonClicked(int index);
-
 signals:
     // A unit was picked for a unit field of the main window: 1 the from-unit, 2 the to-unit.
     void unitPicked(int field, const QString& name);
@@ -54,6 +48,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void onActivated();
+    void onDeactivated();
+    void onTreeClicked();
+    void onTreeDoubleClicked();
+    void onPictureButtonClicked(int index);
+
     // The selected node, or none.
     QTreeWidgetItem* SelectedNode() const;
     // Tells which unit was picked for the field the help line names; false when it names none.

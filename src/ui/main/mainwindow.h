@@ -27,6 +27,8 @@ public:
     MainWindow();
     ~MainWindow() override;
 
+    // The controls, which the start-up, the registry and the tests reach as a user does: they read
+    // and drive them, and the window's handlers answer.
     // Title band.
     Picture* titleBand;
     ComboBox* categoryBox;
@@ -72,10 +74,26 @@ public:
     // Writes the status line only when it does not read so already.
     void SetStatus(const QString& text);
 
-    // Handlers of the easy-style fields and the category box.
-    void onCategoryChosen();
     // The category whose units the tree picker lists; -1 for none.
     int PickerCategory() const { return pickerCategory_; }
+
+    // The pickers' answers, which the registry connects: a unit for a unit field (1 or 2) and the
+    // tree picker's closing; a category and a unit for a place of the fraction.
+    void onUnitPicked(int field, const QString& name);
+    void onTreePickerClosed();
+    void onPlaceCategoryChosen(int place, int category, bool moved);
+    void onPlaceUnitPicked(int place, int unit, const QString& listedName);
+
+    // The window's expression evaluator, created on first use.
+    ExpressionEvaluator& Evaluator();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    // Handlers of the easy-style fields and the category box.
+    void onCategoryChosen();
     void onAmountKeyPressed(int& keyAscii);
     void onAmountKeyReleased(int keyCode);
     void onResultKeyPressed(int& keyAscii);
@@ -85,9 +103,6 @@ public:
     void onUnitFieldFocused(int index);
     void onUnitFieldHovered(int index);
     void onTreeButtonClicked(int index);
-    // The tree picker's answers: a unit for a unit field (1 or 2), and its closing.
-    void onUnitPicked(int field, const QString& name);
-    void onTreePickerClosed();
 
     // Handlers of the advanced panel.
     void onAdvancedAmountKeyPressed(int& keyAscii);
@@ -100,9 +115,6 @@ public:
     // right one; the focus shows the full unit name as hovering does.
     void onUnitLabelKeyPressed(int index, int keyCode);
     void onUnitLabelFocused(int index);
-    // The list picker's answers for a place of the fraction.
-    void onPlaceCategoryChosen(int place, int category, bool moved);
-    void onPlaceUnitPicked(int place, int unit, const QString& listedName);
 
     // Status line, hints, bottom bar and the category information.
     void onWindowHovered(int xTw, int yTw);
@@ -116,14 +128,6 @@ public:
     void onCategoryInfoHovered();
     void onReportTimerTick();
 
-    // The window's expression evaluator, created on first use.
-    ExpressionEvaluator& Evaluator();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-
-private:
     void RecomputeAdvancedResult();
     void BuildTitleBand();
     void BuildEasyFields();

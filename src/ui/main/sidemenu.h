@@ -25,14 +25,6 @@ public:
     // 4 About. Up, Down and Tab move between them, Space and Enter choose, Escape closes.
     ControlArray<Picture> itemKeys;
 
-    void onPicturePressed(Qt::MouseButton button, int xTw, int yTw);
-    void onStyleChosen(int index);
-    void onHomepageChosen();
-    void onFeedbackChosen();
-    void onMailUsChosen();
-    void onDownloadChosen();
-    void onDeactivated();
-
     // Starts the first desktop calculator that can be started; false when none could.
     static bool StartCalculator();
     // Tried in this order, by program name through the search path.
@@ -51,6 +43,14 @@ signals:
     void statusToTell(const QString& text);
 
 private:
+    void onPicturePressed(Qt::MouseButton button, int xTw, int yTw);
+    void onStyleChosen(int index);
+    void onHomepageChosen();
+    void onFeedbackChosen();
+    void onMailUsChosen();
+    void onDownloadChosen();
+    void onDeactivated();
+
     void BuildItemKeys();
     // Moves the keyboard to the next (or previous) item; false for a key that does not move it.
     bool StepItems(const QEvent* event);
