@@ -121,6 +121,10 @@ void UnitListPicker::ServePlace(int place, int category, bool categoryFree) {
     categoryBox->setEnabled(categoryFree);
 }
 
+void UnitListPicker::TakeKeyboard() {
+    (categoryBox->isEnabled() ? static_cast<QWidget*>(categoryBox) : unitList)->setFocus();
+}
+
 void UnitListPicker::onUnitDoubleClicked() {
     ClearPendingError();
     const QListWidgetItem* item = unitList->currentItem();

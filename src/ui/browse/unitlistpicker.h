@@ -31,6 +31,8 @@ public:
     // moves to it as a choice does (a failure is left pending), and only an input place may
     // choose another.
     void ServePlace(int place, int category, bool categoryFree);
+    // Gives the keyboard to the category box, or to the list where the box is disabled.
+    void TakeKeyboard();
     // The place served last; -1 before the first.
     int Place() const { return place_; }
 

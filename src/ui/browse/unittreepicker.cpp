@@ -169,6 +169,10 @@ QTreeWidgetItem* UnitTreePicker::SelectedNode() const {
     return selected.isEmpty() ? nullptr : selected.first();
 }
 
+void UnitTreePicker::ServeField(int field) {
+    SetTag(helpLine, field == 1 ? QStringLiteral("from") : QStringLiteral("to"));
+}
+
 bool UnitTreePicker::Pick(const QTreeWidgetItem* node) {
     const QString target = Tag(helpLine);
     const int field = target == QStringLiteral("from") ? 1 : target == QStringLiteral("to") ? 2 : 0;

@@ -35,6 +35,9 @@ public:
     // The category the tree shows; -1 for none.
     int Category() const { return category_; }
 
+    // Serves a unit field of the main window: 1 the from-unit, 2 the to-unit.
+    void ServeField(int field);
+
     // The picture number (1 to 7) a node shows.
     static int PictureOf(const QTreeWidgetItem* node);
 

@@ -241,10 +241,8 @@ void MainWindow::SetStatus(const QString& text) {
 
 void MainWindow::SwitchStyle(int index) {
     SideMenu& menu = GetSideMenu();
-    if (menu.styleItems(index).isChecked()) return;
-    const int other = index == 1 ? 0 : 1;
-    menu.styleItems(index).setChecked(true);
-    menu.styleItems(other).setChecked(false);
+    if (menu.IsStyleChecked(index)) return;
+    menu.CheckStyle(index);
     advancedPanel->setVisible(advancedPanel->isHidden()); // isVisible() is false while the window is hidden
     categoryBox->setEnabled(!categoryBox->isEnabled());
     menu.hide();

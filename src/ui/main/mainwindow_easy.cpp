@@ -187,7 +187,7 @@ void MainWindow::onUnitFieldHovered(int index) {
 void MainWindow::onTreeButtonClicked(int index) {
     UnitTreePicker& picker = GetUnitTreePicker();
     const bool from = index == 3;
-    SetTag(picker.helpLine, from ? QStringLiteral("from") : QStringLiteral("to"));
+    picker.ServeField(from ? 1 : 2);
     const TwPoint at = from ? mainlayout::kFromTreePicker : mainlayout::kToTreePicker;
     picker.MoveTwInsideScreen(LeftTw() + at.x, TopTw() + at.y);
     picker.show();

@@ -107,9 +107,7 @@ void MainWindow::onUnitLabelKeyPressed(int index, int keyCode) {
         // The picker takes the keyboard on its category box, or on the list where the box is
         // disabled, whatever had it at the last opening.
         UnitListPicker& picker = GetUnitListPicker();
-        if (picker.isVisible())
-            (picker.categoryBox->isEnabled() ? static_cast<QWidget*>(picker.categoryBox) : picker.unitList)
-                ->setFocus();
+        if (picker.isVisible()) picker.TakeKeyboard();
     } else if (keyCode == kKeyDelete) {
         onUnitLabelPressed(index, Qt::RightButton);
     }

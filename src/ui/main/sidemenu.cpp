@@ -114,6 +114,11 @@ void SideMenu::onPicturePressed(Qt::MouseButton, int, int yTw) {
     }
 }
 
+void SideMenu::CheckStyle(int index) {
+    styleItems(index).setChecked(true);
+    styleItems(index == 1 ? 0 : 1).setChecked(false);
+}
+
 bool SideMenu::StartCalculator() {
     for (const QString& program : kCalculators)
         if (Desktop().StartProgram(program)) return true;

@@ -25,6 +25,10 @@ public:
     // 4 About. Up, Down and Tab move between them, Space and Enter choose, Escape closes.
     ControlArray<Picture> itemKeys;
 
+    // The style items' check marks: 0 easy, 1 advanced. Checking one clears the other.
+    bool IsStyleChecked(int index) const { return styleItems(index).isChecked(); }
+    void CheckStyle(int index);
+
     // Starts the first desktop calculator that can be started; false when none could.
     static bool StartCalculator();
     // Tried in this order, by program name through the search path.
