@@ -14,6 +14,12 @@ namespace vyx {
 
 namespace {
 
+// A record of a table; 9 for an index outside it.
+template <class Record, size_t N> Record& At(std::array<Record, N>& table, int index) {
+    if (index < 0 || index >= static_cast<int>(N)) Raise(kErrSubscript);
+    return table[static_cast<size_t>(index)];
+}
+
 void ProcessPendingEvents() {
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
@@ -46,40 +52,40 @@ void NextLine(LineReader& file, LineCutter& cutter, std::int16_t& index) {
 
 // One text store of a loader: the field is cut first, then the record at the line index is
 // reached.
-template <class Record>
-void StoreText(const LineCutter& cutter, int n, Record& (*at)(int), int index, QString Record::*member) {
+template <class Record, size_t N>
+void StoreText(const LineCutter& cutter, int n, std::array<Record, N>& table, int index,
+               QString Record::*member) {
     TryStep([&] {
         QString field = cutter.Field(n);
-        (at(index).*member) = std::move(field);
+        (At(table, index).*member) = std::move(field);
     });
 }
 
 // The description, kept undecoded.
-void StoreDescription(const LineReader& file, const LineCutter& cutter, int index) {
+void StoreDescription(const LineReader& file, const LineCutter& cutter, UnitTable& units, int index) {
     TryStep([&] {
         FileText text = file.Keep(cutter.FieldBytes(3));
-        UnitAt(index).Description = std::move(text);
+        At(units, index).Description = std::move(text);
     });
 }
 
 // A whole-number store of the category loader.
-void StoreWhole(const LineCutter& cutter, int n, int index, std::int16_t CategoryRecord::*member) {
+void StoreWhole(const LineCutter& cutter, int n, CategoryTable& categories, int index,
+                std::int16_t CategoryRecord::*member) {
     TryStep([&] {
         const std::int16_t value = RoundToInt16(ParseNumber(Latin1(cutter.FieldBytes(n))));
-        CategoryAt(index).*member = value;
+        At(categories, index).*member = value;
     });
 }
 
 } // namespace
 
 UnitRecord& UnitAt(int index) {
-    if (index < 0 || index >= kUnitTableSize) Raise(kErrSubscript);
-    return DatabasePart().units[static_cast<size_t>(index)];
+    return At(DatabasePart().units, index);
 }
 
 CategoryRecord& CategoryAt(int index) {
-    if (index < 0 || index >= kCategoryTableSize) Raise(kErrSubscript);
-    return DatabasePart().categories[static_cast<size_t>(index)];
+    return At(DatabasePart().categories, index);
 }
 
 void LineCutter::Scan(QByteArrayView line) {
@@ -112,6 +118,8 @@ QString LineCutter::Field(int n) const {
 }
 
 void LoadUnits(ListControl& categoryBox) {
+    UnitDatabase& database = DatabasePart();
+    const bool pointDecimal = DecimalSeparator() == QLatin1Char('.');
     ClearPendingError();
     ProcessPendingEvents();
     std::int16_t index = -1;
@@ -119,7 +127,7 @@ void LoadUnits(ListControl& categoryBox) {
     LineCutter cutter;
     std::string factorText; // kept across lines: a line whose factor cannot be cut reuses the last one
     if (TryStep([&] { file.Open(AppPath(QStringLiteral("file1.dat"))); })) {
-        TryStep([&] { DatabasePart().version = file.ReadLine(); });
+        TryStep([&] { database.version = file.ReadLine(); });
         const RuntimeError beyondTable(kErrSubscript);
         while (!file.AtEnd()) {
             NextLine(file, cutter, index);
@@ -129,20 +137,20 @@ void LoadUnits(ListControl& categoryBox) {
                 SetPendingError(beyondTable);
                 continue;
             }
-            StoreText(cutter, 1, UnitAt, index, &UnitRecord::Name);
-            StoreText(cutter, 2, UnitAt, index, &UnitRecord::Abbreviation);
-            StoreDescription(file, cutter, index);
-            StoreText(cutter, 5, UnitAt, index, &UnitRecord::Flags);
+            StoreText(cutter, 1, database.units, index, &UnitRecord::Name);
+            StoreText(cutter, 2, database.units, index, &UnitRecord::Abbreviation);
+            StoreDescription(file, cutter, database.units, index);
+            StoreText(cutter, 5, database.units, index, &UnitRecord::Flags);
             TryStep([&] {
                 const QByteArrayView field = cutter.FieldBytes(4);
                 factorText.assign(field.data(), static_cast<size_t>(field.size()));
             });
-            if (DecimalSeparator() == QLatin1Char('.')) {
+            if (pointDecimal) {
                 const size_t comma = factorText.find(',');
                 if (comma != std::string::npos) factorText[comma] = '.';
             }
             TryStep([&] {
-                UnitRecord& unit = UnitAt(index);
+                UnitRecord& unit = At(database.units, index);
                 if (FlagAt(unit.Flags, 5) == u'/') {
                     const double read = ParseNumber(Latin1(factorText));
                     unit.Factor = 1.0 / read; // infinite for 0, and reported as a division by zero
@@ -154,9 +162,9 @@ void LoadUnits(ListControl& categoryBox) {
         }
         file.Close();
     }
-    DatabasePart().unitCount = index;
+    database.unitCount = index;
     ProcessPendingEvents();
-    UnitRecord& unused = DatabasePart().units[UNUSED_UNIT];
+    UnitRecord& unused = database.units[UNUSED_UNIT];
     unused.Factor = 1;
     unused.Name = QStringLiteral("Unused unit");
     ReportPendingError(QStringLiteral("Error in section 2-1, error "));
@@ -164,6 +172,7 @@ void LoadUnits(ListControl& categoryBox) {
 }
 
 void LoadCategories(ListControl& categoryBox) {
+    UnitDatabase& database = DatabasePart();
     ClearPendingError();
     ProcessPendingEvents();
     std::int16_t index = -1;
@@ -181,17 +190,17 @@ void LoadCategories(ListControl& categoryBox) {
                 SetPendingError(failure != 0 ? RuntimeError(failure) : beyondTable);
                 continue;
             }
-            StoreText(cutter, 1, CategoryAt, index, &CategoryRecord::Name);
-            StoreWhole(cutter, 2, index, &CategoryRecord::FirstUnit);
-            StoreWhole(cutter, 3, index, &CategoryRecord::LastUnit);
-            StoreText(cutter, 4, CategoryAt, index, &CategoryRecord::Info);
-            StoreText(cutter, 5, CategoryAt, index, &CategoryRecord::Kind);
+            StoreText(cutter, 1, database.categories, index, &CategoryRecord::Name);
+            StoreWhole(cutter, 2, database.categories, index, &CategoryRecord::FirstUnit);
+            StoreWhole(cutter, 3, database.categories, index, &CategoryRecord::LastUnit);
+            StoreText(cutter, 4, database.categories, index, &CategoryRecord::Info);
+            StoreText(cutter, 5, database.categories, index, &CategoryRecord::Kind);
         }
         file.Close();
     }
-    DatabasePart().categoryCount = index;
+    database.categoryCount = index;
     ProcessPendingEvents();
-    for (int i = 0; i <= DatabasePart().categoryCount; ++i)
+    for (int i = 0; i <= database.categoryCount; ++i)
         TryStep([&] { categoryBox.AddItem(CategoryAt(i).Name); });
     TryStep([&] { categoryBox.ChooseEntry(0); });
     ReportPendingError(QStringLiteral("Error in section 3-1, error "));

@@ -32,9 +32,12 @@ constexpr std::int16_t UNUSED_UNIT = 1000;
 
 // The tables and what the loaders learn with them: a part of the one ProgramState
 // (state/state.h), which defines DatabasePart().
+using UnitTable = std::array<UnitRecord, kUnitTableSize>;
+using CategoryTable = std::array<CategoryRecord, kCategoryTableSize>;
+
 struct UnitDatabase {
-    std::array<UnitRecord, kUnitTableSize> units;
-    std::array<CategoryRecord, kCategoryTableSize> categories;
+    UnitTable units;
+    CategoryTable categories;
     std::int16_t unitCount = 0;     // the index of the last unit line read
     std::int16_t categoryCount = 0; // the index of the last category line read
     QString version;                // the first line of file1.dat

@@ -4,14 +4,17 @@
 
 namespace vyx {
 
+namespace {
+// No other static's construction reads it, so the order in which files are initialised does not
+// matter; a plain object spares every access the check a function's static would cost.
+ProgramState state;
+} // namespace
+
 ProgramState& State() {
-    // Made on first use, so that no other static's construction depends on the order of files.
-    static ProgramState state;
     return state;
 }
 
 void ResetState() {
-    ProgramState& state = State();
     PlatformState::Services services = std::move(state.platform.services);
     // Rebuilt in place: a fresh copy of the tables would be too large for the stack.
     std::destroy_at(&state);
