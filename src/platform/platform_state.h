@@ -7,6 +7,7 @@
 
 #include <QChar>
 #include <functional>
+#include <memory>
 
 namespace vyx {
 
@@ -24,7 +25,9 @@ struct PlatformState {
     struct Services {
         MessageBoxService* messageBoxes = nullptr;
         DesktopService* desktop = nullptr;
-        std::function<bool(WriteStep)> writeFault; // empty in production
+        // None in production. Held by pointer, so that the state can be constant-initialised: its
+        // tables then cost nothing until they are filled.
+        std::unique_ptr<const std::function<bool(WriteStep)>> writeFault;
     } services;
 };
 

@@ -16,7 +16,7 @@ constexpr QFile::Permissions kAnyWrite = QFile::WriteOwner | QFile::WriteGroup |
 
 bool Fails(WriteStep step) {
     const auto& fault = PlatformPart().services.writeFault;
-    return fault && fault(step);
+    return fault && *fault && (*fault)(step);
 }
 
 struct RawLine {
@@ -175,7 +175,8 @@ void PutEntry(QList<RawLine>& lines, const QString& section, const QString& key,
 } // namespace
 
 void SetWriteFaultForTesting(std::function<bool(WriteStep)> fault) {
-    PlatformPart().services.writeFault = std::move(fault);
+    PlatformPart().services.writeFault =
+        std::make_unique<const std::function<bool(WriteStep)>>(std::move(fault));
 }
 
 QString ReadProfileString(const QString& section, const QString& key, const QString& defaultValue,

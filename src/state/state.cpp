@@ -5,9 +5,9 @@
 namespace vyx {
 
 namespace {
-// No other static's construction reads it, so the order in which files are initialised does not
-// matter; a plain object spares every access the check a function's static would cost.
-ProgramState state;
+// Constant-initialised: no start-up code runs for it and the pages of its tables stay untouched
+// until the loaders fill them; and no other static's construction can find it unmade.
+constinit ProgramState state;
 } // namespace
 
 ProgramState& State() {
