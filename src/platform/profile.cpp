@@ -16,7 +16,7 @@ constexpr QFile::Permissions kAnyWrite = QFile::WriteOwner | QFile::WriteGroup |
 
 bool Fails(WriteStep step) {
     const auto& fault = PlatformPart().services.writeFault;
-    return fault && *fault && (*fault)(step);
+    return fault && (*fault)(step);
 }
 
 struct RawLine {
@@ -175,8 +175,11 @@ void PutEntry(QList<RawLine>& lines, const QString& section, const QString& key,
 } // namespace
 
 void SetWriteFaultForTesting(std::function<bool(WriteStep)> fault) {
-    PlatformPart().services.writeFault =
-        std::make_unique<const std::function<bool(WriteStep)>>(std::move(fault));
+    auto& installed = PlatformPart().services.writeFault;
+    if (fault)
+        installed = std::make_unique<const std::function<bool(WriteStep)>>(std::move(fault));
+    else
+        installed.reset();
 }
 
 QString ReadProfileString(const QString& section, const QString& key, const QString& defaultValue,

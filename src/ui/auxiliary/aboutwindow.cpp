@@ -9,11 +9,11 @@ namespace vyx::ui {
 
 using namespace aboutlayout;
 
-AboutWindow::AboutWindow() : Window(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+AboutWindow::AboutWindow() : Window(nullptr, kFixedDialog) {
     setObjectName(QStringLiteral("AboutWindow"));
     setWindowTitle(QStringLiteral("About Vyx Unit Converter 4 "));
     // The designed size is the area inside the frame: the controls reach down to its edge.
-    SetClientSizeTw(kClient.width, kClient.height);
+    SetClientSizeTw(kClient);
     banner = PictureAt(this, kBanner, art::Banner);
     banner->setAccessibleName(QStringLiteral("Vyx Unit Converter 4"));
     credits = new Label(this);

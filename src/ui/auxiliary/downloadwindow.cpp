@@ -12,13 +12,11 @@ namespace vyx::ui {
 
 using namespace downloadlayout;
 
-DownloadWindow::DownloadWindow()
-    : Window(nullptr,
-             Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+DownloadWindow::DownloadWindow() : Window(nullptr, kClosableDialog) {
     setObjectName(QStringLiteral("DownloadWindow"));
     setWindowTitle(QStringLiteral("Download latest version"));
     // The designed size is the area inside the frame: the controls reach down to its edge.
-    SetClientSizeTw(kClient.width, kClient.height);
+    SetClientSizeTw(kClient);
     titlePicture = PictureAt(this, kTitlePicture, [](int w, int h) {
         return art::TitlePicture(QStringLiteral("Latest version"), w, h);
     });

@@ -32,13 +32,11 @@ const QString kSettingsSavedMessage =
 
 } // namespace
 
-OptionsDialog::OptionsDialog()
-    : Window(nullptr,
-             Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+OptionsDialog::OptionsDialog() : Window(nullptr, kClosableDialog) {
     setObjectName(QStringLiteral("OptionsDialog"));
     setWindowTitle(QStringLiteral("Options"));
     // The designed size is the client area.
-    SetClientSizeTw(kClient.width, kClient.height);
+    SetClientSizeTw(kClient);
     titlePicture = PictureAt(this, kTitlePicture,
                              [](int w, int h) { return art::TitlePicture(QStringLiteral("Options"), w, h); });
     titlePicture->setAccessibleName(QStringLiteral("Options"));

@@ -11,13 +11,11 @@ namespace vyx::ui {
 
 using namespace welcomelayout;
 
-WelcomeWindow::WelcomeWindow()
-    : Window(nullptr,
-             Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+WelcomeWindow::WelcomeWindow() : Window(nullptr, kClosableDialog) {
     setObjectName(QStringLiteral("WelcomeWindow"));
     setWindowTitle(QStringLiteral("Information..."));
     // The designed size is the area inside the frame: the controls reach down to its edge.
-    SetClientSizeTw(kClient.width, kClient.height);
+    SetClientSizeTw(kClient);
     greeting = new Label(this, QStringLiteral("Welcome!"));
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(24);

@@ -12,13 +12,11 @@ namespace vyx::ui {
 
 using namespace encyclopedialayout;
 
-Encyclopedia::Encyclopedia()
-    : Window(nullptr,
-             Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+Encyclopedia::Encyclopedia() : Window(nullptr, kClosableDialog) {
     setObjectName(QStringLiteral("Encyclopedia"));
     setWindowTitle(QStringLiteral("Encyclopedia"));
     // The designed size is the area inside the frame: the controls reach down to its edge.
-    SetClientSizeTw(kClient.width, kClient.height);
+    SetClientSizeTw(kClient);
     booksPicture = PictureAt(this, kBooksPicture, art::Books);
     booksPicture->setToolTip(QStringLiteral("Books"));
     booksPicture->setAccessibleName(booksPicture->toolTip());

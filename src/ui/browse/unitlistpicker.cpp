@@ -48,7 +48,7 @@ private:
 UnitListPicker::UnitListPicker() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("UnitListPicker"));
     setAccessibleName(QStringLiteral("Unit list"));
-    SetClientSizeTw(kClient.width, kClient.height);
+    SetClientSizeTw(kClient);
     categoryCaption = BoldLabel(this, QStringLiteral("Category:"), kCategoryCaption);
     categoryBox = new ComboBox(this);
     categoryBox->setObjectName(QStringLiteral("categoryBox"));

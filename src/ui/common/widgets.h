@@ -351,6 +351,10 @@ private:
     bool enabled_ = false;
 };
 
+// The frame of a fixed dialog: a title bar without minimise and maximise boxes. Most add a close box.
+inline constexpr Qt::WindowFlags kFixedDialog = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+inline constexpr Qt::WindowFlags kClosableDialog = kFixedDialog | Qt::WindowCloseButtonHint;
+
 // A top-level window with the program's background and the platform's window operations in
 // screen twips (outer frame included).
 class Window : public QWidget {
@@ -368,6 +372,7 @@ public:
     void MoveTwInsideScreen(int left, int top);
     // The client area in twips.
     void SetClientSizeTw(int width, int height);
+    void SetClientSizeTw(const TwPlace& client) { SetClientSizeTw(client.width, client.height); }
     void CenterOnScreen();
     void ShowModal();
 

@@ -74,7 +74,7 @@ MainWindow::MainWindow()
     : Window(nullptr,
              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("MainWindow"));
-    SetClientSizeTw(kClient.width, kClient.height);
+    SetClientSizeTw(kClient);
     setMouseTracking(true);
     BuildTitleBand();
     BuildEasyFields();

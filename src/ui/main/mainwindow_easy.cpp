@@ -169,7 +169,6 @@ void MainWindow::onUnitFieldKeyReleased(int index, int keyCode) {
 }
 
 void MainWindow::onUnitFieldChanged(int index) {
-    unitFields(index); // 340 for a field the window does not have
     std::optional<int>& unit = fieldUnits_.at(static_cast<size_t>(index));
     const bool picked = unit == kPickedUnit;
     unit.reset();

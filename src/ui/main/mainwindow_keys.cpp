@@ -83,7 +83,7 @@ void MainWindow::onBarKeyClicked(int index) {
                        kBottomBar.height / 2);
     if (index != 2) return;
     SideMenu& menu = GetSideMenu();
-    if (menu.isVisible()) menu.itemKeys(0).setFocus(Qt::ShortcutFocusReason);
+    if (menu.isVisible()) menu.FocusFirstItem();
 }
 
 void MainWindow::FollowStyleWithFocus() {

@@ -19,7 +19,7 @@ using namespace sidemenulayout;
 SideMenu::SideMenu() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("SideMenu"));
     setAccessibleName(QStringLiteral("Menu"));
-    SetClientSizeTw(kClient.width, kClient.height);
+    SetClientSizeTw(kClient);
     menuPicture =
         new Picture(this, [] { return art::SideMenu(kPicture.width, kPicture.height, kItems, kRules); });
     menuPicture->setObjectName(QStringLiteral("menuPicture"));

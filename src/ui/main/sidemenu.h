@@ -25,6 +25,9 @@ public:
     // 4 About. Up, Down and Tab move between them, Space and Enter choose, Escape closes.
     ControlArray<Picture> itemKeys;
 
+    // Gives the keyboard to the first item, as a menu opened from the keyboard does.
+    void FocusFirstItem() { itemKeys(0).setFocus(Qt::ShortcutFocusReason); }
+
     // The style items' check marks: 0 easy, 1 advanced. Checking one clears the other.
     bool IsStyleChecked(int index) const { return styleItems(index).isChecked(); }
     void CheckStyle(int index);
