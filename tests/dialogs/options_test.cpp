@@ -65,12 +65,6 @@ protected:
     }
 };
 
-// 15 twips to a pixel at 96 dpi.
-QRect Pixels(int left, int top, int width, int height) {
-    const auto px = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
 // Every control where designed, all of them inside the dialog: OK and Cancel at the bottom too,
 // and every option's caption drawn whole.
 TEST_F(OptionsTest, EveryControlStandsWhereDesignedAndCanBeSeen) {

@@ -18,12 +18,6 @@ using namespace vyx::ui;
 
 class MainWindowTest : public WindowTest {};
 
-// 15 twips to a pixel at 96 dpi.
-QRect Pixels(int left, int top, int width, int height) {
-    const auto px = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
 TEST_F(MainWindowTest, EveryControlStandsWhereDesigned) {
     StartEasy();
     MainWindow& w = Main();

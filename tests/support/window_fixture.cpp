@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidgetItem>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -110,6 +111,11 @@ QByteArray AdvancedCategories() {
         "Mass|8|9||",                          // 3
         "Beyond|1495|1600||",                  // 4
     });
+}
+
+QRect Pixels(int left, int top, int width, int height) {
+    const auto px = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
+    return QRect(px(left), px(top), px(width), px(height));
 }
 
 WindowTest::WindowTest() {

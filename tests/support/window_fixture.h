@@ -45,6 +45,10 @@ enum EasyCategory { kLength = 0, kMass = 1, kMixed = 2, kInverted = 3, kBeyond =
 QByteArray AdvancedUnits();
 QByteArray AdvancedCategories();
 
+// A place of the design in twips as pixels at 96 dpi (15 twips to a pixel), worked out apart from
+// the program's own conversion so that the two check each other.
+QRect Pixels(int left, int top, int width, int height);
+
 class WindowTest : public ::testing::Test {
 protected:
     WindowTest();
