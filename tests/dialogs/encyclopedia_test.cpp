@@ -10,7 +10,10 @@
 #include "ui/windows.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QTest>
+#include <string_view>
 
 namespace vyx::test {
 namespace {
@@ -272,6 +275,43 @@ TEST_F(EncyclopediaTest, TheCloseBoxDiscardsTheWindow) {
     emit GetMainWindow().categoryInfoButton->clicked();
     EXPECT_TRUE(GetEncyclopedia().isVisible());
     EXPECT_EQ(GetEncyclopedia().topicLine->text(), QStringLiteral("Topic: Length"));
+}
+
+// A clipboard or selection that nobody owns offers data without a single format: pasting it into
+// the text by key or by the middle button changes nothing, and data with text still pastes.
+TEST_F(EncyclopediaTest, PastingWhatNobodyOwnsChangesNothing) {
+    emit GetMainWindow().categoryInfoButton->clicked();
+    Encyclopedia& book = GetEncyclopedia();
+    MultiLineText* text = book.descriptionText;
+    text->setFocus();
+    const QString before = text->Text();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const auto paste = [&](const char* how) {
+        SCOPED_TRACE(how);
+        text->moveCursor(QTextCursor::End);
+        if (how == std::string_view("Ctrl+V"))
+            QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+        else if (how == std::string_view("Shift+Insert"))
+            QTest::keyClick(text, Qt::Key_Insert, Qt::ShiftModifier);
+        else
+            QTest::mouseClick(text->viewport(), Qt::MiddleButton, {}, QPoint(20, 20));
+    };
+    for (const bool owned : {false, true}) {
+        SCOPED_TRACE(owned ? "an empty clipboard" : "a clipboard nobody owns");
+        if (owned) {
+            clipboard->setMimeData(new QMimeData);
+            if (clipboard->supportsSelection()) clipboard->setMimeData(new QMimeData, QClipboard::Selection);
+        } else {
+            clipboard->clear();
+            if (clipboard->supportsSelection()) clipboard->clear(QClipboard::Selection);
+        }
+        for (const char* how : {"Ctrl+V", "Shift+Insert", "middle button"})
+            paste(how);
+        EXPECT_EQ(text->Text(), before);
+    }
+    clipboard->setText(QStringLiteral(" pasted"));
+    paste("Ctrl+V");
+    EXPECT_EQ(text->Text(), before + QStringLiteral(" pasted"));
 }
 
 TEST_F(EncyclopediaTest, NoCategorySelectedShowsNothing) {

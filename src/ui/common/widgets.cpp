@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMetaMethod>
+#include <QMimeData>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
@@ -286,6 +287,14 @@ void MultiLineText::SetText(const QString& text) {
     QString plain = text;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     setPlainText(plain);
+}
+
+bool MultiLineText::canInsertFromMimeData(const QMimeData* source) const {
+    return source && !source->formats().isEmpty() && QTextEdit::canInsertFromMimeData(source);
+}
+
+void MultiLineText::insertFromMimeData(const QMimeData* source) {
+    if (source && !source->formats().isEmpty()) QTextEdit::insertFromMimeData(source);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 
 class QEventLoop;
 class QKeyEvent;
+class QMimeData;
 
 namespace vyx::ui {
 
@@ -149,6 +150,12 @@ public:
     explicit MultiLineText(QWidget* parent);
     QString Text() const { return toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")); }
     void SetText(const QString& text);
+
+protected:
+    // A clipboard or selection that nobody owns offers data without a single format, which Qt's
+    // own paste reads past the end of; such data pastes nothing.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 };
 
 // The mouse of a label or picture, in twips: button down, move, and a click when the left button
