@@ -1,0 +1,1 @@
+"""The unit database generator and its check, run by scripts/make_database.py."""

@@ -1,0 +1,1 @@
+"""The category tables, one module per family of quantities."""

@@ -1,0 +1,2912 @@
+#!/usr/bin/env python3
+"""Build the shipped unit database: resources/data/file1.dat and file2.dat.
+
+Every factor is computed exactly (fractions.Fraction) from the relation that
+defines the unit, then written as the double nearest to that exact value, in
+its shortest round-trip form with a decimal comma.  A factor whose reciprocal
+is a short terminating decimal while the factor itself is not (1/3,6 for the
+kilometre per hour, 1/2997924580 for the statcoulomb) is written as that
+reciprocal with the "/" flag, provided the loader's 1/x lands on the same
+double.
+
+    python3 scripts/make_database.py           write the two files
+    python3 scripts/make_database.py --check   read them back and verify them
+
+Standard library only (Python 3.11).
+"""
+
+import argparse
+import math
+import re
+import sys
+from fractions import Fraction as Q
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[3]
+DATA_DIR = ROOT / "resources" / "data"
+UNIT_FILE = "file1.dat"
+CATEGORY_FILE = "file2.dat"
+VERSION = "Vyx unit database 2026.12"
+
+ENCODING = "cp1252"
+EOL = "\r\n"
+MAX_UNIT_LINES = 1501        # table indexes 0..1500
+MAX_CATEGORY_LINES = 51      # table indexes 0..50
+UNUSED_INDEX = 1000          # the loader turns this line into "Unused unit"
+PLACEHOLDER_LINE = "unused unit|||1|-----"
+MIN_UNITS = 1200
+MIN_CATEGORIES = 45
+MAX_LINE = 32766
+MAX_ABBREVIATION = 7
+TEMPERATURE = "Temperature"
+SCALE_LETTERS = "CFKAE"
+GROUP_NAMES = ("metric", "foreign", "other")   # texts of the tree's group nodes
+
+# Irrational constants to 40 digits; the nearest double of a factor built
+# from them is then as certain as that of a rational one.
+PI = Q("3.141592653589793238462643383279502884197")
+LN2 = Q("0.6931471805599453094172321214581765680755")
+LOG10_2 = Q("0.3010299956639811952137388947244930267682")
+
+
+# ---------------------------------------------------------------- numbers
+
+def _pow10_exponent(d):
+    """Smallest k with d dividing 10**k, or None when 1/d does not terminate."""
+    twos = fives = 0
+    while d % 2 == 0:
+        d //= 2
+        twos += 1
+    while d % 5 == 0:
+        d //= 5
+        fives += 1
+    return max(twos, fives) if d == 1 else None
+
+
+def terminates(q):
+    return _pow10_exponent(Q(q).denominator) is not None
+
+
+def decimal_digits(q):
+    """Exact decimal text (with a point) of a terminating fraction."""
+    q = Q(q)
+    k = _pow10_exponent(q.denominator)
+    if k is None:
+        raise ValueError(f"{q} has no finite decimal form")
+    sign = "-" if q < 0 else ""
+    digits = str(abs(q.numerator) * (10 ** k // q.denominator))
+    if k == 0:
+        return sign + digits
+    digits = digits.rjust(k + 1, "0")
+    whole, frac = digits[:-k], digits[-k:].rstrip("0")
+    return sign + whole + ("." + frac if frac else "")
+
+
+def significant_digits(text):
+    return len(text.replace("-", "").replace(".", "").strip("0"))
+
+
+def comma(text):
+    return text.replace(".", ",")
+
+
+def d(q):
+    """An exact value for a description (grouped when the line is written)."""
+    return decimal_digits(q)
+
+
+def about(q, digits=10):
+    """A rounded value for a description (grouped when the line is written)."""
+    x = float(q)
+    text = f"{x:.{digits}g}"
+    if "e" in text:
+        mant, exp = text.split("e")
+        text = f"{mant}E{int(exp)}"
+    return text
+
+
+def float_text(x):
+    """Shortest round-trip text of a double, decimal comma, exponent as E."""
+    text = repr(x)
+    if "e" in text:
+        mant, exp = text.split("e")
+        if mant.endswith(".0"):
+            mant = mant[:-2]
+        text = mant + "E" + exp
+    elif text.endswith(".0"):
+        text = text[:-2]
+    return comma(text)
+
+
+def reciprocal_text(r):
+    """Exact text of a terminating reciprocal, plain or with an exponent."""
+    text = decimal_digits(r)
+    if significant_digits(text) > 17:
+        return None
+    mag = abs(r)
+    if mag >= Q(10) ** 16 or mag < Q(1, 10 ** 4):
+        exp = 0
+        while mag >= 10:
+            mag /= 10
+            exp += 1
+        while mag < 1:
+            mag *= 10
+            exp -= 1
+        return comma(decimal_digits(mag)) + f"E{exp:+03d}"
+    return comma(text)
+
+
+def parse_factor(text):
+    """Read a factor column as the loader does (decimal comma)."""
+    return float(text.replace(",", ".", 1))
+
+
+def factor_field(value):
+    """(text, reciprocal?) for an exact positive factor."""
+    value = Q(value)
+    nearest = float(value)          # int/int division: correctly rounded
+    if not terminates(value):
+        recip = 1 / value
+        if terminates(recip):
+            text = reciprocal_text(recip)
+            if text is not None and 1.0 / parse_factor(text) == nearest:
+                return text, True
+    return float_text(nearest), False
+
+
+def pow10_text(e):
+    if -3 <= e <= 6:
+        return d(Q(10) ** e)
+    return f"10^{e}"
+
+
+def is_plain(value):
+    """An integer or a power of ten: nothing to mark as 'many decimals'."""
+    value = Q(value)
+    if value.denominator == 1:
+        return True
+    n = value
+    while n < 1:
+        n *= 10
+    return n == 1
+
+
+# ---------------------------------------------------------------- descriptions
+# Descriptions are English prose, whatever the factor column demands: they are
+# written with a decimal point, and a side of the point with more than four
+# digits is split into groups of three, counted from the point (the SI custom
+# that leaves four digits whole: 1609.344 and 0.0254 stay, 0.45359237 becomes
+# 0.453 592 37 and 10000 becomes 10 000).  The group mark is the no-break
+# space, so that the Encyclopedia never wraps a line inside a number.  The
+# number of a standard (DIN 16507, IEC 60027-2) is a name, not a quantity, and
+# stays whole.  Descriptions in the source are written with plain numbers;
+# typeset() groups them as the lines are written.
+
+GROUP_MARK = "\u00a0"             # no-break space, 0xA0 in Windows-1252
+GROUP_FROM = 5                     # a side of this many digits or more is grouped
+NUMBER_RE = re.compile(r"(?P<standard>\b(?:DIN|EN|IEC|ISO) [0-9][0-9-]*)"
+                       r"|(?P<whole>[0-9]+)(?:\.(?P<fraction>[0-9]+))?")
+DECIMAL_COMMA_RE = re.compile(r"[0-9],[0-9]")
+
+
+def group_digits(digits, from_right):
+    """Groups of three with GROUP_MARK, counted from the right or the left."""
+    if len(digits) < GROUP_FROM:
+        return digits
+    head = (len(digits) % 3 or 3) if from_right else 3
+    groups = [digits[:head]] + [digits[i:i + 3] for i in range(head, len(digits), 3)]
+    return GROUP_MARK.join(groups)
+
+
+def typeset(text):
+    """A description as written to a file: every number grouped by the rule above."""
+    def number(match):
+        if match["standard"]:
+            return match["standard"]
+        whole = group_digits(match["whole"], from_right=True)
+        if match["fraction"] is None:
+            return whole
+        return whole + "." + group_digits(match["fraction"], from_right=False)
+    return NUMBER_RE.sub(number, text)
+
+
+# ---------------------------------------------------------------- model
+
+CLASSES = ("MS", "M", "O", "U")
+
+
+class Unit:
+    def __init__(self, name, abbr, value, cls, desc="", prec=None,
+                 prefix=False, scale=None):
+        if cls not in CLASSES:
+            raise ValueError(f"{name}: class {cls!r}")
+        self.name = name
+        self.abbr = abbr
+        self.value = Q(value)
+        self.cls = cls
+        self.desc = desc
+        self.prefix = prefix
+        self.scale = scale
+        if cls in ("MS", "M"):
+            prec = "-"
+        elif prec is None:
+            prec = "-" if cls == "U" or is_plain(self.value) else "E"
+        self.prec = prec
+
+    def line(self):
+        text, recip = factor_field(self.value)
+        flags = (self.cls[0] + ("S" if self.cls == "MS" else "-") + self.prec
+                 + (self.scale or ("1" if self.prefix else "-"))
+                 + ("/" if recip else "-"))
+        return f"{self.name}|{self.abbr}|{typeset(self.desc)}|{text}|{flags}"
+
+
+PREFIXES = {
+    "Q": ("quetta", 30), "R": ("ronna", 27), "Y": ("yotta", 24),
+    "Z": ("zetta", 21), "E": ("exa", 18), "P": ("peta", 15),
+    "T": ("tera", 12), "G": ("giga", 9), "M": ("mega", 6), "k": ("kilo", 3),
+    "h": ("hecto", 2), "da": ("deca", 1), "d": ("deci", -1),
+    "c": ("centi", -2), "m": ("milli", -3), "µ": ("micro", -6),
+    "n": ("nano", -9), "p": ("pico", -12), "f": ("femto", -15),
+    "a": ("atto", -18), "z": ("zepto", -21), "y": ("yocto", -24),
+}
+# Names where the prefix's last vowel is dropped.
+ELISIONS = {"kiloohm": "kilohm", "megaohm": "megohm", "hectoare": "hectare"}
+
+
+class Category:
+    def __init__(self, name, desc, synonyms=()):
+        self.name = name
+        self.desc = desc
+        self.synonyms = list(synonyms)
+        self.units = []
+
+    def _find(self, name):
+        for unit in self.units:
+            if unit.name == name:
+                return unit
+        raise KeyError(f"{self.name}: no unit {name!r}")
+
+    def add(self, cls, name, abbr, value, desc="", **kw):
+        self.units.append(Unit(name, abbr, value, cls, desc, **kw))
+        return self.units[-1]
+
+    def alias(self, name, of, abbr=None, note=""):
+        """A short or alternative name with the same factor and class."""
+        base = self._find(of)
+        desc = f"Same as the {of}; listed so that the name {name} is found when typed."
+        if note:
+            desc += " " + note
+        self.units.append(Unit(name, base.abbr if abbr is None else abbr,
+                               base.value, base.cls, desc, prec=base.prec))
+
+    def prefixed(self, name, abbr, value, codes, cls="MS", ref=None):
+        """Prefixed multiples of a unit, e.g. codes "k c m µ"."""
+        ref = ref or abbr
+        for code in codes.split():
+            pname, exp = PREFIXES[code]
+            full = name.format(pname) if "{}" in name else pname + name
+            full = ELISIONS.get(full, full)
+            short = abbr.format(code) if "{}" in abbr else code + abbr
+            self.add(cls, full, short, Q(value) * Q(10) ** exp,
+                     f"1 {short} = {pow10_text(exp)} {ref}.")
+
+
+# ---------------------------------------------------------------- definitions
+# Exact defining relations, in SI units.
+
+IN = Q("0.0254")                 # international inch, 1959
+FT = 12 * IN
+YD = 3 * FT
+MI = 5280 * FT
+SFT = Q(1200, 3937)              # US survey foot: 1 m = 39.37 in (1866/1893)
+NMI = Q(1852)
+C_LIGHT = Q(299792458)
+JULIAN_YEAR = Q("365.25") * 86400
+GREGORIAN_YEAR = Q("365.2425") * 86400
+LY = C_LIGHT * JULIAN_YEAR       # IAU light-year
+AU = Q(149597870700)             # IAU 2012
+PARSEC = AU * 648000 / PI        # IAU 2015
+
+LB = Q("0.45359237")             # international avoirdupois pound, 1959
+OZ = LB / 16
+GRAIN = LB / 7000
+TROY_OZ = 480 * GRAIN
+G0 = Q("9.80665")                # standard acceleration of gravity
+LBF = LB * G0
+KGF = G0
+SLUG = LBF / FT
+
+L = Q(1, 1000)                   # litre (1964)
+ML = L / 1000
+US_GAL = 231 * IN ** 3
+US_FLOZ = US_GAL / 128
+US_TBSP = US_FLOZ / 2
+US_TSP = US_FLOZ / 6
+US_BU = Q("2150.42") * IN ** 3   # Winchester bushel
+IMP_GAL = Q("4.54609") * L       # UK Weights and Measures Act 1985
+IMP_FLOZ = IMP_GAL / 160
+
+ATM = Q(101325)
+TORR = ATM / 760
+MMHG = Q("133.322387415")        # conventional: 13.5951 g/cm³ × g0 × 1 mm
+MMH2O = G0                       # conventional: 1000 kg/m³ × g0 × 1 mm
+PSI = LBF / IN ** 2
+
+CAL_IT = Q("4.1868")
+CAL_TH = Q("4.184")
+BTU_IT = CAL_IT * Q("453.59237") * Q(5, 9)   # = 1055.05585262 J
+BTU_TH = CAL_TH * Q("453.59237") * Q(5, 9)
+HOUR = Q(3600)
+HP = 550 * FT * LBF              # mechanical horsepower
+HP_METRIC = 75 * KGF
+
+E_CHARGE = Q("1.602176634E-19")  # SI 2019, exact
+H_PLANCK = Q("6.62607015E-34")
+N_AVOGADRO = Q("6.02214076E23")
+EV = E_CHARGE
+C_CGS = C_LIGHT * 100            # c in cm/s, for the Gaussian units
+STAT_OHM = C_LIGHT ** 2 / 10 ** 5   # 1 statohm in ohms (= c²·10^-9 with c in cm/s)
+
+
+# ---------------------------------------------------------------- categories
+# Within a category the common unit stands before its rarer namesakes: name
+# completion offers the lowest index first.  A variant of a unit whose plain
+# name exists puts its qualifier first ("us survey foot", not "foot (...)"),
+# so that typing the plain name in full is not completed into the variant.
+
+def length():
+    c = Category("Length", "Distance between two points. Reference unit: metre (m), "
+                 "the SI base unit. The inch, foot, yard and mile are the international "
+                 "ones of 1959 (1 in = 2.54 cm exactly); the older US survey units are "
+                 "listed separately.", synonyms=["Distance"])
+    a = c.add
+    a("MS", "metre", "m", 1, "SI base unit of length: the length of the path travelled by "
+      "light in vacuum in 1/299792458 of a second (since 1983).", prefix=True)
+    c.prefixed("metre", "m", 1, "k c m µ n")
+    a("O", "inch", "in", IN, "1 international inch = 2.54 cm = 0.0254 m exactly, by the "
+      "1959 international yard and pound agreement.")
+    a("O", "foot", "ft", FT, "1 international foot = 12 in = 0.3048 m exactly, by the 1959 "
+      "agreement.")
+    a("O", "yard", "yd", YD, "1 international yard = 3 ft = 0.9144 m exactly, by the 1959 "
+      "agreement.")
+    a("O", "mile", "mi", MI, "1 international (statute) mile = 5280 ft = 1760 yd = "
+      "1609.344 m exactly.")
+    a("O", "nautical mile", "NM", NMI, "1 international nautical mile = 1852 m exactly "
+      "(1929; adopted by the USA in 1954 and the UK in 1970). Used at sea and in the air.")
+    c.prefixed("metre", "m", 1, "d da h M G T P p f a")
+    a("M", "micron", "µ", Q(1, 10 ** 6), "Old name of the micrometre: 1 µ = 10^-6 m. "
+      "Withdrawn by the CGPM in 1967 but still common in engineering.")
+    c.alias("meter", "metre", note="US spelling.")
+    c.alias("kilometer", "kilometre", note="US spelling.")
+    c.alias("centimeter", "centimetre", note="US spelling.")
+    c.alias("millimeter", "millimetre", note="US spelling.")
+    a("M", "ångström", "Å", Q(1, 10 ** 10), "1 Å = 10^-10 m = 0.1 nm exactly. Named after "
+      "Anders Jonas Ångström; used for atomic distances and wavelengths.")
+    c.alias("angstrom", "ångström", note="Spelling without the Swedish letters.")
+    a("M", "fermi", "fm", Q(1, 10 ** 15), "Old name of the femtometre, used in nuclear "
+      "physics: 1 fermi = 10^-15 m.")
+    a("M", "myriametre", "mym", 10 ** 4, "1 myriametre = 10000 m. An early metric unit, "
+      "out of use.")
+    a("O", "thou", "mil", IN / 1000, "1 thou (mil) = 0.001 in = 25.4 µm exactly. Used for "
+      "thicknesses, wire and tolerances.")
+    a("O", "microinch", "µin", IN / 10 ** 6, "1 µin = 10^-6 in = 25.4 nm exactly. Used for "
+      "surface roughness.")
+    a("O", "barleycorn", "bc", IN / 3, "1 barleycorn = 1/3 in. Old English unit, still the "
+      "step between UK and US shoe sizes.")
+    a("O", "hand", "hh", 4 * IN, "1 hand = 4 in = 0.1016 m exactly. Used for the height of "
+      "horses.")
+    a("O", "span", "span", 9 * IN, "1 span = 9 in = 0.2286 m. The stretch of an open hand.")
+    a("O", "link", "li", FT * Q(66, 100), "1 (Gunter's) link = 1/100 chain = 0.66 ft = "
+      "0.201168 m exactly.")
+    a("O", "rod", "rd", FT * Q("16.5"), "1 rod (pole, perch) = 16.5 ft = 5.0292 m exactly.")
+    a("O", "chain", "ch", 66 * FT, "1 (Gunter's) chain = 66 ft = 4 rods = 20.1168 m exactly. "
+      "An acre is 10 square chains.")
+    a("O", "furlong", "fur", 660 * FT, "1 furlong = 10 chains = 660 ft = 201.168 m exactly. "
+      "Still used in horse racing.")
+    a("O", "fathom", "ftm", 6 * FT, "1 fathom = 6 ft = 1.8288 m exactly. Used for the depth "
+      "of water.")
+    a("O", "league", "lea", 3 * MI, "1 (land) league = 3 mi = 4828.032 m. The league had "
+      "many values through history; 3 miles is the usual English one.", prec="W")
+    a("O", "nautical league", "nl", 3 * NMI, "1 nautical league = 3 nautical miles = 5556 m.")
+    a("O", "cable length", "cbl", NMI / 10, "1 (international) cable = 0.1 nautical mile = "
+      "185.2 m.")
+    a("O", "us cable length", "cbl US", 720 * FT, "1 US Navy cable = 120 fathoms = 720 ft = "
+      "219.456 m.")
+    a("O", "imperial cable length", "cbl UK", 608 * FT, "1 British Admiralty cable = 608 ft = "
+      "185.3184 m (1/10 of the Admiralty mile).")
+    a("O", "admiralty mile", "nmi UK", 6080 * FT, "1 Admiralty (UK) nautical mile = 6080 ft = "
+      "1853.184 m. Replaced by the international nautical mile in 1970.")
+    a("O", "geographical mile", "geo mi", Q("1855.3248"), "1 geographical mile = one minute "
+      "of longitude on the equator, about 1855.3 m; the value depends on the chosen "
+      "ellipsoid.", prec="W")
+    a("O", "us survey foot", "ft US", SFT, "1 US survey foot = 1200/3937 m, about 0.3048006 m, "
+      "from the Mendenhall order of 1893 (1 m = 39.37 in). Used for US land surveys until "
+      "it was retired at the end of 2022.")
+    a("O", "us survey inch", "in US", SFT / 12, "1 US survey inch = 1/39.37 m = 100/3937 m.")
+    a("O", "us survey yard", "yd US", 3 * SFT, "1 US survey yard = 3600/3937 m.")
+    a("O", "us survey mile", "mi US", 5280 * SFT, "1 US survey (statute) mile = 5280 US "
+      "survey feet = 6336000/3937 m, about 1609.347 m.")
+    a("O", "us survey link", "li US", SFT * Q(66, 100), "1 US survey link = 0.66 US survey ft.")
+    a("O", "us survey rod", "rd US", SFT * Q("16.5"), "1 US survey rod = 16.5 US survey ft.")
+    a("O", "us survey chain", "ch US", 66 * SFT, "1 US survey chain = 66 US survey ft, "
+      "about 20.11684 m.")
+    a("O", "us survey furlong", "fur US", 660 * SFT, "1 US survey furlong = 660 US survey ft.")
+    a("O", "ramsden's chain", "ch eng", 100 * FT, "1 engineer's (Ramsden's) chain = 100 ft "
+      "= 30.48 m.")
+    a("O", "rope", "rope", 20 * FT, "1 rope = 20 ft = 6.096 m. Old English unit.")
+    a("O", "pace", "pace", Q("2.5") * FT, "1 pace = 2.5 ft = 0.762 m; the length of a "
+      "step, with other values elsewhere (the Roman pace was a double step).", prec="W")
+    a("O", "cubit", "cubit", 18 * IN, "1 (English) cubit = 18 in = 0.4572 m. The "
+      "forearm length; ancient cubits differ.", prec="W")
+    a("O", "ell", "ell", 45 * IN, "1 English ell = 45 in = 1.143 m; a cloth measure with "
+      "many local values.", prec="W")
+    a("O", "finger", "finger", IN * Q(7, 8), "1 finger (breadth) = 7/8 in = 22.225 mm; as "
+      "a cloth measure it was 4.5 in.", prec="W")
+    a("O", "palm", "palm", 3 * IN, "1 palm = 3 in = 76.2 mm.")
+    a("O", "nail", "nail", IN * Q(9, 4), "1 nail = 2.25 in = 1/16 yd = 57.15 mm. An old "
+      "cloth measure.")
+    a("O", "caliber", "cal", IN / 100, "1 caliber = 0.01 in = 0.254 mm; the bore of "
+      "guns in hundredths of an inch.")
+    a("O", "smoot", "smoot", 67 * IN, "1 smoot = 5 ft 7 in = 1.7018 m: the height of "
+      "Oliver Smoot, used since 1958 to measure the Harvard Bridge in Boston.")
+    a("O", "french gauge", "Fr", Q(1, 3000), "1 French (Charrière) = 1/3 mm exactly. "
+      "Gives the outer diameter of catheters.")
+    a("O", "light-year", "ly", LY, "1 light-year = the distance light travels in vacuum in "
+      "one Julian year of 365.25 days = 9460730472580800 m exactly (IAU).")
+    a("O", "light-second", "ls", C_LIGHT, "1 light-second = 299792458 m exactly.")
+    a("O", "light-minute", "lmin", 60 * C_LIGHT, "1 light-minute = 60 light-seconds = "
+      "17987547480 m.")
+    a("O", "light-hour", "lh", 3600 * C_LIGHT, "1 light-hour = 3600 light-seconds.")
+    a("O", "light-day", "ld", 86400 * C_LIGHT, "1 light-day = 86400 light-seconds.")
+    a("O", "astronomical unit", "au", AU, "1 au = 149597870700 m exactly, by the IAU "
+      "resolution of 2012; about the mean distance from the Earth to the Sun.")
+    a("O", "parsec", "pc", PARSEC, "1 parsec = 648000/pi au, about 3.0857E16 m (IAU 2015): "
+      "the distance at which 1 au subtends one arcsecond.")
+    a("O", "kiloparsec", "kpc", 1000 * PARSEC, "1 kpc = 1000 pc.")
+    a("O", "megaparsec", "Mpc", 10 ** 6 * PARSEC, "1 Mpc = 10^6 pc.")
+    a("O", "gigaparsec", "Gpc", 10 ** 9 * PARSEC, "1 Gpc = 10^9 pc.")
+    a("O", "earth radius", "R_E", 6378137, "Equatorial radius of the Earth = 6378137 m "
+      "(WGS 84 and the IAU nominal value); the polar radius is about 21 km less.", prec="W")
+    a("O", "lunar distance", "LD", 384399000, "Mean distance from the Earth to the Moon, "
+      "about 384399 km; the real distance varies by about 10 percent.", prec="W")
+    a("O", "solar radius", "R_sun", 695700000, "Nominal solar radius = 695700 km "
+      "(IAU 2015 resolution B3).")
+    a("O", "bohr radius", "a0", Q("5.29177210903E-11"), "Bohr radius, the atomic unit of "
+      "length = 5.29177210903E-11 m (CODATA 2018, measured).", prec="-")
+    a("O", "planck length", "l_P", Q("1.616255E-35"), "Planck length = 1.616255E-35 m "
+      "(CODATA 2018, measured).", prec="-")
+    a("O", "x unit", "xu", Q("1.0021E-13"), "1 x unit (Siegbahn) is about 1.0021E-13 m; "
+      "used for X-ray wavelengths, defined by a crystal lattice, so its value varies "
+      "with the reference line.", prec="W")
+    a("O", "data mile", "data mi", 6000 * FT, "1 data mile = 6000 ft = 1828.8 m. Used in "
+      "radar.")
+
+    # foreign and historic
+    a("U", "scandinavian mile", "mil", 10000, "1 mil = 10 km. The Swedish and Norwegian "
+      "mile since the metric reform (1889); still used in everyday speech.")
+    a("U", "old swedish mile", "mil SE", 36000 * Q("0.2969"), "1 Swedish mile (1855) = "
+      "36000 Swedish feet = 10688.4 m.")
+    a("U", "swedish foot", "fot", Q("0.2969"), "1 Swedish fot = 0.2969 m (1855 law; "
+      "replaced by the metre in 1889).")
+    a("U", "swedish inch", "tum", Q("0.2969") / 10, "1 Swedish decimal tum = 1/10 fot = "
+      "29.69 mm (1855).")
+    a("U", "swedish ell", "aln", 2 * Q("0.2969"), "1 Swedish aln = 2 fot = 0.5938 m.")
+    a("U", "swedish fathom", "famn", 6 * Q("0.2969"), "1 Swedish famn = 3 aln = 6 fot = "
+      "1.7814 m.")
+    a("U", "danish mile", "mil DK", 24000 * Q("0.31385"), "1 Danish mil = 24000 fod = "
+      "7532.4 m (from 1835).")
+    a("U", "danish foot", "fod", Q("0.31385"), "1 Danish fod = 0.31385 m, the Rhineland "
+      "foot (1835).")
+    a("U", "danish ell", "alen", 2 * Q("0.31385"), "1 Danish alen = 2 fod = 0.6277 m.")
+    a("U", "prussian foot", "Fuß", Q("0.3138535"), "1 Prussian (Rhineland) foot = "
+      "0.3138535 m (1816).")
+    a("U", "prussian rod", "Rute", 12 * Q("0.3138535"), "1 Prussian Rute = 12 feet = "
+      "3.766242 m.")
+    a("U", "prussian mile", "Meile", 24000 * Q("0.3138535"), "1 Prussian mile = 2000 Ruten "
+      "= 24000 feet = 7532.484 m.")
+    a("U", "prussian ell", "Elle", Q("0.66694"), "1 Prussian Elle = 0.66694 m; German ells "
+      "differed from town to town.", prec="W")
+    a("U", "pied du roi", "pied", Q(144000, 443296), "1 pied du roi (Paris foot) = 12 pouces "
+      "= 144 lignes, about 0.3248394 m: the law of 1799 set 1 m = 443.296 lignes.")
+    a("U", "pouce", "pouce", Q(12000, 443296), "1 pouce (French inch) = 1/12 pied du roi, "
+      "about 27.07 mm.")
+    a("U", "ligne", "ligne", Q(1000, 443296), "1 ligne = 1/12 pouce = 1/443.296 m, about "
+      "2.2558 mm. Still used for watch movements.")
+    a("U", "toise", "toise", Q(864000, 443296), "1 toise (of Paris) = 6 pieds du roi, "
+      "about 1.949 m.")
+    a("U", "lieue de poste", "lieue", Q(2000 * 864000, 443296), "1 lieue de poste = 2000 "
+      "toises, about 3898 m; French leagues had several values.", prec="W")
+    a("U", "versta", "versta", 500 * 84 * IN, "1 versta = 500 sazhen = 1066.8 m (Russia).")
+    c.alias("verst", "versta")
+    a("U", "arshin", "arshin", 28 * IN, "1 arshin = 28 English inches = 0.7112 m, fixed by "
+      "the Russian law of 1835; used until 1924.")
+    a("U", "vershok", "vershok", 28 * IN / 16, "1 vershok = 1/16 arshin = 1.75 in = "
+      "44.45 mm (Russia).")
+    a("U", "sazhen", "sazhen", 84 * IN, "1 sazhen = 3 arshin = 7 ft = 2.1336 m (Russia).")
+    a("U", "russian mile", "milya", 7 * 500 * 84 * IN, "1 Russian milya = 7 versta = "
+      "7467.6 m.")
+    a("U", "chi", "chi", Q(1, 3), "1 chi (Chinese foot, shichi) = 1/3 m exactly, since 1929.")
+    a("U", "cun", "cun", Q(1, 30), "1 cun (Chinese inch) = 1/10 chi = 1/30 m.")
+    a("U", "zhang", "zhang", Q(10, 3), "1 zhang = 10 chi = 10/3 m.")
+    a("U", "li", "li", 500, "1 li (Chinese mile) = 1500 chi = 500 m exactly.")
+    a("U", "hong kong chek", "chek", Q("0.371475"), "1 chek (Hong Kong foot) = 0.371475 m "
+      "exactly (14 5/8 in), by the Hong Kong Weights and Measures Ordinance.")
+    a("U", "hong kong tsun", "tsun", Q("0.0371475"), "1 tsun = 1/10 chek = 37.1475 mm.")
+    a("U", "shaku", "shaku", Q(10, 33), "1 shaku (Japanese foot) = 10/33 m, about "
+      "0.30303 m (1891 law).")
+    a("U", "sun", "sun", Q(1, 33), "1 sun (Japanese inch) = 1/10 shaku = 1/33 m.")
+    a("U", "ken", "ken", Q(60, 33), "1 ken = 6 shaku = 20/11 m, about 1.818 m; the spacing "
+      "of pillars in Japanese houses.")
+    a("U", "jo", "jo", Q(100, 33), "1 jo (Japanese) = 10 shaku = 100/33 m.")
+    a("U", "cho", "cho", Q(3600, 33), "1 cho (Japanese) = 60 ken = 360 shaku, about "
+      "109.09 m.")
+    a("U", "ri", "ri", Q(129600, 33), "1 ri (Japanese league) = 36 cho = 12960 shaku, about "
+      "3927.27 m.")
+    a("U", "wa", "wa", 2, "1 wa (Thai) = 2 m exactly.")
+    a("U", "sok", "sok", Q("0.5"), "1 sok (Thai cubit) = 0.5 m.")
+    a("U", "sen", "sen", 40, "1 sen (Thai) = 20 wa = 40 m.")
+    a("U", "yot", "yot", 16000, "1 yot (Thai) = 400 sen = 16 km.")
+    a("U", "vara", "vara", Q("0.835905"), "1 vara of Castile (Burgos) = 0.835905 m; Spanish "
+      "and Latin-American varas differed.", prec="W")
+    a("U", "texas vara", "vara TX", IN * Q(100, 3), "1 Texas vara = 33 1/3 in, about 0.8467 "
+      "m, fixed by Texas law in 1919 for land surveys.")
+    a("U", "mexican vara", "vara MX", Q("0.838"), "1 Mexican vara = 0.838 m.")
+    a("U", "legua", "legua", Q("5572.7"), "1 legua of Castile is about 5572.7 m "
+      "(5000 varas); its value varied.", prec="W")
+    a("U", "scots mile", "mi SC", Q("1814.2"), "1 Scots mile is about 1814 m; abolished in "
+      "1824.", prec="W")
+    a("U", "irish mile", "mi IE", 2240 * YD, "1 Irish mile = 2240 yd = 2048.256 m; "
+      "abolished in 1826.")
+    a("U", "roman foot", "pes", Q("0.296"), "1 pes (Roman foot) is about 0.296 m; "
+      "estimates range from 0.294 to 0.297 m.", prec="D")
+    a("U", "roman pace", "passus", 5 * Q("0.296"), "1 passus (Roman double step) = 5 pedes, "
+      "about 1.48 m.", prec="D")
+    a("U", "roman mile", "m.p.", 5000 * Q("0.296"), "1 mille passus = 1000 paces = 5000 "
+      "Roman feet, about 1480 m.", prec="D")
+    a("U", "roman stadium", "stad", 625 * Q("0.296"), "1 stadium = 625 Roman feet = "
+      "1/8 Roman mile, about 185 m.", prec="D")
+    a("U", "roman digit", "digitus", Q("0.296") / 16, "1 digitus = 1/16 Roman foot, about "
+      "18.5 mm.", prec="D")
+    a("U", "greek stadion", "stadion", Q("184.9"), "1 Attic stadion = 600 Greek feet, about "
+      "185 m; other Greek stadia ranged from about 177 to 192 m.", prec="D")
+    a("U", "royal cubit", "cub EG", Q("0.5236"), "1 Egyptian royal cubit = 7 palms = "
+      "28 digits, about 0.5236 m.", prec="D")
+    a("U", "biblical cubit", "ammah", Q("0.4572"), "1 (short) biblical cubit is about 18 in "
+      "= 0.4572 m; a long cubit of about 0.52 m is also found.", prec="D")
+    a("U", "parasang", "pars", 5550, "1 parasang (Persian) is about 5.5 km, the "
+      "distance walked in an hour; estimates differ.", prec="D")
+    return c
+
+
+def area():
+    c = Category("Area", "Size of a surface. Reference unit: square metre (m²), the SI "
+                 "unit. The acre and the square foot, yard and mile are based on the "
+                 "international foot; the US survey acre is listed separately.")
+    a = c.add
+    a("MS", "square metre", "m²", 1, "SI unit of area: a square with sides of 1 m.")
+    a("MS", "square kilometre", "km²", 10 ** 6, "1 km² = 10^6 m² = 100 ha.")
+    a("MS", "square centimetre", "cm²", Q(1, 10 ** 4), "1 cm² = 10^-4 m².")
+    a("MS", "square millimetre", "mm²", Q(1, 10 ** 6), "1 mm² = 10^-6 m². Used for the "
+      "cross-section of wires.")
+    a("M", "hectare", "ha", 10 ** 4, "1 ha = 100 a = 10000 m² exactly: a square of "
+      "100 m by 100 m.")
+    a("M", "are", "a", 100, "1 are = 100 m² exactly: a square of 10 m by 10 m.",
+      prefix=True)
+    a("M", "decare", "daa", 1000, "1 decare = 10 a = 1000 m². Used in Norway, Greece and "
+      "the Balkans (the metric dunam).")
+    a("M", "centiare", "ca", 1, "1 centiare = 1/100 are = 1 m².")
+    a("MS", "square decimetre", "dm²", Q(1, 100), "1 dm² = 0.01 m².")
+    a("MS", "square decametre", "dam²", 100, "1 dam² = 100 m² = 1 are.")
+    a("MS", "square hectometre", "hm²", 10 ** 4, "1 hm² = 10000 m² = 1 ha.")
+    a("MS", "square micrometre", "µm²", Q(1, 10 ** 12), "1 µm² = 10^-12 m².")
+    a("MS", "square nanometre", "nm²", Q(1, 10 ** 18), "1 nm² = 10^-18 m².")
+    a("O", "square inch", "in²", IN ** 2, "1 in² = 6.4516 cm² exactly.")
+    a("O", "square foot", "ft²", FT ** 2, "1 ft² = 144 in² = 0.09290304 m² exactly.")
+    a("O", "square yard", "yd²", YD ** 2, "1 yd² = 9 ft² = 0.83612736 m² exactly.")
+    a("O", "square mile", "mi²", MI ** 2, "1 mi² = 640 acres = 2.589988110336 km² exactly.")
+    a("O", "acre", "ac", 43560 * FT ** 2, "1 (international) acre = 43560 ft² = 4840 yd² "
+      "= 4046.8564224 m² exactly; originally a chain by a furlong.")
+    a("O", "rood", "ro", 10890 * FT ** 2, "1 rood = 1/4 acre = 1011.7141056 m².")
+    a("O", "square rod", "rd²", Q("16.5") ** 2 * FT ** 2, "1 square rod (perch, pole) = "
+      "272.25 ft² = 25.29285264 m².")
+    a("O", "square chain", "ch²", 66 ** 2 * FT ** 2, "1 square chain = 4356 ft² = 1/10 acre "
+      "= 404.68564224 m².")
+    a("O", "square thou", "mil²", (IN / 1000) ** 2, "1 square thou (mil) = 10^-6 in² = "
+      "6.4516E-10 m².")
+    a("O", "circular mil", "cmil", PI / 4 * (IN / 1000) ** 2, "1 circular mil = the area of "
+      "a circle 1 thou across = pi/4 square mil, about 5.067E-10 m². American wire sizes.")
+    a("O", "kcmil", "kcmil", PI / 4 * (IN / 1000) ** 2 * 1000, "1 kcmil (MCM) = 1000 "
+      "circular mils, about 0.5067 mm². Cross-section of large cables.")
+    a("O", "circular inch", "cin", PI / 4 * IN ** 2, "1 circular inch = the area of a circle "
+      "of 1 in diameter = pi/4 in², about 5.067 cm².")
+    a("O", "square (roofing)", "sq", 100 * FT ** 2, "1 square = 100 ft² = 9.290304 m². "
+      "Used for roofing and flooring in North America.")
+    a("O", "us survey acre", "ac US", 43560 * SFT ** 2, "1 US survey acre = 43560 US survey "
+      "ft², about 4046.8726 m². Used for US land records until 2022.")
+    a("O", "us survey square mile", "mi² US", (5280 * SFT) ** 2, "1 US survey square mile = "
+      "640 US survey acres, about 2.589998 km².")
+    a("O", "section", "section", (5280 * SFT) ** 2, "1 section = 1 US survey square mile = "
+      "640 acres, the unit of the US Public Land Survey System.")
+    a("O", "township", "twp", 36 * (5280 * SFT) ** 2, "1 township = 36 sections = 36 US "
+      "survey square miles, about 93.24 km².")
+    a("O", "homestead", "hstd", 160 * 43560 * SFT ** 2, "1 homestead = 160 US survey acres "
+      "= 1/4 section (US Homestead Act of 1862).")
+    a("O", "barn", "b", Q(1, 10 ** 28), "1 barn = 10^-28 m² = 100 fm². Nuclear cross "
+      "sections.", prefix=True)
+    a("O", "shed", "shed", Q(1, 10 ** 52), "1 shed = 10^-24 barn = 10^-52 m².")
+    a("O", "square light-year", "ly²", LY ** 2, "1 ly² = (9460730472580800 m)².")
+    c.alias("sq ft", "square foot")
+    c.alias("sq mi", "square mile")
+
+    # foreign and historic
+    a("U", "tunnland", "tnl", 56000 * Q("0.2969") ** 2, "1 Swedish tunnland = 56000 square "
+      "fot, about 4936.4 m² (1855); the area sown with one barrel of seed.")
+    a("U", "kannland", "kannl", 56000 * Q("0.2969") ** 2 / 32, "1 Swedish kannland = 1/32 "
+      "tunnland, about 154.3 m².")
+    a("U", "tønde land", "td", Q("5516.2"), "1 Danish tønde land = 14000 square alen, about "
+      "5516 m².", prec="W")
+    a("U", "morgen", "Mg", Q("2553.22"), "1 Prussian Morgen = 180 square Ruten, about "
+      "2553 m²; German Morgen ranged from about 2500 to 3600 m².", prec="W")
+    a("U", "arpent", "arp", Q("3418.89"), "1 arpent (of Paris, used in Quebec and Louisiana) "
+      "= 32400 square pieds du roi, about 3419 m².", prec="W")
+    a("U", "desyatina", "desyat", 2400 * (84 * IN) ** 2, "1 desyatina = 2400 square sazhen "
+      "= 10925.397504 m² (Russia).")
+    a("U", "square sazhen", "sazh²", (84 * IN) ** 2, "1 square sazhen = 49 ft² = "
+      "4.55224896 m².")
+    a("U", "square versta", "verst²", (500 * 84 * IN) ** 2, "1 square versta = "
+      "1.13806224 km².")
+    a("U", "mu", "mu", Q(10000, 15), "1 mu (Chinese) = 1/15 ha = 666 2/3 m², the Chinese "
+      "land unit since 1929.")
+    a("U", "qing", "qing", Q(1000000, 15), "1 qing = 100 mu = 20/3 ha, about 6.667 ha.")
+    a("U", "tsubo", "tsubo", Q(400, 121), "1 tsubo = 1 square ken = 400/121 m², about 3.306 "
+      "m². Japanese floor areas.")
+    a("U", "pyeong", "pyeong", Q(400, 121), "1 pyeong (Korean) = 400/121 m², the same as "
+      "the tsubo.")
+    a("U", "tatami", "jo", Q("1.62"), "1 tatami mat is about 1.62 m²; regional mats range "
+      "from about 1.45 to 1.82 m².", prec="W")
+    a("U", "se", "se", 30 * Q(400, 121), "1 se (Japanese) = 30 tsubo, about 99.17 m².")
+    a("U", "tan", "tan", 300 * Q(400, 121), "1 tan (Japanese) = 300 tsubo, about 991.7 m².")
+    a("U", "cho (area)", "cho", 3000 * Q(400, 121), "1 cho (Japanese area) = 3000 tsubo, "
+      "about 0.9917 ha.")
+    a("U", "rai", "rai", 1600, "1 rai (Thai) = 1600 m² exactly.")
+    a("U", "ngan", "ngan", 400, "1 ngan (Thai) = 1/4 rai = 400 m².")
+    a("U", "square wa", "wa²", 4, "1 square wa (Thai) = 4 m².")
+    a("U", "dunam", "dunam", 1000, "1 (metric) dunam = 1000 m². The Ottoman dunam was "
+      "about 919 m².")
+    a("U", "feddan", "feddan", Q("4200.83"), "1 feddan (Egypt) is about 4200.8 m².",
+      prec="W")
+    a("U", "guntha", "guntha", 1089 * FT ** 2, "1 guntha (India) = 1089 ft² = 1/40 acre = "
+      "101.17141056 m².")
+    a("U", "cent (india)", "cent", 43560 * FT ** 2 / 100, "1 cent (South India) = 1/100 acre = "
+      "435.6 ft².")
+    a("U", "bigha", "bigha", Q("1618.7"), "1 bigha (northern India and Nepal) varies "
+      "between about 1300 and 6800 m² with the region; 1618.7 m² (0.4 acre) is one common "
+      "value.", prec="D")
+    a("U", "hide", "hide", 120 * 43560 * FT ** 2, "1 hide (Anglo-Saxon) was the land that "
+      "fed a household, often about 120 acres.", prec="W")
+    a("U", "virgate", "virgate", 30 * 43560 * FT ** 2, "1 virgate (yardland) = 1/4 hide, "
+      "about 30 acres.", prec="W")
+    a("U", "jugerum", "jugerum", Q("2523"), "1 jugerum (Roman) = 28800 square Roman feet, "
+      "about 2523 m².", prec="D")
+    a("U", "fanega", "fanega", Q("6439.56"), "1 fanega (Castile) of land is about 6440 m²; "
+      "the value varied by region.", prec="W")
+    return c
+
+
+def volume():
+    c = Category("Volume", "Space taken by a body, and capacity of containers. Reference "
+                 "unit: cubic metre (m³), the SI unit; 1 litre = 1 dm³ exactly (since "
+                 "1964). US liquid, US dry and imperial (UK) measures of the same name "
+                 "differ and are kept apart.", synonyms=["Capacity"])
+    a = c.add
+    a("MS", "cubic metre", "m³", 1, "SI unit of volume: a cube with edges of 1 m = 1000 L.")
+    a("M", "litre", "L", L, "1 litre = 1 dm³ = 0.001 m³ exactly (CGPM 1964; from 1901 to "
+      "1964 it was the volume of 1 kg of water, 1.000028 dm³).", prefix=True)
+    c.prefixed("litre", "L", L, "m c d", cls="M")
+    a("MS", "cubic centimetre", "cm³", Q(1, 10 ** 6), "1 cm³ = 1 mL = 10^-6 m³.")
+    a("MS", "cubic decimetre", "dm³", L, "1 dm³ = 1 L = 0.001 m³.")
+    a("MS", "cubic millimetre", "mm³", Q(1, 10 ** 9), "1 mm³ = 1 µL = 10^-9 m³.")
+    a("MS", "cubic kilometre", "km³", 10 ** 9, "1 km³ = 10^9 m³.")
+    c.prefixed("litre", "L", L, "µ n da h k M G", cls="M")
+    c.alias("liter", "litre", note="US spelling.")
+    c.alias("milliliter", "millilitre", note="US spelling.")
+    c.alias("cc", "cubic centimetre", note="Common in medicine and for engine sizes.")
+    a("M", "stere", "st", 1, "1 stere = 1 m³. A metric unit for stacked firewood.")
+    a("O", "lambda", "lambda", ML / 1000, "1 lambda = 1 µL = 10^-9 m³. Old laboratory unit.")
+
+    # US liquid
+    a("O", "gallon (us)", "gal", US_GAL, "1 US liquid gallon = 231 in³ = 3.785411784 L "
+      "exactly (the Queen Anne wine gallon of 1707).")
+    a("O", "quart (us)", "qt", US_GAL / 4, "1 US liquid quart = 1/4 gal = 57.75 in³ = "
+      "0.946352946 L exactly.")
+    a("O", "pint (us)", "pt", US_GAL / 8, "1 US liquid pint = 1/8 gal = 16 US fl oz = "
+      "473.176473 mL exactly.")
+    a("O", "cup (us)", "cup", US_GAL / 16, "1 US customary cup = 1/2 US pint = 8 US fl oz "
+      "= 236.5882365 mL exactly.")
+    a("O", "gill (us)", "gi", US_GAL / 32, "1 US gill = 4 US fl oz = 118.29411825 mL.")
+    a("O", "fluid ounce (us)", "fl oz", US_FLOZ, "1 US fluid ounce = 1/128 US gal = "
+      "29.5735295625 mL exactly.")
+    a("O", "tablespoon (us)", "tbsp", US_TBSP, "1 US tablespoon = 1/2 US fl oz = "
+      "14.78676478125 mL exactly.")
+    a("O", "teaspoon (us)", "tsp", US_TSP, "1 US teaspoon = 1/6 US fl oz = 4.92892159375 "
+      "mL exactly.")
+    a("O", "fluid dram (us)", "fl dr", US_FLOZ / 8, "1 US fluid dram = 1/8 US fl oz = "
+      "3.6966911953125 mL.")
+    a("O", "minim (us)", "min", US_FLOZ / 480, "1 US minim = 1/60 US fluid dram, about "
+      "61.6 µL.")
+    a("O", "barrel (oil)", "bbl", 42 * US_GAL, "1 petroleum barrel = 42 US gal = "
+      "158.987294928 L exactly.")
+    a("O", "barrel (us liquid)", "bbl US", Q("31.5") * US_GAL, "1 US liquid barrel = 31.5 "
+      "US gal = 119.240471196 L.")
+    a("O", "barrel (us beer)", "bbl bee", 31 * US_GAL, "1 US beer barrel = 31 US gal = "
+      "117.347765304 L.")
+    a("O", "hogshead (us)", "hhd", 63 * US_GAL, "1 US hogshead = 63 US gal = 2 US liquid "
+      "barrels = 238.480942392 L.")
+    a("O", "cup (us legal)", "cup lgl", 240 * ML, "1 US legal cup = 240 mL exactly, used for "
+      "nutrition labelling in the US.")
+
+    # US dry
+    a("O", "gallon (us dry)", "gal dry", US_BU / 8, "1 US dry gallon = 1/8 US bushel = "
+      "268.8025 in³ = 4.40488377086 L exactly.")
+    a("O", "quart (us dry)", "qt dry", US_BU / 32, "1 US dry quart = 1/32 US bushel = "
+      "67.2006 in³ = 1.101220942715 L exactly.")
+    a("O", "pint (us dry)", "pt dry", US_BU / 64, "1 US dry pint = 1/64 US bushel = "
+      "33.6003 in³ = 0.5506104713575 L exactly.")
+    a("O", "peck (us)", "pk", US_BU / 4, "1 US peck = 1/4 US bushel = 8.80976754172 L.")
+    a("O", "bushel (us)", "bu", US_BU, "1 US (Winchester) bushel = 2150.42 in³ = "
+      "35.23907016688 L exactly.")
+    a("O", "barrel (us dry)", "bbl dry", 7056 * IN ** 3, "1 US dry barrel = 7056 in³ = "
+      "115.627123584 L (US federal standard for fruit and vegetables).")
+
+    # imperial
+    a("O", "gallon (imperial)", "imp gal", IMP_GAL, "1 imperial gallon = 4.54609 L exactly "
+      "(UK Weights and Measures Act 1985; close to 10 lb of water, the definition of "
+      "1824).")
+    a("O", "quart (imperial)", "imp qt", IMP_GAL / 4, "1 imperial quart = 1/4 imp gal = "
+      "1.1365225 L exactly.")
+    a("O", "pint (imperial)", "imp pt", IMP_GAL / 8, "1 imperial pint = 1/8 imp gal = 20 imp "
+      "fl oz = 568.26125 mL exactly.")
+    a("O", "gill (imperial)", "imp gi", IMP_GAL / 32, "1 imperial gill = 5 imp fl oz = "
+      "142.0653125 mL exactly.")
+    a("O", "fluid ounce (imperial)", "imp oz", IMP_FLOZ, "1 imperial fluid ounce = 1/160 "
+      "imp gal = 28.4130625 mL exactly.")
+    a("O", "fluid drachm (imperial)", "imp dr", IMP_FLOZ / 8, "1 imperial fluid drachm = "
+      "1/8 imp fl oz = 3.5516328125 mL.")
+    a("O", "minim (imperial)", "imp min", IMP_FLOZ / 480, "1 imperial minim = 1/60 fluid "
+      "drachm, about 59.19 µL.")
+    a("O", "peck (imperial)", "imp pk", 2 * IMP_GAL, "1 imperial peck = 2 imp gal = "
+      "9.09218 L.")
+    a("O", "bushel (imperial)", "imp bu", 8 * IMP_GAL, "1 imperial bushel = 8 imp gal = "
+      "36.36872 L.")
+    a("O", "barrel (imperial)", "imp bbl", 36 * IMP_GAL, "1 imperial (beer) barrel = 36 imp "
+      "gal = 163.65924 L.")
+    a("O", "hogshead (imperial)", "imp hhd", 54 * IMP_GAL, "1 imperial (beer) hogshead = "
+      "54 imp gal = 245.48886 L.")
+    a("O", "kilderkin", "kil", 18 * IMP_GAL, "1 kilderkin = 18 imp gal = 81.82962 L (beer).")
+    a("O", "firkin", "fir", 9 * IMP_GAL, "1 firkin = 9 imp gal = 40.91481 L (beer).")
+    a("O", "butt", "butt", 108 * IMP_GAL, "1 butt = 108 imp gal = 2 hogsheads of beer; wine "
+      "butts differed.", prec="W")
+    a("O", "cup (imperial)", "imp cup", IMP_GAL / 16, "1 imperial cup = 1/2 imp pint = "
+      "284.130625 mL.")
+    a("O", "quarter (imperial)", "imp qr", 64 * IMP_GAL, "1 imperial quarter = 8 imp bushels "
+      "= 290.94976 L (grain).")
+    a("O", "chaldron", "chal", 36 * 8 * IMP_GAL, "1 (London) chaldron = 36 imp bushels = "
+      "1.30927392 m³ (coal).", prec="W")
+
+    # cubic
+    a("O", "cubic inch", "in³", IN ** 3, "1 in³ = 16.387064 cm³ exactly.")
+    a("O", "cubic foot", "ft³", FT ** 3, "1 ft³ = 1728 in³ = 28.316846592 L exactly.")
+    a("O", "cubic yard", "yd³", YD ** 3, "1 yd³ = 27 ft³ = 0.764554857984 m³ exactly.")
+    a("O", "cubic mile", "mi³", MI ** 3, "1 mi³ = 4.168181825440579584 km³ exactly.")
+    a("O", "acre-foot", "ac·ft", 43560 * FT ** 3, "1 acre-foot = 43560 ft³ = 1233.48183754752 "
+      "m³ exactly (international foot).")
+    a("O", "acre-inch", "ac·in", 43560 * FT ** 3 / 12, "1 acre-inch = 1/12 acre-foot = "
+      "102.79015312896 m³.")
+    a("O", "board foot", "fbm", 144 * IN ** 3, "1 board foot = 144 in³ = 1/12 ft³ = "
+      "2.359737216 L. Lumber in North America.")
+    a("O", "cord", "cd", 128 * FT ** 3, "1 cord = 128 ft³ (4 ft × 4 ft × 8 ft) = "
+      "3.624556363776 m³. Stacked firewood.")
+    a("O", "hundred cubic feet", "ccf", 100 * FT ** 3, "1 ccf = 100 ft³ = 2.8316846592 m³. "
+      "Water and gas billing in North America.")
+    a("O", "teaspoon (metric)", "tsp m", 5 * ML, "1 metric teaspoon = 5 mL exactly.")
+    a("O", "tablespoon (metric)", "tbsp m", 15 * ML, "1 metric tablespoon = 15 mL exactly.")
+    a("O", "cup (metric)", "cup m", 250 * ML, "1 metric cup = 250 mL exactly (Australia, "
+      "Canada, New Zealand, South Africa).")
+    a("O", "cubic light-year", "ly³", LY ** 3, "1 ly³, about 8.468E47 m³.")
+
+    # foreign and historic
+    a("U", "kanna", "kanna", Q("2.6172") * L, "1 Swedish kanna = 2.6172 L (1855; 1/10 "
+      "cubic fot). Replaced by the litre in 1889.")
+    a("U", "swedish barrel", "tunna", 56 * Q("2.6172") * L, "1 Swedish tunna (dry) = 56 "
+      "kannor, about 146.6 L.", prec="W")
+    a("U", "ankare", "ankare", 15 * Q("2.6172") * L, "1 Swedish ankare = 15 kannor, about "
+      "39.26 L (wine, spirits).")
+    a("U", "vedro", "vedro", Q("12.29941") * L, "1 vedro (Russian bucket) is about 12.3 L; "
+      "abolished in 1924.", prec="D")
+    a("U", "shtof", "shtof", Q("12.29941") * L / 10, "1 shtof = 1/10 vedro, about 1.23 L "
+      "(Russia).", prec="D")
+    a("U", "charka", "charka", Q("12.29941") * L / 100, "1 charka = 1/100 vedro, about "
+      "123 mL (Russia).", prec="D")
+    a("U", "chetvert", "chetv", Q("209.91") * L, "1 chetvert (Russian dry measure) is about "
+      "210 L.", prec="D")
+    a("U", "sheng", "sheng", L, "1 sheng (Chinese) = 1 L exactly, since 1929.")
+    a("U", "dou", "dou", 10 * L, "1 dou (Chinese) = 10 sheng = 10 L.")
+    a("U", "sho", "sho", Q(2401, 1331) * L, "1 sho (Japanese) = 2401/1331 L, about 1.8039 L "
+      "(1891 law).")
+    a("U", "go", "go", Q(2401, 13310) * L, "1 go (Japanese) = 1/10 sho, about 180.39 mL. "
+      "Still the measure for rice and sake.")
+    a("U", "to", "to", Q(24010, 1331) * L, "1 to (Japanese) = 10 sho, about 18.039 L.")
+    a("U", "koku", "koku", Q(240100, 1331) * L, "1 koku = 100 sho, about 180.39 L; the rice "
+      "to feed one person for a year.")
+    a("U", "thang", "thang", 20 * L, "1 thang (Thai) = 20 L.")
+    a("U", "mass (bavarian)", "Maß", Q("1.069") * L, "1 Bavarian Maß = 1.069 L (1811); "
+      "today's beer Maß is 1 L.")
+    a("U", "amphora", "amph", Q("26.026") * L, "1 Roman amphora (quadrantal) = 1 cubic "
+      "Roman foot, about 26 L.", prec="D")
+    a("U", "sextarius", "sext", Q("26.026") * L / 48, "1 Roman sextarius = 1/48 amphora, "
+      "about 0.54 L.", prec="D")
+    a("U", "modius", "modius", Q("26.026") * L / 3, "1 Roman modius (dry) = 16 sextarii, "
+      "about 8.7 L.", prec="D")
+    a("U", "bath", "bath", 22 * L, "1 bath (biblical liquid measure) is estimated at "
+      "about 22 L.", prec="D")
+    a("U", "ephah", "ephah", 22 * L, "1 ephah (biblical dry measure) = 1 bath, about "
+      "22 L.", prec="D")
+    a("U", "hin", "hin", 22 * L / 6, "1 hin (biblical) = 1/6 bath, about 3.7 L.",
+      prec="D")
+    a("U", "omer", "omer", Q("2.2") * L, "1 omer (biblical) = 1/10 ephah, about 2.2 L.",
+      prec="D")
+    return c
+
+
+def mass():
+    c = Category("Mass", "Amount of matter, what a scale weighs. Reference unit: kilogram "
+                 "(kg), the SI base unit. Avoirdupois units are the international ones of "
+                 "1959 (1 lb = 0.45359237 kg exactly); troy and apothecaries' units share "
+                 "the grain.", synonyms=["Weight"])
+    a = c.add
+    a("MS", "kilogram", "kg", 1, "SI base unit of mass, defined since 2019 by fixing the "
+      "Planck constant at 6.62607015E-34 J·s; before that, the mass of the international "
+      "prototype kept near Paris.")
+    a("MS", "gram", "g", Q(1, 1000), "1 g = 0.001 kg. The unit that takes the prefixes.",
+      prefix=True)
+    c.prefixed("gram", "g", Q(1, 1000), "m µ n")
+    a("M", "tonne", "t", 1000, "1 tonne (metric ton) = 1000 kg.", prefix=True)
+    c.alias("metric ton", "tonne")
+    a("O", "pound", "lb", LB, "1 international avoirdupois pound = 0.45359237 kg exactly, by "
+      "the 1959 agreement.")
+    a("O", "ounce", "oz", OZ, "1 avoirdupois ounce = 1/16 lb = 28.349523125 g exactly.")
+    a("O", "stone", "st", 14 * LB, "1 stone = 14 lb = 6.35029318 kg. Body weight in the UK "
+      "and Ireland.")
+    a("O", "grain", "gr", GRAIN, "1 grain = 1/7000 lb = 64.79891 mg exactly; the same in the "
+      "avoirdupois, troy and apothecaries' systems.")
+    a("O", "dram", "dr", OZ / 16, "1 avoirdupois dram = 1/16 oz = 1.7718451953125 g "
+      "exactly.")
+    a("O", "short ton", "ton US", 2000 * LB, "1 short ton (US ton) = 2000 lb = 907.18474 kg "
+      "exactly.")
+    a("O", "long ton", "ton UK", 2240 * LB, "1 long ton (imperial ton) = 2240 lb = "
+      "1016.0469088 kg exactly.")
+    a("O", "short hundredweight", "cwt US", 100 * LB, "1 short (US) hundredweight = 100 lb = "
+      "45.359237 kg.")
+    a("O", "long hundredweight", "cwt UK", 112 * LB, "1 long (imperial) hundredweight = "
+      "112 lb = 8 stone = 50.80234544 kg.")
+    a("O", "quarter", "qr", 28 * LB, "1 (imperial) quarter = 28 lb = 1/4 long hundredweight "
+      "= 12.70058636 kg.")
+    a("O", "troy ounce", "oz t", TROY_OZ, "1 troy ounce = 480 grains = 31.1034768 g exactly. "
+      "Precious metals are priced in it.")
+    a("O", "troy pound", "lb t", 5760 * GRAIN, "1 troy pound = 12 troy oz = 5760 grains = "
+      "373.2417216 g exactly.")
+    a("O", "pennyweight", "dwt", 24 * GRAIN, "1 pennyweight = 24 grains = 1/20 troy oz = "
+      "1.55517384 g exactly.")
+    a("O", "scruple", "s ap", 20 * GRAIN, "1 scruple (apothecaries') = 20 grains = "
+      "1.2959782 g exactly.")
+    a("O", "apothecaries' dram", "dr ap", 60 * GRAIN, "1 apothecaries' dram = 3 scruples = "
+      "60 grains = 3.8879346 g exactly.")
+    a("O", "apothecaries' ounce", "oz ap", TROY_OZ, "1 apothecaries' ounce = 8 drams = "
+      "480 grains, the same as the troy ounce.")
+    a("O", "apothecaries' pound", "lb ap", 5760 * GRAIN, "1 apothecaries' pound = 12 "
+      "apothecaries' ounces, the same as the troy pound.")
+    a("O", "slug", "slug", SLUG, "1 slug = the mass that 1 lbf accelerates at 1 ft/s² = "
+      "g0 lb/ft, about 14.5939 kg.")
+    a("O", "blob", "blob", 12 * SLUG, "1 blob (slinch) = the mass that 1 lbf accelerates at "
+      "1 in/s² = 12 slug, about 175.127 kg.")
+    a("O", "kip (mass)", "kip", 1000 * LB, "1 kip = 1000 lb = 453.59237 kg.")
+    a("O", "assay ton (short)", "AT", Q(2000 * 7000, 480) / 10 ** 6, "1 short assay ton = "
+      "175/6 g, about 29.167 g: 1 mg in an assay ton is 1 troy ounce in a short ton.")
+    a("O", "assay ton (long)", "AT UK", Q(2240 * 7000, 480) / 10 ** 6, "1 long assay ton = "
+      "98/3 g, about 32.667 g: 1 mg in it is 1 troy ounce in a long ton.")
+    c.prefixed("gram", "g", Q(1, 1000), "p d c da h")
+    c.prefixed("gram", "g", Q(1, 1000), "M G")
+    c.prefixed("tonne", "t", 1000, "k M G", cls="M", ref="t")
+    a("M", "quintal", "q", 100, "1 (metric) quintal = 100 kg. Agriculture in France, Spain, "
+      "Italy and Latin America.")
+    a("M", "carat", "ct", Q(1, 5000), "1 metric carat = 200 mg exactly (1907). Gemstones.")
+    a("M", "point (carat)", "pt", Q(1, 500000), "1 point = 1/100 carat = 2 mg.")
+    a("O", "dalton", "Da", Q("1.66053906660E-27"), "1 dalton (unified atomic mass unit) = "
+      "1/12 of the mass of a carbon-12 atom = 1.66053906660E-27 kg (CODATA 2018, "
+      "measured).", prec="-")
+    c.alias("atomic mass unit", "dalton", abbr="u")
+    a("O", "electron mass", "m_e", Q("9.1093837015E-31"), "Rest mass of the electron = "
+      "9.1093837015E-31 kg (CODATA 2018, measured); the atomic unit of mass.", prec="-")
+    a("O", "proton mass", "m_p", Q("1.67262192369E-27"), "Rest mass of the proton = "
+      "1.67262192369E-27 kg (CODATA 2018, measured).", prec="-")
+    a("O", "neutron mass", "m_n", Q("1.67492749804E-27"), "Rest mass of the neutron = "
+      "1.67492749804E-27 kg (CODATA 2018, measured).", prec="-")
+    a("O", "planck mass", "m_P", Q("2.176434E-8"), "Planck mass = 2.176434E-8 kg (CODATA "
+      "2018, measured).", prec="-")
+    a("O", "earth mass", "M_E", Q("5.9722E24"), "Mass of the Earth, about 5.9722E24 kg; "
+      "known only through G.", prec="W")
+    a("O", "solar mass", "M_sun", Q("1.9884E30"), "Mass of the Sun, about 1.9884E30 kg; "
+      "known only through G.", prec="W")
+
+    # foreign and historic
+    a("U", "skålpund", "skålp", Q("0.425076"), "1 Swedish skålpund (victualievikt) = "
+      "425.076 g (1855); replaced by the kilogram in 1889.")
+    a("U", "swedish lod", "lod", Q("0.425076") / 32, "1 Swedish lod = 1/32 skålpund = "
+      "13.283625 g.")
+    a("U", "lispund", "lispund", 20 * Q("0.425076"), "1 Swedish lispund = 20 skålpund = "
+      "8.50152 kg.")
+    a("U", "skeppund", "skpd", 400 * Q("0.425076"), "1 Swedish skeppund (victualievikt) "
+      "= 20 lispund = 170.0304 kg.")
+    a("U", "funt", "funt", Q("0.40951718"), "1 Russian funt = 409.51718 g exactly (1899 law); "
+      "abolished in 1924.")
+    a("U", "pud", "pud", 40 * Q("0.40951718"), "1 pud = 40 funt = 16.3806872 kg (Russia).")
+    a("U", "berkovets", "berk", 400 * Q("0.40951718"), "1 berkovets = 10 pud = 163.806872 "
+      "kg (Russia).")
+    a("U", "zolotnik", "zolot", Q("0.40951718") / 96, "1 zolotnik = 1/96 funt, about "
+      "4.2658 g (Russia).")
+    a("U", "dolya", "dolya", Q("0.40951718") / 96 / 96, "1 dolya = 1/96 zolotnik, about "
+      "44.435 mg (Russia).")
+    a("U", "russian lot", "lot RU", 3 * Q("0.40951718") / 96, "1 Russian lot = 3 zolotnik, "
+      "about 12.797 g.")
+    a("U", "jin", "jin", Q("0.5"), "1 jin (Chinese catty, shijin) = 500 g exactly, since "
+      "1929.")
+    a("U", "liang", "liang", Q("0.05"), "1 liang (Chinese tael) = 1/10 jin = 50 g "
+      "(since 1959; before that 1/16 jin).")
+    a("U", "qian", "qian", Q("0.005"), "1 qian (Chinese mace) = 1/10 liang = 5 g.")
+    a("U", "dan (chinese picul)", "dan", 50, "1 dan (Chinese picul) = 100 jin = 50 kg.")
+    a("U", "hong kong catty", "catty", Q("0.60478982"), "1 catty (Hong Kong) = 1 1/3 lb = "
+      "604.78982 g exactly, by the Hong Kong Weights and Measures Ordinance.")
+    a("U", "hong kong tael", "tael", Q("0.60478982") / 16, "1 tael (Hong Kong) = 1/16 catty "
+      "= 37.79936375 g. Gold is traded in taels.")
+    a("U", "picul", "picul", 100 * Q("0.60478982"), "1 picul (Hong Kong) = 100 catties = "
+      "60.478982 kg.")
+    a("U", "taiwan catty", "cattyTW", Q("0.6"), "1 Taiwanese catty = 600 g.")
+    a("U", "taiwan tael", "tael TW", Q("0.0375"), "1 Taiwanese tael = 1/16 catty = 37.5 g.")
+    a("U", "kan", "kan", Q("3.75"), "1 kan (kanme, Japan) = 1000 monme = 3.75 kg exactly "
+      "(1891).")
+    a("U", "monme", "monme", Q("0.00375"), "1 monme (Japan) = 3.75 g; still the unit for "
+      "pearls.")
+    a("U", "kin", "kin", Q("0.6"), "1 kin (Japanese catty) = 160 monme = 600 g.")
+    a("U", "geun", "geun", Q("0.6"), "1 geun (Korean catty) = 600 g (meat); 375 g for "
+      "vegetables.", prec="W")
+    a("U", "don", "don", Q("0.00375"), "1 don (Korea) = 3.75 g; gold is sold by the don.")
+    a("U", "tola", "tola", 180 * GRAIN, "1 tola = 180 grains = 11.6638038 g exactly (India, "
+      "1833); gold is still sold by the tola in South Asia.")
+    a("U", "seer", "seer", 80 * 180 * GRAIN, "1 seer (India) = 80 tola = 933.104304 g.")
+    a("U", "maund", "maund", 40 * 80 * 180 * GRAIN, "1 maund (Indian, British era) = 40 "
+      "seer = 37.32417216 kg; local maunds differed.")
+    a("U", "baht (mass)", "baht", Q("0.015244"), "1 baht (Thai gold weight) = 15.244 g for "
+      "gold bars; 15.16 g for ornaments.", prec="W")
+    a("U", "zollpfund", "Pfd", Q("0.5"), "1 Zollpfund (German customs pound) = 500 g (1854); "
+      "Pfund still means 500 g in German shops.")
+    a("U", "zentner", "Ztr", 50, "1 Zentner = 100 Pfund = 50 kg (Germany); 100 kg in "
+      "Austria and Switzerland.", prec="W")
+    a("U", "dutch ons", "ons", Q("0.1"), "1 ons (Netherlands) = 100 g.")
+    a("U", "dutch pond", "pond", Q("0.5"), "1 pond (Netherlands) = 500 g.")
+    a("U", "danish pund", "pund", Q("0.5"), "1 Danish pund = 500 g (1839).")
+    a("U", "livre de paris", "livre", Q(9216, Q("18827.15")), "1 livre (poids de marc) = "
+      "9216 grains of Paris, about 489.5 g: the law of 1799 set 1 kg = 18827.15 grains.")
+    a("U", "french ounce", "once", Q(9216, Q("18827.15")) / 16, "1 once = 1/16 livre de "
+      "Paris, about 30.59 g.")
+    a("U", "french gros", "gros", Q(9216, Q("18827.15")) / 128, "1 gros = 1/8 once, about "
+      "3.824 g.")
+    a("U", "french grain", "grain F", Q(9216, Q("18827.15")) / 9216, "1 grain (poids de "
+      "marc) = 1/72 gros, about 53.11 mg.")
+    a("U", "livre usuelle", "livre u", Q("0.5"), "1 livre usuelle = 500 g (France, "
+      "1812-1839).")
+    a("U", "libra (castile)", "lb ES", Q("0.460093"), "1 libra of Castile is about 460.1 g.",
+      prec="W")
+    a("U", "arroba", "@", 25 * Q("0.460093"), "1 arroba (Castile) = 25 libras, about "
+      "11.5 kg; the Portuguese arroba is about 14.7 kg.", prec="W")
+    a("U", "roman pound", "libra", Q("0.3275"), "1 libra (Roman pound) is about 327.5 g; "
+      "estimates range from about 322 to 329 g.", prec="D")
+    a("U", "roman ounce", "uncia", Q("0.3275") / 12, "1 uncia = 1/12 libra, about 27.3 g.",
+      prec="D")
+    a("U", "mina", "mina", Q("0.431"), "1 Attic mina is about 431 g; other Greek and Near "
+      "Eastern minas differed.", prec="D")
+    a("U", "talent", "talent", 60 * Q("0.431"), "1 Attic talent = 60 minas, about 26 kg.",
+      prec="D")
+    a("U", "shekel", "shekel", Q("0.0114"), "1 shekel (biblical) is estimated at about "
+      "11.4 g.", prec="D")
+    return c
+
+
+def time():
+    c = Category("Time", "Duration. Reference unit: second (s), the SI base unit. Months "
+                 "and years differ; each kind is listed with its length in days.")
+    a = c.add
+    a("MS", "second", "s", 1, "SI base unit of time: the duration of 9192631770 periods of "
+      "the radiation of the caesium-133 ground-state hyperfine transition.", prefix=True)
+    c.prefixed("second", "s", 1, "m µ n p")
+    a("O", "minute", "min", 60, "1 minute = 60 s.")
+    a("O", "hour", "h", HOUR, "1 hour = 60 min = 3600 s.")
+    a("O", "day", "d", 86400, "1 day = 24 h = 86400 s.")
+    a("O", "week", "wk", 7 * 86400, "1 week = 7 days = 604800 s.")
+    a("O", "fortnight", "fn", 14 * 86400, "1 fortnight = 14 days.")
+    a("O", "month (gregorian average)", "mo", GREGORIAN_YEAR / 12, "1/12 of the Gregorian "
+      "year = 30.436875 days = 2629746 s.")
+    a("O", "month (30 days)", "mo 30d", 30 * 86400, "A month of 30 days = 2592000 s, as in "
+      "interest calculations.")
+    a("O", "month (synodic)", "mo syn", Q("29.530589") * 86400, "Mean synodic (lunar) "
+      "month, new moon to new moon = 29.530589 days; single months vary by hours.",
+      prec="W")
+    a("O", "month (sidereal)", "mo sid", Q("27.321662") * 86400, "Mean sidereal month, the "
+      "Moon's orbit relative to the stars = 27.321662 days.", prec="W")
+    a("O", "year (gregorian)", "a", GREGORIAN_YEAR, "Mean Gregorian calendar year = "
+      "365.2425 days = 31556952 s (97 leap years in 400).")
+    a("O", "year (julian)", "a jul", JULIAN_YEAR, "Julian year = 365.25 days = 31557600 s "
+      "exactly; the year of astronomy and of the light-year.")
+    a("O", "year (common)", "a 365d", 365 * 86400, "Common calendar year = 365 days = "
+      "31536000 s.")
+    a("O", "year (leap)", "a 366d", 366 * 86400, "Leap year = 366 days = 31622400 s.")
+    a("O", "year (tropical)", "a trop", Q("365.24219") * 86400, "Mean tropical year, "
+      "equinox to equinox, about 365.24219 days; it shortens by about 0.5 s a century.",
+      prec="W")
+    a("O", "year (sidereal)", "a sid", Q("365.256363") * 86400, "Sidereal year, the "
+      "Earth's orbit relative to the stars, about 365.256363 days.", prec="W")
+    a("O", "decade", "dec", 10 * GREGORIAN_YEAR, "1 decade = 10 Gregorian years.")
+    a("O", "century", "c", 100 * GREGORIAN_YEAR, "1 century = 100 Gregorian years.")
+    a("O", "millennium", "mill", 1000 * GREGORIAN_YEAR, "1 millennium = 1000 Gregorian "
+      "years.")
+    c.prefixed("second", "s", 1, "f a k M G")
+    a("O", "sidereal day", "d sid", Q("86164.0905"), "Sidereal day, one turn of the Earth "
+      "relative to the stars = 23 h 56 min 4.0905 s.", prec="W")
+    a("O", "shake", "shake", Q(1, 10 ** 8), "1 shake = 10 ns = 10^-8 s. Nuclear physics.")
+    a("O", "svedberg", "S", Q(1, 10 ** 13), "1 svedberg = 10^-13 s. Sedimentation "
+      "coefficients.")
+    a("O", "jiffy", "jiffy", Q(1, 100), "1 jiffy = 0.01 s in computing; also 1/50 or 1/60 s "
+      "(the mains cycle), and other values in physics.", prec="W")
+    a("O", "atomic unit of time", "au t", Q("2.4188843265857E-17"), "Atomic unit of time = "
+      "2.4188843265857E-17 s (CODATA 2018).", prec="-")
+    a("O", "planck time", "t_P", Q("5.391247E-44"), "Planck time = 5.391247E-44 s (CODATA "
+      "2018, measured).", prec="-")
+    a("O", "galactic year", "gal yr", 225 * 10 ** 6 * JULIAN_YEAR, "One turn of the Sun "
+      "around the centre of the Milky Way, estimated at 225 to 250 million years.",
+      prec="D")
+
+    # foreign and historic
+    a("U", "ke", "ke", 864, "1 ke (China) = 1/100 day = 14.4 minutes.")
+    a("U", "shichen", "shichen", 7200, "1 shichen (China) = 1/12 day = 2 hours.")
+    a("U", "olympiad", "olymp", 4 * JULIAN_YEAR, "1 olympiad = 4 years, the Greek count "
+      "between Olympic games.")
+    a("U", "lustrum", "lustrum", 5 * JULIAN_YEAR, "1 lustrum = 5 years, the Roman census "
+      "period.")
+    a("U", "indiction", "ind", 15 * JULIAN_YEAR, "1 indiction = 15 years, a Roman and "
+      "medieval tax cycle.")
+    return c
+
+
+def speed():
+    c = Category("Speed", "Distance travelled per unit of time. Reference unit: metre per "
+                 "second (m/s), the SI unit.")
+    a = c.add
+    a("MS", "metre per second", "m/s", 1, "SI unit of speed.")
+    a("M", "kilometre per hour", "km/h", Q(1000, 3600), "1 km/h = 1000 m / 3600 s = 1/3.6 "
+      "m/s exactly.")
+    a("O", "mile per hour", "mph", MI / HOUR, "1 mph = 1609.344 m / 3600 s = 0.44704 m/s "
+      "exactly.")
+    a("O", "knot", "kn", NMI / HOUR, "1 knot = 1 nautical mile per hour = 1852/3600 m/s, "
+      "about 0.514444 m/s.")
+    a("O", "foot per second", "ft/s", FT, "1 ft/s = 0.3048 m/s exactly.")
+    c.alias("kph", "kilometre per hour")
+    c.alias("kmh", "kilometre per hour")
+    c.alias("mph", "mile per hour")
+    a("MS", "kilometre per second", "km/s", 1000, "1 km/s = 1000 m/s.")
+    a("MS", "centimetre per second", "cm/s", Q(1, 100), "1 cm/s = 0.01 m/s.")
+    a("MS", "millimetre per second", "mm/s", Q(1, 1000), "1 mm/s = 0.001 m/s.")
+    a("MS", "micrometre per second", "µm/s", Q(1, 10 ** 6), "1 µm/s = 10^-6 m/s.")
+    a("M", "metre per minute", "m/min", Q(1, 60), "1 m/min = 1/60 m/s.")
+    a("M", "metre per hour", "m/h", Q(1, 3600), "1 m/h = 1/3600 m/s.")
+    a("M", "kilometre per minute", "km/min", Q(1000, 60), "1 km/min = 1000/60 m/s.")
+    a("M", "millimetre per hour", "mm/h", Q(1, 3600000), "1 mm/h = 1/3600000 m/s. "
+      "Rainfall intensity.")
+    a("M", "centimetre per minute", "cm/min", Q(1, 6000), "1 cm/min = 1/6000 m/s.")
+    a("M", "millimetre per minute", "mm/min", Q(1, 60000), "1 mm/min = 1/60000 m/s. Feed "
+      "rates of machine tools.")
+    a("O", "foot per minute", "ft/min", FT / 60, "1 ft/min = 0.00508 m/s exactly.")
+    a("O", "foot per hour", "ft/h", FT / HOUR, "1 ft/h = 0.3048/3600 m/s.")
+    a("O", "inch per second", "in/s", IN, "1 in/s = 0.0254 m/s exactly.")
+    a("O", "inch per minute", "in/min", IN / 60, "1 in/min = 0.0254/60 m/s.")
+    a("O", "inch per hour", "in/h", IN / HOUR, "1 in/h = 0.0254/3600 m/s. Rainfall.")
+    a("O", "yard per second", "yd/s", YD, "1 yd/s = 0.9144 m/s exactly.")
+    a("O", "yard per minute", "yd/min", YD / 60, "1 yd/min = 0.01524 m/s exactly.")
+    a("O", "mile per minute", "mi/min", MI / 60, "1 mi/min = 26.8224 m/s exactly.")
+    a("O", "mile per second", "mi/s", MI, "1 mi/s = 1609.344 m/s exactly.")
+    a("O", "admiralty knot", "kn UK", 6080 * FT / HOUR, "1 Admiralty knot = 6080 ft/h, "
+      "about 0.514773 m/s; used in the UK until 1970.")
+    a("O", "mach", "Ma", Q("340.294"), "Mach 1 = the speed of sound, here at sea level in "
+      "the International Standard Atmosphere (15 °C) = 340.294 m/s; it falls with the "
+      "temperature (about 295 m/s at 11 km).", prec="W")
+    a("O", "speed of sound in air", "c_air", Q("343.2"), "Speed of sound in dry air "
+      "at 20 °C, about 343.2 m/s.", prec="W")
+    a("O", "speed of light", "c", C_LIGHT, "Speed of light in vacuum = 299792458 m/s "
+      "exactly; it defines the metre since 1983.")
+    a("O", "furlong per fortnight", "fur/fn", 660 * FT / (14 * 86400), "1 furlong per "
+      "fortnight = 201.168 m / 1209600 s, about 0.000166309 m/s. A joke unit.")
+    a("U", "versta per hour", "verst/h", Q("1066.8") / HOUR,
+      "1 versta per hour = 1066.8 m/h, about 0.2963 m/s (Russia).")
+    return c
+
+
+def acceleration():
+    c = Category("Acceleration", "Change of speed per unit of time. Reference unit: metre "
+                 "per second squared (m/s²), the SI unit.")
+    a = c.add
+    a("MS", "metre per second squared", "m/s²", 1, "SI unit of acceleration.")
+    a("O", "standard gravity", "g0", G0, "Standard acceleration of free fall g0 = 9.80665 "
+      "m/s² exactly (CGPM 1901); actual gravity ranges from about 9.78 to 9.83 m/s².")
+    a("O", "foot per second squared", "ft/s²", FT, "1 ft/s² = 0.3048 m/s² exactly.")
+    a("MS", "centimetre per second squared", "cm/s²", Q(1, 100), "1 cm/s² = 0.01 m/s².")
+    a("MS", "millimetre per second squared", "mm/s²", Q(1, 1000), "1 mm/s² = 0.001 m/s².")
+    a("O", "gal", "Gal", Q(1, 100), "1 gal (galileo) = 1 cm/s² = 0.01 m/s². CGS unit, used "
+      "in geodesy.", prefix=True)
+    a("O", "milligal", "mGal", Q(1, 10 ** 5), "1 mGal = 10^-5 m/s². Gravity surveys.")
+    a("O", "microgal", "µGal", Q(1, 10 ** 8), "1 µGal = 10^-8 m/s².")
+    a("O", "inch per second squared", "in/s²", IN, "1 in/s² = 0.0254 m/s² exactly.")
+    a("O", "mile per hour per second", "mph/s", MI / HOUR, "1 mph/s = 0.44704 m/s² exactly.")
+    a("O", "knot per second", "kn/s", NMI / HOUR, "1 kn/s = 1852/3600 m/s².")
+    a("M", "kilometre per hour per second", "km/h/s", Q(1000, 3600), "1 km/h/s = 1/3.6 m/s².")
+    a("MS", "kilometre per second squared", "km/s²", 1000, "1 km/s² = 1000 m/s².")
+    a("O", "mile per second squared", "mi/s²", MI, "1 mi/s² = 1609.344 m/s² exactly.")
+    return c
+
+
+def force():
+    c = Category("Force", "What changes the motion of a mass. Reference unit: newton (N), "
+                 "the SI unit: 1 N = 1 kg·m/s². Gravitational units (kilogram-force, "
+                 "pound-force) use the standard gravity 9.80665 m/s².")
+    a = c.add
+    a("MS", "newton", "N", 1, "SI unit of force: 1 N accelerates 1 kg at 1 m/s².",
+      prefix=True)
+    c.prefixed("newton", "N", 1, "k M m µ")
+    a("O", "kilogram-force", "kgf", KGF, "1 kgf = the weight of 1 kg under standard gravity "
+      "= 9.80665 N exactly.")
+    a("O", "pound-force", "lbf", LBF, "1 lbf = the weight of 1 lb under standard gravity = "
+      "0.45359237 × 9.80665 N = 4.4482216152605 N exactly.")
+    c.alias("kgf", "kilogram-force")
+    c.alias("lbf", "pound-force")
+    a("O", "kilopond", "kp", KGF, "1 kilopond = 1 kgf = 9.80665 N. Common in Germany and "
+      "Scandinavia before the SI.")
+    a("O", "gram-force", "gf", KGF / 1000, "1 gf = 0.00980665 N exactly.")
+    a("O", "tonne-force", "tf", 1000 * KGF, "1 tonne-force = 1000 kgf = 9806.65 N.")
+    a("O", "dyne", "dyn", Q(1, 10 ** 5), "1 dyne = 1 g·cm/s² = 10^-5 N. CGS unit.",
+      prefix=True)
+    a("O", "ounce-force", "ozf", LBF / 16, "1 ozf = 1/16 lbf, about 0.278 N.")
+    a("O", "poundal", "pdl", LB * FT, "1 poundal = 1 lb·ft/s² = 0.138254954376 N exactly.")
+    a("O", "kip", "kip", 1000 * LBF, "1 kip (kilopound-force) = 1000 lbf = 4448.2216152605 "
+      "N. Structural engineering.")
+    a("O", "short ton-force", "tonf US", 2000 * LBF, "1 short ton-force = 2000 lbf, about "
+      "8896.4 N.")
+    a("O", "long ton-force", "tonf UK", 2240 * LBF, "1 long ton-force = 2240 lbf, about "
+      "9964.0 N.")
+    c.prefixed("newton", "N", 1, "G da c n")
+    a("M", "sthène", "sn", 1000, "1 sthène = 1 kN. Unit of the French metre-tonne-second "
+      "system (1919-1961).")
+    a("O", "kilodyne", "kdyn", Q(1, 100), "1 kdyn = 0.01 N.")
+    a("O", "millidyne", "mdyn", Q(1, 10 ** 8), "1 mdyn = 10^-8 N.")
+    a("O", "atomic unit of force", "au F", Q("8.2387234983E-8"), "Atomic unit of force = "
+      "8.2387234983E-8 N (CODATA 2018).", prec="-")
+    return c
+
+
+def pressure():
+    c = Category("Pressure", "Force per unit of area, also stress. Reference unit: pascal "
+                 "(Pa), the SI unit: 1 Pa = 1 N/m². The torr (1/760 atm) and the "
+                 "conventional millimetre of mercury differ by about 1 part in 7 million.")
+    a = c.add
+    a("MS", "pascal", "Pa", 1, "SI unit of pressure: 1 N/m².", prefix=True)
+    c.prefixed("pascal", "Pa", 1, "h k M G")
+    a("M", "bar", "bar", 10 ** 5, "1 bar = 100000 Pa exactly, close to the air pressure "
+      "at sea level.", prefix=True)
+    a("M", "millibar", "mbar", 100, "1 mbar = 100 Pa = 1 hPa. Weather maps.")
+    a("O", "standard atmosphere", "atm", ATM, "1 atm = 101325 Pa exactly (CGPM 1954).")
+    c.alias("atm", "standard atmosphere")
+    a("O", "pound-force per square inch", "psi", PSI, "1 psi = 1 lbf/in² = 4.4482216152605 N "
+      "/ 0.00064516 m², about 6894.757 Pa.")
+    c.alias("psi", "pound-force per square inch")
+    a("O", "millimetre of mercury", "mmHg", MMHG, "1 conventional mmHg = 13.5951 g/cm³ × "
+      "9.80665 m/s² × 1 mm = 133.322387415 Pa exactly. Blood pressure.")
+    c.alias("mmhg", "millimetre of mercury")
+    a("O", "torr", "Torr", TORR, "1 torr = 1/760 atm = 101325/760 Pa, about 133.3224 Pa. "
+      "Vacuum technique.")
+    a("O", "inch of mercury", "inHg", MMHG * Q("25.4"), "1 conventional inHg = 25.4 mmHg = "
+      "3386.388640341 Pa exactly. US weather reports and altimeters.")
+    a("O", "technical atmosphere", "at", KGF * 10 ** 4, "1 at = 1 kgf/cm² = 98066.5 Pa "
+      "exactly.")
+    a("O", "kilogram-force per square centimetre", "kgf/cm²", KGF * 10 ** 4, "1 kgf/cm² = "
+      "98066.5 Pa exactly = 1 technical atmosphere.")
+    a("O", "kilogram-force per square metre", "kgf/m²", KGF, "1 kgf/m² = 9.80665 Pa.")
+    a("O", "kilogram-force per square millimetre", "kgf/mm²", KGF * 10 ** 6, "1 kgf/mm² = "
+      "9.80665 MPa.")
+    a("O", "millimetre of water", "mmH2O", MMH2O, "1 conventional mmH2O = 1000 kg/m³ × "
+      "9.80665 m/s² × 1 mm = 9.80665 Pa exactly.")
+    a("O", "centimetre of water", "cmH2O", 10 * MMH2O, "1 cmH2O = 98.0665 Pa. Ventilators.")
+    a("O", "metre of water", "mH2O", 1000 * MMH2O, "1 mH2O = 9806.65 Pa.")
+    a("O", "inch of water", "inH2O", MMH2O * Q("25.4"), "1 inH2O = 249.08891 Pa "
+      "(conventional).")
+    a("O", "foot of water", "ftH2O", MMH2O * Q("304.8"), "1 ftH2O = 2989.06692 Pa "
+      "(conventional).")
+    a("O", "centimetre of mercury", "cmHg", 10 * MMHG, "1 cmHg = 1333.22387415 Pa.")
+    a("O", "millitorr", "mTorr", TORR / 1000, "1 mTorr = 1/760000 atm, about 0.1333 Pa.")
+    a("O", "micron of mercury", "µmHg", MMHG / 1000, "1 micron (µmHg) = 0.001 mmHg, about "
+      "0.1333 Pa. Vacuum gauges in the US.")
+    a("O", "pound-force per square foot", "psf", LBF / FT ** 2, "1 lbf/ft² = 1/144 psi, "
+      "about 47.88 Pa. Loads on buildings.")
+    a("O", "kip per square inch", "ksi", 1000 * PSI, "1 ksi = 1000 psi, about 6.895 MPa. "
+      "Strength of materials.")
+    a("O", "poundal per square foot", "pdl/ft²", LB * FT / FT ** 2, "1 pdl/ft² = "
+      "0.138254954376 N / 0.09290304 m², about 1.488 Pa.")
+    a("O", "short ton-force per square foot", "ST/ft²", 2000 * LBF / FT ** 2,
+      "1 short tonf/ft² = 2000 psf, about 95.76 kPa.")
+    a("O", "long ton-force per square inch", "LT/in²", 2240 * PSI, "1 long tonf/in² = "
+      "2240 psi, about 15.44 MPa.")
+    a("O", "dyne per square centimetre", "Ba", Q(1, 10), "1 dyn/cm² = 1 barye = 1 µbar = "
+      "0.1 Pa. CGS unit.")
+    c.prefixed("pascal", "Pa", 1, "m da")
+    c.prefixed("bar", "bar", 10 ** 5, "k µ", cls="M")
+    a("MS", "newton per square metre", "N/m²", 1, "1 N/m² = 1 Pa.")
+    a("MS", "newton per square millimetre", "N/mm²", 10 ** 6, "1 N/mm² = 1 MPa.")
+    a("MS", "kilonewton per square metre", "kN/m²", 1000, "1 kN/m² = 1 kPa.")
+    a("M", "pièze", "pz", 1000, "1 pièze = 1 sthène/m² = 1 kPa. French metre-tonne-second "
+      "system.")
+    return c
+
+
+def energy():
+    c = Category("Energy", "Energy, work and quantity of heat. Reference unit: joule (J), "
+                 "the SI unit: 1 J = 1 N·m = 1 W·s. The calorie and the British thermal "
+                 "unit come in several definitions that are kept apart: the international "
+                 "table ones (1 cal = 4.1868 J) and the thermochemical ones (1 cal = "
+                 "4.184 J).", synonyms=["Work"])
+    a = c.add
+    a("MS", "joule", "J", 1, "SI unit of energy: the work done by 1 N over 1 m.",
+      prefix=True)
+    c.prefixed("joule", "J", 1, "k M G")
+    a("M", "kilowatt-hour", "kWh", 3600 * 1000, "1 kWh = 1000 W × 3600 s = 3.6 MJ exactly. "
+      "Electricity bills.")
+    c.alias("kwh", "kilowatt-hour")
+    a("M", "watt-hour", "Wh", 3600, "1 Wh = 3600 J exactly.", prefix=True)
+    a("O", "calorie (international table)", "cal IT", CAL_IT, "1 international table "
+      "calorie = 4.1868 J exactly (steam table conference, London 1956).", prefix=True)
+    a("O", "calorie (thermochemical)", "cal th", CAL_TH, "1 thermochemical calorie = 4.184 J "
+      "exactly. Chemistry and food.", prefix=True)
+    a("O", "kilocalorie (international table)", "kcal IT", 1000 * CAL_IT, "1 kcal IT = "
+      "4186.8 J exactly.")
+    a("O", "kilocalorie (thermochemical)", "kcal th", 1000 * CAL_TH, "1 kcal th = 4184 J "
+      "exactly.")
+    a("O", "food calorie", "Cal", 1000 * CAL_TH, "1 food Calorie (large calorie) = 1 kcal; "
+      "the food labels of the EU and the US count 1 kcal = 4.184 kJ. Older tables used "
+      "the international table kilocalorie (4.1868 kJ).", prec="W")
+    a("O", "british thermal unit (international table)", "Btu IT", BTU_IT, "1 Btu IT = "
+      "1 cal IT/g × 1 lb × 5/9 = 1055.05585262 J exactly.")
+    c.alias("btu", "british thermal unit (international table)")
+    a("O", "british thermal unit (thermochemical)", "Btu th", BTU_TH, "1 Btu th = 1 cal th/g "
+      "× 1 lb × 5/9, about 1054.350 J.")
+    a("O", "british thermal unit (iso)", "Btu ISO", Q("1055.06"), "1 Btu ISO = 1055.06 J, "
+      "the rounded value of ISO 31-4.")
+    a("O", "british thermal unit (59 degrees)", "Btu 59F", Q("1054.804"), "1 Btu at 59 °F "
+      "= 1054.804 J; the base of the US therm.", prec="W")
+    a("O", "british thermal unit (mean)", "Btu mn", Q("1055.87"), "1 mean Btu (average "
+      "over 32-212 °F) = 1055.87 J.", prec="W")
+    a("O", "million btu", "MMBtu", 10 ** 6 * BTU_IT, "1 MMBtu = 10^6 Btu IT = 1055.05585262 "
+      "MJ. Natural gas trade.")
+    a("O", "therm (ec)", "thm EC", 105506000, "1 EC therm = 100000 Btu ISO = 105506000 J "
+      "(EU directive 80/181/EEC).")
+    a("O", "therm (us)", "thm US", 105480400, "1 US therm = 100000 Btu at 59 °F = "
+      "105480400 J.")
+    a("O", "quad", "quad", 10 ** 15 * BTU_IT, "1 quad = 10^15 Btu IT, about 1.055 EJ. "
+      "National energy budgets.")
+    a("O", "electronvolt", "eV", EV, "1 eV = the energy gained by an electron across 1 V = "
+      "1.602176634E-19 J exactly (since 2019).", prefix=True)
+    a("O", "kiloelectronvolt", "keV", 1000 * EV, "1 keV = 1000 eV.")
+    a("O", "megaelectronvolt", "MeV", 10 ** 6 * EV, "1 MeV = 10^6 eV.")
+    a("O", "gigaelectronvolt", "GeV", 10 ** 9 * EV, "1 GeV = 10^9 eV.")
+    a("O", "teraelectronvolt", "TeV", 10 ** 12 * EV, "1 TeV = 10^12 eV.")
+    a("O", "erg", "erg", Q(1, 10 ** 7), "1 erg = 1 dyn·cm = 10^-7 J. CGS unit.", prefix=True)
+    a("O", "foot-pound-force", "ft·lbf", FT * LBF, "1 ft·lbf = 0.3048 m × 4.4482216152605 N "
+      "= 1.3558179483314004 J exactly.")
+    c.alias("foot-pound", "foot-pound-force")
+    a("O", "inch-pound-force", "in·lbf", IN * LBF, "1 in·lbf = 1/12 ft·lbf, about 0.113 J.")
+    a("O", "foot-poundal", "ft·pdl", FT * LB * FT, "1 ft·pdl = 0.0421401100938048 J "
+      "exactly.")
+    a("O", "kilogram-force metre", "kgf·m", KGF, "1 kgf·m = 9.80665 J exactly.")
+    a("O", "horsepower-hour", "hp·h", HP * HOUR, "1 hp·h = 550 ft·lbf/s × 3600 s, about "
+      "2.6845 MJ.")
+    a("O", "metric horsepower-hour", "PS·h", HP_METRIC * HOUR, "1 metric hp·h = 735.49875 W "
+      "× 3600 s = 2647795.5 J.")
+    a("O", "litre-atmosphere", "L·atm", ATM / 1000, "1 L·atm = 101.325 J exactly.")
+    a("O", "ton of tnt", "tTNT", 4184 * 10 ** 6, "1 ton of TNT = 10^9 cal th = 4.184 GJ by "
+      "convention. Explosions.")
+    a("O", "kiloton of tnt", "ktTNT", 4184 * 10 ** 9, "1 kiloton of TNT = 4.184 TJ.")
+    a("O", "megaton of tnt", "MtTNT", 4184 * 10 ** 12, "1 megaton of TNT = 4.184 PJ.")
+    a("O", "tonne of oil equivalent", "toe", Q("41.868") * 10 ** 9, "1 toe = 10^10 cal IT = "
+      "41.868 GJ by the convention of the IEA and OECD; real oils differ.", prec="W")
+    a("O", "barrel of oil equivalent", "boe", Q("5.8") * 10 ** 6 * BTU_IT, "1 boe = 5.8 "
+      "million Btu IT, about 6.12 GJ (US convention); others use 5.7 to 6.1 GJ.", prec="W")
+    a("O", "tonne of coal equivalent", "tce", Q("29.3076") * 10 ** 9, "1 tce = 7 Gcal IT = "
+      "29.3076 GJ by convention.", prec="W")
+    a("O", "cubic foot of natural gas", "cf gas", 1037 * BTU_IT, "1 ft³ of natural gas gives "
+      "about 1037 Btu (US average); the real value depends on the gas.", prec="W")
+    a("O", "gigacalorie (international table)", "Gcal", 10 ** 9 * CAL_IT, "1 Gcal = "
+      "4.1868 GJ. District heating in Eastern Europe.")
+    a("O", "megacalorie (international table)", "Mcal", 10 ** 6 * CAL_IT, "1 Mcal = "
+      "4.1868 MJ.")
+    a("O", "15-degree calorie", "cal15", Q("4.1858"), "The calorie measured with water "
+      "warmed from 14.5 to 15.5 °C, about 4.1858 J (NIST); 4.1855 J is also cited.",
+      prec="W")
+    a("O", "20-degree calorie", "cal20", Q("4.1819"), "The calorie at 20 °C, about "
+      "4.1819 J.", prec="W")
+    a("O", "mean calorie", "cal mn", Q("4.19002"), "1/100 of the heat to warm 1 g of "
+      "water from 0 to 100 °C, about 4.19002 J.", prec="W")
+    a("O", "thermie", "th", Q("4.1855") * 10 ** 6, "1 thermie = 1 Mcal (15 °C), about "
+      "4.1855 MJ. Old French unit.", prec="W")
+    a("O", "hartree", "Eh", Q("4.3597447222071E-18"), "1 hartree, the atomic unit of energy "
+      "= 4.3597447222071E-18 J (CODATA 2018), about 27.211 eV.", prec="-")
+    a("O", "rydberg", "Ry", Q("4.3597447222071E-18") / 2, "1 rydberg = 1/2 hartree, about "
+      "13.606 eV.", prec="-")
+    a("O", "planck energy", "E_P", Q("1.956081E9"), "Planck energy, about 1.956081E9 J "
+      "(CODATA 2018).", prec="-")
+    c.prefixed("joule", "J", 1, "T P E m µ n")
+    c.prefixed("watt-hour", "Wh", 3600, "M G T m", cls="M")
+    a("MS", "watt-second", "Ws", 1, "1 W·s = 1 J.")
+    a("M", "kilowatt-day", "kWd", 1000 * 86400, "1 kWd = 86.4 MJ. Nuclear fuel burn-up.")
+    return c
+
+
+def power():
+    c = Category("Power", "Energy per unit of time. Reference unit: watt (W), the SI unit: "
+                 "1 W = 1 J/s. Horsepowers differ: mechanical (550 ft·lbf/s), metric "
+                 "(75 kgf·m/s), electric (746 W) and boiler.")
+    a = c.add
+    a("MS", "watt", "W", 1, "SI unit of power: 1 J/s.", prefix=True)
+    c.prefixed("watt", "W", 1, "k M G m")
+    a("O", "horsepower (mechanical)", "hp", HP, "1 mechanical (imperial) horsepower = 550 "
+      "ft·lbf/s = 745.69987158227022 W exactly.")
+    a("O", "horsepower (metric)", "PS", HP_METRIC, "1 metric horsepower (PS, ch, cv, pk, hk) "
+      "= 75 kgf·m/s = 735.49875 W exactly.")
+    a("O", "horsepower (electric)", "hp(E)", 746, "1 electric horsepower = 746 W exactly.")
+    a("O", "horsepower (boiler)", "hp(S)", 33475 * BTU_IT / HOUR, "1 boiler horsepower = "
+      "33475 Btu IT/h, about 9810.55 W: evaporating 34.5 lb of water an hour at 212 °F. "
+      "Tables give values from 9809.5 to 9811 W.", prec="W")
+    a("O", "btu per hour", "Btu/h", BTU_IT / HOUR, "1 Btu IT/h = 1055.05585262/3600 W, about "
+      "0.29307 W. Heating and air conditioning.")
+    a("O", "btu per minute", "Btu/min", BTU_IT / 60, "1 Btu IT/min, about 17.584 W.")
+    a("O", "btu per second", "Btu/s", BTU_IT, "1 Btu IT/s = 1055.05585262 W.")
+    a("O", "ton of refrigeration", "TR", 12000 * BTU_IT / HOUR, "1 ton of refrigeration = "
+      "12000 Btu IT/h, about 3516.85 W: melting a short ton of ice in 24 hours.")
+    a("O", "foot-pound-force per second", "ftlbf/s", FT * LBF, "1 ft·lbf/s = "
+      "1.3558179483314004 W.")
+    a("O", "foot-pound-force per minute", "ftlbf/m", FT * LBF / 60, "1 ft·lbf/min = "
+      "1/60 ft·lbf/s.")
+    a("O", "calorie (international table) per second", "cal/s", CAL_IT, "1 cal IT/s = "
+      "4.1868 W.")
+    a("O", "calorie (thermochemical) per second", "calth/s", CAL_TH, "1 cal th/s = 4.184 W.")
+    a("O", "kilocalorie (international table) per hour", "kcal/h", 1000 * CAL_IT / HOUR,
+      "1 kcal IT/h = 1.163 W exactly.")
+    a("O", "kilocalorie (thermochemical) per hour", "kcalt/h", 1000 * CAL_TH / HOUR,
+      "1 kcal th/h = 4184/3600 W, about 1.1622 W.")
+    a("O", "erg per second", "erg/s", Q(1, 10 ** 7), "1 erg/s = 10^-7 W. CGS unit.")
+    a("MS", "joule per second", "J/s", 1, "1 J/s = 1 W.")
+    a("M", "joule per hour", "J/h", Q(1, 3600), "1 J/h = 1/3600 W.")
+    a("M", "kilojoule per hour", "kJ/h", Q(1000, 3600), "1 kJ/h = 1/3.6 W.")
+    a("O", "kilogram-force metre per second", "kgf·m/s", KGF, "1 kgf·m/s = 9.80665 W.")
+    a("O", "poncelet", "p", 100 * KGF, "1 poncelet = 100 kgf·m/s = 980.665 W. Old French "
+      "unit.")
+    a("O", "solar luminosity", "L_sun", Q("3.828E26"), "Nominal solar luminosity = "
+      "3.828E26 W (IAU 2015 resolution B3).")
+    c.prefixed("watt", "W", 1, "T P µ n")
+    a("O", "thousand btu per hour", "MBH", 1000 * BTU_IT / HOUR, "1 MBH = 1000 Btu IT/h, "
+      "about 293.07 W.")
+    return c
+
+
+def temperature():
+    c = Category(TEMPERATURE, "How hot or cold something is. The five scales are converted "
+                 "by formula, not by factor: °F = °C × 9/5 + 32, K = °C + 273.15, °R "
+                 "(Rankine) = (°C + 273.15) × 9/5, °Ré = °C × 4/5. The factor column gives "
+                 "the size of one degree; reference unit: kelvin (K).")
+    a = c.add
+    a("MS", "degree celsius", "°C", 1, "The Celsius scale: 0 °C is 273.15 K; a degree Celsius "
+      "is as large as a kelvin. Water freezes near 0 °C and boils near 100 °C.", scale="C")
+    a("O", "degree fahrenheit", "°F", Q(5, 9), "°F = °C × 9/5 + 32 exactly; water freezes "
+      "at 32 °F and boils at 212 °F. Used in the USA.", scale="F")
+    a("MS", "kelvin", "K", 1, "SI base unit of thermodynamic temperature, defined since 2019 "
+      "by the Boltzmann constant 1.380649E-23 J/K; 0 K is absolute zero.", scale="K")
+    a("O", "degree rankine", "°R", Q(5, 9), "The Rankine scale: absolute, with Fahrenheit "
+      "degrees; °R = K × 9/5, so 0 °R is absolute zero and 491.67 °R is 0 °C.", scale="A")
+    a("U", "degree réaumur", "°Ré", Q(5, 4), "°Ré = °C × 4/5: water freezes at 0 °Ré and "
+      "boils at 80 °Ré. Used in parts of Europe in the 18th and 19th century, in cheese "
+      "making until lately.", scale="E")
+    return c
+
+
+def angle():
+    c = Category("Angle", "Plane angle. Reference unit: radian (rad), the SI unit: the "
+                 "angle whose arc equals its radius; a full turn is 2·pi rad = 360°.")
+    a = c.add
+    a("MS", "radian", "rad", 1, "SI unit of plane angle: the arc length divided by the "
+      "radius.", prefix=True)
+    a("O", "degree", "°", PI / 180, "1° = 1/360 turn = pi/180 rad, about 0.0174533 rad.")
+    a("O", "arcminute", "'", PI / 180 / 60, "1 minute of arc = 1/60°.")
+    a("O", "arcsecond", "\"", PI / 180 / 3600, "1 second of arc = 1/3600°.")
+    a("O", "gon", "gon", PI / 200, "1 gon (grad, grade) = 1/400 turn = 0.9°. Surveying.")
+    a("O", "turn", "tr", 2 * PI, "1 turn (revolution, full circle) = 360° = 2·pi rad.")
+    c.prefixed("radian", "rad", 1, "m µ")
+    a("O", "milliarcsecond", "mas", PI / 180 / 3600 / 1000, "1 mas = 0.001\". Astrometry.")
+    a("O", "microarcsecond", "µas", PI / 180 / 3600 / 10 ** 6, "1 µas = 10^-6\".")
+    a("O", "revolution", "rev", 2 * PI, "1 revolution = 1 turn = 360°.")
+    a("O", "quadrant", "quad", PI / 2, "1 quadrant (right angle) = 90°.")
+    a("O", "right angle", "L", PI / 2, "1 right angle = 90° = pi/2 rad.")
+    a("O", "sextant", "sext", PI / 3, "1 sextant = 60° = 1/6 turn.")
+    a("O", "octant", "oct", PI / 4, "1 octant = 45° = 1/8 turn.")
+    a("O", "sign", "sign", PI / 6, "1 sign (of the zodiac) = 30°.")
+    a("O", "hour angle", "h", PI / 12, "1 hour of right ascension = 15°.")
+    a("O", "minute of time (angle)", "m", PI / 12 / 60, "1 minute of right ascension = "
+      "15'.")
+    a("O", "second of time (angle)", "s", PI / 12 / 3600, "1 second of right ascension = "
+      "15\".")
+    a("O", "compass point", "point", PI / 16, "1 point of the compass = 1/32 turn = "
+      "11.25°.")
+    a("O", "nato mil", "mil", 2 * PI / 6400, "1 NATO mil = 1/6400 turn, about 0.98 mrad. "
+      "Artillery and sights.")
+    a("O", "warsaw pact mil", "mil WP", 2 * PI / 6000, "1 Warsaw Pact mil = 1/6000 turn.")
+    a("O", "swedish streck", "str", 2 * PI / 6300, "1 streck = 1/6300 turn (Swedish "
+      "armed forces).")
+    a("O", "binary degree", "brad", 2 * PI / 256, "1 binary degree (brad) = 1/256 turn; "
+      "an angle held in one byte.")
+    a("O", "centesimal minute", "c", PI / 200 / 100, "1 centesimal minute = 1/100 gon.")
+    a("O", "centesimal second", "cc", PI / 200 / 10 ** 4, "1 centesimal second = 1/100 "
+      "centesimal minute.")
+    a("O", "percent of a turn", "%tr", 2 * PI / 100, "1 % of a full turn = 3.6°.")
+    return c
+
+
+def frequency():
+    c = Category("Frequency", "Number of cycles or events per unit of time, also "
+                 "rotational speed. Reference unit: hertz (Hz), the SI unit: 1 Hz = "
+                 "1 cycle per second.")
+    a = c.add
+    a("MS", "hertz", "Hz", 1, "SI unit of frequency: one cycle per second.", prefix=True)
+    c.prefixed("hertz", "Hz", 1, "k M G T m")
+    a("O", "revolution per minute", "rpm", Q(1, 60), "1 rpm = 1/60 revolution per second "
+      "= 1/60 Hz.")
+    c.alias("rpm", "revolution per minute")
+    a("O", "revolution per second", "rps", 1, "1 revolution per second = 1 Hz.")
+    a("O", "revolution per hour", "rph", Q(1, 3600), "1 revolution per hour = 1/3600 Hz.")
+    a("O", "cycle per second", "cps", 1, "1 cycle per second = 1 Hz; the older name.")
+    a("O", "cycle per minute", "cpm", Q(1, 60), "1 cycle per minute = 1/60 Hz.")
+    a("O", "cycle per hour", "cph", Q(1, 3600), "1 cycle per hour = 1/3600 Hz.")
+    a("O", "cycle per day", "cpd", Q(1, 86400), "1 cycle per day = 1/86400 Hz.")
+    a("O", "beat per minute", "bpm", Q(1, 60), "1 beat per minute = 1/60 Hz. Heart rate "
+      "and music tempo.")
+    c.alias("bpm", "beat per minute")
+    a("O", "frame per second", "fps", 1, "1 frame per second = 1 Hz.")
+    a("O", "degree per second", "°/s", Q(1, 360), "1 °/s = 1/360 turn per second.")
+    a("O", "degree per minute", "°/min", Q(1, 360 * 60), "1 °/min = 1/21600 Hz.")
+    a("MS", "radian per second", "rad/s", 1 / (2 * PI), "Angular velocity: 1 rad/s = "
+      "1/(2·pi) turn per second, about 0.159155 Hz.")
+    a("O", "radian per minute", "rad/min", 1 / (2 * PI * 60), "1 rad/min = 1/60 rad/s.")
+    c.prefixed("hertz", "Hz", 1, "P µ")
+    a("O", "fresnel", "fresnel", 10 ** 12, "1 fresnel = 1 THz. Old unit of spectroscopy.")
+    a("O", "per day", "1/d", Q(1, 86400), "Once a day = 1/86400 Hz.")
+    a("O", "per week", "1/wk", Q(1, 7 * 86400), "Once a week.")
+    a("O", "per year (gregorian)", "1/a", 1 / GREGORIAN_YEAR, "Once a Gregorian year "
+      "(365.2425 days).")
+    return c
+
+
+def data_storage():
+    c = Category("Data storage", "Amount of information. Reference unit: bit (b). 1 byte "
+                 "= 8 bits. Decimal prefixes count in powers of 1000 (1 kB = 1000 B); "
+                 "binary prefixes (IEC 60027-2, 1998) count in powers of 1024 (1 KiB = "
+                 "1024 B). Memory makers (JEDEC) still write KB, MB and GB for the binary "
+                 "sizes.")
+    a = c.add
+    a("O", "bit", "b", 1, "Binary digit, the unit of information: 0 or 1.", prefix=True)
+    a("O", "byte", "B", 8, "1 byte = 8 bits (an octet).", prefix=True)
+    for code, exp in (("k", 1), ("M", 2), ("G", 3), ("T", 4), ("P", 5), ("E", 6),
+                      ("Z", 7), ("Y", 8)):
+        name = PREFIXES[code][0] + "byte"
+        a("M", name, code + "B", 8 * 1000 ** exp, f"1 {code}B = 1000^{exp} bytes = "
+          f"{pow10_text(3 * exp)} bytes.")
+    for code, exp in (("Ki", 1), ("Mi", 2), ("Gi", 3), ("Ti", 4), ("Pi", 5), ("Ei", 6),
+                      ("Zi", 7), ("Yi", 8)):
+        name = BINARY_PREFIXES[code] + "byte"
+        a("O", name, code + "B", 8 * 1024 ** exp, f"1 {code}B = 1024^{exp} bytes = "
+          f"{1024 ** exp} bytes.")
+    for code, exp in (("k", 1), ("M", 2), ("G", 3), ("T", 4), ("P", 5), ("E", 6)):
+        name = PREFIXES[code][0] + "bit"
+        a("M", name, code + "b", 1000 ** exp, f"1 {code}b = 1000^{exp} bits.")
+    for code, exp in (("Ki", 1), ("Mi", 2), ("Gi", 3), ("Ti", 4), ("Pi", 5), ("Ei", 6)):
+        name = BINARY_PREFIXES[code] + "bit"
+        a("O", name, code + "b", 1024 ** exp, f"1 {code}b = 1024^{exp} bits = "
+          f"{1024 ** exp} bits.")
+    for code, exp in (("K", 1), ("M", 2), ("G", 3), ("T", 4)):
+        name = "jedec " + PREFIXES[code.lower() if code == "K" else code][0] + "byte"
+        a("O", name, code + "B bin", 8 * 1024 ** exp, f"1 {code}B in the JEDEC memory "
+          f"standard = 1024^{exp} bytes = {1024 ** exp} bytes, the same as 1 "
+          f"{code}iB.")
+    a("O", "octet", "o", 8, "1 octet = 8 bits exactly; the French and networking name of "
+      "the byte.")
+    a("O", "nibble", "nibble", 4, "1 nibble = 4 bits = half a byte, one hexadecimal digit.")
+    a("O", "word (16-bit)", "word", 16, "1 word = 16 bits, as in the x86 instruction set; "
+      "word sizes of other machines differ.", prec="W")
+    a("O", "double word (32-bit)", "dword", 32, "1 double word = 32 bits (x86).",
+      prec="W")
+    a("O", "quad word (64-bit)", "qword", 64, "1 quad word = 64 bits (x86).", prec="W")
+    a("O", "disk sector (512 bytes)", "sector", 512 * 8, "1 classic disk sector = "
+      "512 bytes; newer disks use 4096-byte sectors.", prec="W")
+    a("O", "memory page (4 kib)", "page", 4096 * 8, "1 memory page = 4096 bytes on most "
+      "processors; larger pages exist.", prec="W")
+    a("O", "nat", "nat", 1 / LN2, "1 nat = 1/ln 2 bit, about 1.442695 bits: information "
+      "counted with the natural logarithm.")
+    a("O", "hartley", "Hart", 1 / LOG10_2, "1 hartley (ban, dit) = log2(10) bits, about "
+      "3.321928 bits: one decimal digit.")
+    a("O", "shannon", "Sh", 1, "1 shannon = 1 bit of information (IEC 80000-13).")
+    a("O", "floppy disk (1440 kib)", "floppy", 1440 * 1024 * 8, "A 3.5-inch high-density "
+      "floppy disk holds 1440 KiB = 1474560 bytes (sold as \"1.44 MB\").")
+    a("O", "cd (700 mib)", "CD", 700 * 1024 ** 2 * 8, "A common 80-minute data CD holds "
+      "about 700 MiB.", prec="W")
+    a("O", "dvd (4,7 gb)", "DVD", Q("4.7") * 10 ** 9 * 8, "A single-layer DVD holds 4.7 GB "
+      "(4.7E9 bytes).", prec="W")
+    a("O", "blu-ray disc (25 gb)", "BD", 25 * 10 ** 9 * 8, "A single-layer Blu-ray disc "
+      "holds 25 GB.", prec="W")
+    return c
+
+
+BINARY_PREFIXES = {"Ki": "kibi", "Mi": "mebi", "Gi": "gibi", "Ti": "tebi", "Pi": "pebi",
+                   "Ei": "exbi", "Zi": "zebi", "Yi": "yobi"}
+
+
+def data_rate():
+    c = Category("Data rate", "Amount of data sent per unit of time. Reference unit: bit per "
+                 "second (bit/s). Line speeds use decimal prefixes (1 Mbit/s = 10^6 "
+                 "bit/s); 1 byte = 8 bits.")
+    a = c.add
+    a("O", "bit per second", "bit/s", 1, "1 bit/s, the reference unit.", prefix=True)
+    for code, exp in (("k", 1), ("M", 2), ("G", 3), ("T", 4), ("P", 5)):
+        a("M", PREFIXES[code][0] + "bit per second", code + "bit/s", 1000 ** exp,
+          f"1 {code}bit/s = {pow10_text(3 * exp)} bit/s.")
+    a("O", "byte per second", "B/s", 8, "1 B/s = 8 bit/s.", prefix=True)
+    for code, exp in (("k", 1), ("M", 2), ("G", 3), ("T", 4), ("P", 5)):
+        a("M", PREFIXES[code][0] + "byte per second", code + "B/s", 8 * 1000 ** exp,
+          f"1 {code}B/s = {pow10_text(3 * exp)} bytes/s = {8 * 1000 ** exp} bit/s.")
+    for code, exp in (("Ki", 1), ("Mi", 2), ("Gi", 3), ("Ti", 4)):
+        a("O", BINARY_PREFIXES[code] + "bit per second", code + "b/s", 1024 ** exp,
+          f"1 {code}bit/s = {1024 ** exp} bit/s.")
+    for code, exp in (("Ki", 1), ("Mi", 2), ("Gi", 3), ("Ti", 4)):
+        a("O", BINARY_PREFIXES[code] + "byte per second", code + "B/s", 8 * 1024 ** exp,
+          f"1 {code}B/s = {1024 ** exp} bytes/s.")
+    c.alias("bps", "bit per second")
+    c.alias("kbps", "kilobit per second")
+    c.alias("mbps", "megabit per second")
+    c.alias("gbps", "gigabit per second")
+    a("M", "kilobyte per minute", "kB/min", Q(8000, 60), "1 kB/min = 8000/60 bit/s.")
+    a("M", "megabyte per minute", "MB/min", Q(8 * 10 ** 6, 60), "1 MB/min = 8E6/60 bit/s.")
+    a("M", "gigabyte per minute", "GB/min", Q(8 * 10 ** 9, 60), "1 GB/min.")
+    a("M", "megabyte per hour", "MB/h", Q(8 * 10 ** 6, 3600), "1 MB/h = 8E6/3600 bit/s.")
+    a("M", "gigabyte per hour", "GB/h", Q(8 * 10 ** 9, 3600), "1 GB/h = 8E9/3600 bit/s.")
+    a("M", "gigabyte per day", "GB/d", Q(8 * 10 ** 9, 86400), "1 GB/day = 8E9/86400 "
+      "bit/s.")
+    a("M", "terabyte per day", "TB/d", Q(8 * 10 ** 12, 86400), "1 TB/day.")
+    a("O", "modem (56k)", "V.90", 56000, "A V.90 dial-up modem receives at most 56 kbit/s.")
+    a("O", "isdn channel", "ISDN", 64000, "1 ISDN B channel = 64 kbit/s.")
+    a("O", "t1 line", "T1", 1544000, "1 T1 (DS1) line = 1.544 Mbit/s (North America).")
+    a("O", "e1 line", "E1", 2048000, "1 E1 line = 2.048 Mbit/s (Europe).")
+    a("O", "t3 line", "T3", 44736000, "1 T3 (DS3) line = 44.736 Mbit/s.")
+    a("O", "e3 line", "E3", 34368000, "1 E3 line = 34.368 Mbit/s.")
+    a("O", "oc-3", "OC-3", 155520000, "1 OC-3 / STM-1 = 155.52 Mbit/s (SONET/SDH).")
+    a("O", "oc-12", "OC-12", 622080000, "1 OC-12 / STM-4 = 622.08 Mbit/s.")
+    a("O", "oc-48", "OC-48", 2488320000, "1 OC-48 / STM-16 = 2488.32 Mbit/s.")
+    a("O", "oc-192", "OC-192", 9953280000, "1 OC-192 / STM-64 = 9953.28 Mbit/s.")
+    a("O", "usb 2 high speed", "USB2", 480 * 10 ** 6, "USB 2 Hi-Speed signalling = "
+      "480 Mbit/s.")
+    a("O", "usb 3 superspeed", "USB3", 5 * 10 ** 9, "USB 3 SuperSpeed signalling = "
+      "5 Gbit/s.")
+    a("O", "ethernet (fast)", "FE", 10 ** 8, "Fast Ethernet = 100 Mbit/s.")
+    a("O", "ethernet (gigabit)", "GbE", 10 ** 9, "Gigabit Ethernet = 1 Gbit/s.")
+    return c
+
+
+def density():
+    c = Category("Density", "Mass per unit of volume. Reference unit: kilogram per cubic "
+                 "metre (kg/m³), the SI unit. Water is about 1000 kg/m³ = 1 g/cm³.")
+    a = c.add
+    a("MS", "kilogram per cubic metre", "kg/m³", 1, "SI unit of density.")
+    a("MS", "gram per cubic centimetre", "g/cm³", 1000, "1 g/cm³ = 1000 kg/m³.")
+    a("M", "gram per millilitre", "g/mL", 1000, "1 g/mL = 1 g/cm³ = 1000 kg/m³.")
+    a("M", "kilogram per litre", "kg/L", 1000, "1 kg/L = 1000 kg/m³.")
+    a("M", "gram per litre", "g/L", 1, "1 g/L = 1 kg/m³.")
+    a("M", "milligram per litre", "mg/L", Q(1, 1000), "1 mg/L = 0.001 kg/m³; in water "
+      "about 1 ppm by mass.")
+    a("M", "microgram per litre", "µg/L", Q(1, 10 ** 6), "1 µg/L = 10^-6 kg/m³.")
+    a("M", "milligram per decilitre", "mg/dL", Q(1, 100), "1 mg/dL = 0.01 kg/m³. Blood "
+      "values in the US.")
+    a("M", "gram per decilitre", "g/dL", 10, "1 g/dL = 10 kg/m³. Haemoglobin.")
+    a("MS", "gram per cubic metre", "g/m³", Q(1, 1000), "1 g/m³ = 0.001 kg/m³.")
+    a("MS", "milligram per cubic metre", "mg/m³", Q(1, 10 ** 6), "1 mg/m³ = 10^-6 kg/m³. "
+      "Air quality.")
+    a("MS", "microgram per cubic metre", "µg/m³", Q(1, 10 ** 9), "1 µg/m³ = 10^-9 kg/m³. "
+      "Particulate matter in air.")
+    a("MS", "kilogram per cubic decimetre", "kg/dm³", 1000, "1 kg/dm³ = 1000 kg/m³.")
+    a("MS", "kilogram per cubic centimetre", "kg/cm³", 10 ** 6, "1 kg/cm³ = 10^6 kg/m³.")
+    a("MS", "milligram per cubic centimetre", "mg/cm³", 1, "1 mg/cm³ = 1 kg/m³.")
+    a("M", "tonne per cubic metre", "t/m³", 1000, "1 t/m³ = 1000 kg/m³.")
+    a("O", "pound per cubic foot", "lb/ft³", LB / FT ** 3, "1 lb/ft³, about 16.018 kg/m³.")
+    a("O", "pound per cubic inch", "lb/in³", LB / IN ** 3, "1 lb/in³, about 27679.9 kg/m³.")
+    a("O", "pound per cubic yard", "lb/yd³", LB / YD ** 3, "1 lb/yd³, about 0.5933 kg/m³.")
+    a("O", "pound per gallon (us)", "lb/gal", LB / US_GAL, "1 lb per US gallon, about "
+      "119.83 kg/m³.")
+    a("O", "pound per gallon (imperial)", "lb/impg", LB / IMP_GAL, "1 lb per imperial "
+      "gallon, about 99.776 kg/m³.")
+    a("O", "ounce per cubic inch", "oz/in³", OZ / IN ** 3, "1 oz/in³, about 1730 kg/m³.")
+    a("O", "ounce per cubic foot", "oz/ft³", OZ / FT ** 3, "1 oz/ft³, about 1.0012 kg/m³.")
+    a("O", "ounce per gallon (us)", "oz/gal", OZ / US_GAL, "1 oz per US gallon, about "
+      "7.489 kg/m³.")
+    a("O", "ounce per gallon (imperial)", "oz/impg", OZ / IMP_GAL, "1 oz per imperial "
+      "gallon, about 6.236 kg/m³.")
+    a("O", "slug per cubic foot", "slg/ft³", SLUG / FT ** 3, "1 slug/ft³, about "
+      "515.38 kg/m³.")
+    a("O", "short ton per cubic yard", "ST/yd³", 2000 * LB / YD ** 3, "1 short ton/yd³, "
+      "about 1186.55 kg/m³. Bulk materials.")
+    a("O", "long ton per cubic yard", "LT/yd³", 2240 * LB / YD ** 3, "1 long ton/yd³, "
+      "about 1328.94 kg/m³.")
+    a("O", "grain per gallon (us)", "gr/gal", GRAIN / US_GAL, "1 grain per US gallon, "
+      "about 17.118 mg/L. Water hardness.")
+    a("O", "grain per gallon (imperial)", "gr/impg", GRAIN / IMP_GAL, "1 grain per imperial "
+      "gallon = 1 degree Clark of water hardness, about 14.254 mg/L.")
+    a("O", "grain per cubic foot", "gr/ft³", GRAIN / FT ** 3, "1 grain/ft³, about "
+      "2.2884 g/m³.")
+    a("O", "troy ounce per cubic inch", "ozt/in³", TROY_OZ / IN ** 3, "1 troy oz/in³, about "
+      "1898.0 kg/m³.")
+    a("O", "pound per barrel (oil)", "lb/bbl", LB / (42 * US_GAL), "1 lb per oil barrel, "
+      "about 2.853 kg/m³. Drilling muds.")
+    return c
+
+
+def volume_flow():
+    c = Category("Volume flow", "Volume passing per unit of time. Reference unit: cubic "
+                 "metre per second (m³/s), the SI unit.")
+    a = c.add
+    a("MS", "cubic metre per second", "m³/s", 1, "SI unit of volume flow.")
+    a("M", "cubic metre per minute", "m³/min", Q(1, 60), "1 m³/min = 1/60 m³/s.")
+    a("M", "cubic metre per hour", "m³/h", Q(1, 3600), "1 m³/h = 1/3600 m³/s.")
+    a("M", "cubic metre per day", "m³/d", Q(1, 86400), "1 m³/d = 1/86400 m³/s.")
+    a("M", "litre per second", "L/s", L, "1 L/s = 0.001 m³/s.")
+    a("M", "litre per minute", "L/min", L / 60, "1 L/min = 1/60000 m³/s.")
+    a("M", "litre per hour", "L/h", L / 3600, "1 L/h = 1/3600000 m³/s.")
+    a("M", "litre per day", "L/d", L / 86400, "1 L/d.")
+    a("M", "millilitre per second", "mL/s", ML, "1 mL/s = 10^-6 m³/s.")
+    a("M", "millilitre per minute", "mL/min", ML / 60, "1 mL/min.")
+    a("M", "millilitre per hour", "mL/h", ML / 3600, "1 mL/h. Infusion pumps.")
+    a("MS", "cubic centimetre per second", "cm³/s", Q(1, 10 ** 6), "1 cm³/s = 10^-6 m³/s.")
+    a("M", "cubic centimetre per minute", "cm³/min", Q(1, 6 * 10 ** 7), "1 cm³/min.")
+    a("M", "cubic kilometre per year", "km³/a", Q(10 ** 9) / JULIAN_YEAR, "1 km³ per Julian "
+      "year. River discharge.")
+    a("M", "million litres per day", "ML/d", Q(1000, 86400), "1 ML/d = 1000 m³ per day.")
+    a("O", "cubic foot per second", "cfs", FT ** 3, "1 ft³/s (cusec), about 0.0283168 "
+      "m³/s. River flow in the US.")
+    a("O", "cubic foot per minute", "cfm", FT ** 3 / 60, "1 ft³/min, about 0.000471947 m³/s. "
+      "Fans and ventilation.")
+    c.alias("cfm", "cubic foot per minute")
+    a("O", "cubic foot per hour", "cfh", FT ** 3 / 3600, "1 ft³/h. Gas flow.")
+    a("O", "cubic inch per second", "in³/s", IN ** 3, "1 in³/s = 16.387064 cm³/s.")
+    a("O", "cubic inch per minute", "in³/min", IN ** 3 / 60, "1 in³/min.")
+    a("O", "cubic yard per second", "yd³/s", YD ** 3, "1 yd³/s.")
+    a("O", "cubic yard per minute", "yd³/min", YD ** 3 / 60, "1 yd³/min.")
+    a("O", "cubic yard per hour", "yd³/h", YD ** 3 / 3600, "1 yd³/h. Concrete pumps.")
+    a("O", "gallon (us) per second", "gal/s", US_GAL, "1 US gal/s = 3.785411784 L/s.")
+    a("O", "gallon (us) per minute", "gpm", US_GAL / 60, "1 US gal/min, about 0.0630902 "
+      "L/s. Pumps.")
+    c.alias("gpm", "gallon (us) per minute")
+    a("O", "gallon (us) per hour", "gal/h", US_GAL / 3600, "1 US gal/h.")
+    a("O", "gallon (us) per day", "gal/d", US_GAL / 86400, "1 US gal/day.")
+    a("O", "gallon (imperial) per second", "igal/s", IMP_GAL, "1 imp gal/s = 4.54609 L/s.")
+    a("O", "gallon (imperial) per minute", "igpm", IMP_GAL / 60, "1 imp gal/min, about "
+      "0.0757682 L/s.")
+    a("O", "gallon (imperial) per hour", "igal/h", IMP_GAL / 3600, "1 imp gal/h.")
+    a("O", "gallon (imperial) per day", "igal/d", IMP_GAL / 86400, "1 imp gal/day.")
+    a("O", "million gallons (us) per day", "MGD", 10 ** 6 * US_GAL / 86400, "1 MGD = 10^6 "
+      "US gal per day, about 0.043813 m³/s. Water works.")
+    a("O", "million gallons (imperial) per day", "MIGD", 10 ** 6 * IMP_GAL / 86400,
+      "1 MIGD = 10^6 imp gal per day, about 0.052616 m³/s.")
+    a("O", "barrel (oil) per day", "bbl/d", 42 * US_GAL / 86400, "1 oil barrel per day, "
+      "about 0.00184013 L/s. Oil production.")
+    a("O", "barrel (oil) per hour", "bbl/h", 42 * US_GAL / 3600, "1 oil barrel per hour.")
+    a("O", "barrel (oil) per minute", "bbl/min", 42 * US_GAL / 60, "1 oil barrel per "
+      "minute.")
+    a("O", "acre-foot per day", "ac·ft/d", 43560 * FT ** 3 / 86400, "1 acre-foot per day, "
+      "about 0.014276 m³/s. Irrigation.")
+    a("O", "acre-foot per year", "ac·ft/a", 43560 * FT ** 3 / GREGORIAN_YEAR, "1 acre-foot "
+      "per Gregorian year, about 3.9087E-5 m³/s. Water rights.")
+    a("O", "fluid ounce (us) per minute", "floz/m", US_FLOZ / 60, "1 US fl oz/min.")
+    a("O", "miner's inch", "MI", FT ** 3 / 40, "1 miner's inch = 1/40 ft³/s in most western "
+      "US states (1/50 in others, 1/38.4 in Colorado).", prec="W")
+    return c
+
+
+def mass_flow():
+    c = Category("Mass flow", "Mass passing per unit of time. Reference unit: kilogram per "
+                 "second (kg/s), the SI unit.")
+    a = c.add
+    a("MS", "kilogram per second", "kg/s", 1, "SI unit of mass flow.")
+    a("M", "kilogram per minute", "kg/min", Q(1, 60), "1 kg/min = 1/60 kg/s.")
+    a("M", "kilogram per hour", "kg/h", Q(1, 3600), "1 kg/h = 1/3600 kg/s.")
+    a("M", "kilogram per day", "kg/d", Q(1, 86400), "1 kg/d = 1/86400 kg/s.")
+    a("MS", "gram per second", "g/s", Q(1, 1000), "1 g/s = 0.001 kg/s.")
+    a("M", "gram per minute", "g/min", Q(1, 60000), "1 g/min.")
+    a("M", "gram per hour", "g/h", Q(1, 3600000), "1 g/h.")
+    a("M", "gram per day", "g/d", Q(1, 86400000), "1 g/d.")
+    a("MS", "milligram per second", "mg/s", Q(1, 10 ** 6), "1 mg/s = 10^-6 kg/s.")
+    a("M", "milligram per minute", "mg/min", Q(1, 6 * 10 ** 7), "1 mg/min.")
+    a("M", "milligram per hour", "mg/h", Q(1, 36 * 10 ** 8), "1 mg/h.")
+    a("M", "milligram per day", "mg/d", Q(1, 864 * 10 ** 8), "1 mg/d. Doses.")
+    a("M", "tonne per second", "t/s", 1000, "1 t/s = 1000 kg/s.")
+    a("M", "tonne per minute", "t/min", Q(1000, 60), "1 t/min.")
+    a("M", "tonne per hour", "t/h", Q(1000, 3600), "1 t/h = 1/3.6 kg/s. Conveyors, boilers.")
+    a("M", "tonne per day", "t/d", Q(1000, 86400), "1 t/d.")
+    a("M", "tonne per year", "t/a", 1000 / JULIAN_YEAR, "1 tonne per Julian year "
+      "(365.25 days). Emissions and production.", )
+    a("O", "pound per second", "lb/s", LB, "1 lb/s = 0.45359237 kg/s.")
+    a("O", "pound per minute", "lb/min", LB / 60, "1 lb/min.")
+    a("O", "pound per hour", "lb/h", LB / 3600, "1 lb/h, about 0.000125998 kg/s. Steam "
+      "flow.")
+    a("O", "pound per day", "lb/d", LB / 86400, "1 lb/d.")
+    a("O", "ounce per second", "oz/s", OZ, "1 oz/s.")
+    a("O", "ounce per minute", "oz/min", OZ / 60, "1 oz/min.")
+    a("O", "ounce per hour", "oz/h", OZ / 3600, "1 oz/h.")
+    a("O", "short ton per hour", "ST/h", 2000 * LB / 3600, "1 short ton/h.")
+    a("O", "short ton per day", "ST/d", 2000 * LB / 86400, "1 short ton/day.")
+    a("O", "long ton per hour", "LT/h", 2240 * LB / 3600, "1 long ton/h.")
+    a("O", "long ton per day", "LT/d", 2240 * LB / 86400, "1 long ton/day.")
+    a("O", "slug per second", "slug/s", SLUG, "1 slug/s, about 14.594 kg/s.")
+    a("O", "grain per hour", "gr/h", GRAIN / 3600, "1 grain/h.")
+    return c
+
+
+def torque():
+    c = Category("Torque", "Turning force, force times lever arm. Reference unit: newton "
+                 "metre (N·m), the SI unit.")
+    a = c.add
+    a("MS", "newton metre", "N·m", 1, "SI unit of torque: 1 N at a lever arm of 1 m.")
+    c.prefixed("{}newton metre", "{}N·m", 1, "k M m µ", ref="N·m")
+    a("MS", "newton centimetre", "N·cm", Q(1, 100), "1 N·cm = 0.01 N·m.")
+    a("MS", "newton millimetre", "N·mm", Q(1, 1000), "1 N·mm = 0.001 N·m.")
+    a("O", "pound-force foot", "lbf·ft", LBF * FT, "1 lbf·ft = 1.3558179483314004 N·m "
+      "exactly.")
+    c.alias("pound-foot", "pound-force foot")
+    a("O", "pound-force inch", "lbf·in", LBF * IN, "1 lbf·in = 1/12 lbf·ft, about "
+      "0.112985 N·m.")
+    c.alias("inch-pound", "pound-force inch")
+    a("O", "ounce-force inch", "ozf·in", LBF / 16 * IN, "1 ozf·in, about 7.0616 mN·m. "
+      "Small motors.")
+    a("O", "ounce-force foot", "ozf·ft", LBF / 16 * FT, "1 ozf·ft.")
+    a("O", "kip foot", "kip·ft", 1000 * LBF * FT, "1 kip·ft = 1000 lbf·ft.")
+    a("O", "kip inch", "kip·in", 1000 * LBF * IN, "1 kip·in = 1000 lbf·in.")
+    a("O", "poundal foot", "pdl·ft", LB * FT * FT, "1 pdl·ft = 0.0421401100938048 N·m.")
+    a("O", "kilogram-force metre", "kgf·m", KGF, "1 kgf·m = 9.80665 N·m exactly.")
+    a("O", "kilogram-force centimetre", "kgf·cm", KGF / 100, "1 kgf·cm = 0.0980665 N·m. "
+      "Servo motors.")
+    a("O", "gram-force centimetre", "gf·cm", KGF / 10 ** 5, "1 gf·cm = 9.80665E-5 N·m.")
+    a("O", "tonne-force metre", "tf·m", 1000 * KGF, "1 tf·m = 9806.65 N·m.")
+    a("O", "dyne centimetre", "dyn·cm", Q(1, 10 ** 7), "1 dyn·cm = 10^-7 N·m. CGS unit.")
+    a("O", "kilopond metre", "kp·m", KGF, "1 kp·m = 1 kgf·m = 9.80665 N·m.")
+    return c
+
+
+def dynamic_viscosity():
+    c = Category("Dynamic viscosity", "Resistance of a fluid to flow (shear stress per "
+                 "shear rate). Reference unit: pascal second (Pa·s), the SI unit. Water "
+                 "at 20 °C is about 1 mPa·s = 1 cP.")
+    a = c.add
+    a("MS", "pascal second", "Pa·s", 1, "SI unit of dynamic viscosity.")
+    a("MS", "millipascal second", "mPa·s", Q(1, 1000), "1 mPa·s = 1 cP.")
+    a("MS", "micropascal second", "µPa·s", Q(1, 10 ** 6), "1 µPa·s. Gases.")
+    a("O", "poise", "P", Q(1, 10), "1 poise = 1 g/(cm·s) = 0.1 Pa·s. CGS unit, after "
+      "Jean Poiseuille.", prefix=True)
+    a("O", "centipoise", "cP", Q(1, 1000), "1 cP = 0.01 P = 1 mPa·s.")
+    a("O", "millipoise", "mP", Q(1, 10 ** 4), "1 mP = 10^-4 Pa·s.")
+    a("O", "micropoise", "µP", Q(1, 10 ** 7), "1 µP = 10^-7 Pa·s.")
+    a("MS", "newton second per square metre", "N·s/m²", 1, "1 N·s/m² = 1 Pa·s.")
+    a("MS", "kilogram per metre second", "kg/m·s", 1, "1 kg/(m·s) = 1 Pa·s.")
+    a("O", "dyne second per square centimetre", "dyn·s/c", Q(1, 10), "1 dyn·s/cm² = 1 P.")
+    a("O", "pound per foot second", "lb/ft·s", LB / FT, "1 lb/(ft·s), about 1.48816 "
+      "Pa·s.")
+    a("O", "pound per foot hour", "lb/ft·h", LB / FT / 3600, "1 lb/(ft·h), about "
+      "0.000413379 Pa·s.")
+    a("O", "pound-force second per square foot", "lbf·s/f", LBF / FT ** 2, "1 lbf·s/ft², "
+      "about 47.880 Pa·s.")
+    a("O", "reyn", "reyn", LBF / IN ** 2, "1 reyn = 1 lbf·s/in², about 6894.76 Pa·s. "
+      "Lubrication.")
+    a("O", "slug per foot second", "slug/fs", SLUG / FT, "1 slug/(ft·s) = 1 lbf·s/ft².")
+    a("O", "kilogram-force second per square metre", "kgf·s/m", KGF, "1 kgf·s/m² = "
+      "9.80665 Pa·s.")
+    return c
+
+
+def kinematic_viscosity():
+    c = Category("Kinematic viscosity", "Dynamic viscosity divided by density. Reference "
+                 "unit: square metre per second (m²/s), the SI unit. Water at 20 °C is "
+                 "about 1 mm²/s = 1 cSt.")
+    a = c.add
+    a("MS", "square metre per second", "m²/s", 1, "SI unit of kinematic viscosity.")
+    a("MS", "square centimetre per second", "cm²/s", Q(1, 10 ** 4), "1 cm²/s = 1 St.")
+    a("MS", "square millimetre per second", "mm²/s", Q(1, 10 ** 6), "1 mm²/s = 1 cSt.")
+    a("O", "stokes", "St", Q(1, 10 ** 4), "1 stokes = 1 cm²/s = 10^-4 m²/s. CGS unit, "
+      "after George Stokes.", prefix=True)
+    a("O", "centistokes", "cSt", Q(1, 10 ** 6), "1 cSt = 1 mm²/s. Oils.")
+    a("O", "millistokes", "mSt", Q(1, 10 ** 7), "1 mSt = 10^-7 m²/s.")
+    a("M", "square metre per hour", "m²/h", Q(1, 3600), "1 m²/h = 1/3600 m²/s.")
+    a("O", "square foot per second", "ft²/s", FT ** 2, "1 ft²/s = 0.09290304 m²/s.")
+    a("O", "square foot per hour", "ft²/h", FT ** 2 / 3600, "1 ft²/h.")
+    a("O", "square inch per second", "in²/s", IN ** 2, "1 in²/s = 6.4516 cm²/s.")
+    return c
+
+
+def specific_energy():
+    c = Category("Specific energy", "Energy per unit of mass: heating values of fuels, "
+                 "energy density of batteries, latent heat. Reference unit: joule per "
+                 "kilogram (J/kg), the SI unit.")
+    a = c.add
+    a("MS", "joule per kilogram", "J/kg", 1, "SI unit of specific energy.")
+    a("MS", "kilojoule per kilogram", "kJ/kg", 1000, "1 kJ/kg = 1000 J/kg.")
+    a("MS", "megajoule per kilogram", "MJ/kg", 10 ** 6, "1 MJ/kg. Heating values of fuels.")
+    a("MS", "joule per gram", "J/g", 1000, "1 J/g = 1 kJ/kg.")
+    a("MS", "kilojoule per gram", "kJ/g", 10 ** 6, "1 kJ/g = 1 MJ/kg.")
+    a("M", "watt-hour per kilogram", "Wh/kg", 3600, "1 Wh/kg = 3600 J/kg. Batteries.")
+    a("M", "kilowatt-hour per kilogram", "kWh/kg", 3600000, "1 kWh/kg = 3.6 MJ/kg.")
+    a("M", "kilowatt-hour per tonne", "kWh/t", 3600, "1 kWh/t = 3.6 kJ/kg.")
+    a("O", "btu per pound", "Btu/lb", BTU_IT / LB, "1 Btu IT/lb = 2326 J/kg exactly.")
+    a("O", "btu (thermochemical) per pound", "Btut/lb", BTU_TH / LB, "1 Btu th/lb, about "
+      "2324.44 J/kg.")
+    a("O", "calorie (international table) per gram", "cal/g", CAL_IT * 1000, "1 cal IT/g = "
+      "4186.8 J/kg.")
+    a("O", "calorie (thermochemical) per gram", "calth/g", CAL_TH * 1000, "1 cal th/g = "
+      "4184 J/kg.")
+    a("O", "kilocalorie (international table) per kilogram", "kcal/kg", CAL_IT * 1000,
+      "1 kcal IT/kg = 1 cal IT/g = 4186.8 J/kg.")
+    a("O", "kilocalorie (thermochemical) per kilogram", "kcth/kg", CAL_TH * 1000,
+      "1 kcal th/kg = 4184 J/kg.")
+    a("O", "food calorie per gram", "Cal/g", CAL_TH * 10 ** 6, "1 food Calorie (kcal) per "
+      "gram = 4.184 MJ/kg, as on food labels.", prec="W")
+    a("O", "foot-pound-force per pound", "ftlb/lb", FT * LBF / LB, "1 ft·lbf/lb = "
+      "2.98906692 J/kg exactly.")
+    a("O", "erg per gram", "erg/g", Q(1, 10 ** 4), "1 erg/g = 10^-4 J/kg. CGS unit.")
+    a("O", "therm (ec) per pound", "thm/lb", Q(105506000) / LB, "1 EC therm per pound, "
+      "about 232.6 MJ/kg.")
+    a("MS", "square metre per second squared", "m²/s²", 1, "1 m²/s² = 1 J/kg.")
+    return c
+
+
+def specific_heat():
+    c = Category("Specific heat capacity", "Heat needed to warm a unit of mass by one "
+                 "degree. Reference unit: joule per kilogram kelvin (J/(kg·K)), the SI "
+                 "unit. A temperature step of 1 K equals one of 1 °C; 1 °F is 5/9 K. "
+                 "Water is about 4186 J/(kg·K).")
+    a = c.add
+    a("MS", "joule per kilogram kelvin", "J/kg·K", 1, "SI unit of specific heat capacity.")
+    a("MS", "kilojoule per kilogram kelvin", "kJ/kg·K", 1000, "1 kJ/(kg·K) = 1000 "
+      "J/(kg·K).")
+    a("MS", "joule per gram kelvin", "J/g·K", 1000, "1 J/(g·K) = 1000 J/(kg·K).")
+    a("MS", "joule per kilogram degree celsius", "J/kg·°C", 1, "1 J/(kg·°C) = 1 J/(kg·K).")
+    a("MS", "joule per gram degree celsius", "J/g·°C", 1000, "1 J/(g·°C) = 1000 J/(kg·K).")
+    a("O", "calorie (international table) per gram degree celsius", "cal/g°C", CAL_IT * 1000,
+      "1 cal IT/(g·°C) = 4186.8 J/(kg·K).")
+    a("O", "calorie (thermochemical) per gram degree celsius", "calt/gC", CAL_TH * 1000,
+      "1 cal th/(g·°C) = 4184 J/(kg·K).")
+    a("O", "kilocalorie (international table) per kilogram kelvin", "kcl/kgK", CAL_IT * 1000,
+      "1 kcal IT/(kg·K) = 4186.8 J/(kg·K).")
+    a("O", "btu per pound degree fahrenheit", "Btu/lbF", BTU_IT / LB / Q(5, 9), "1 Btu "
+      "IT/(lb·°F) = 4186.8 J/(kg·K) exactly, the same as 1 cal IT/(g·°C).")
+    a("O", "btu (thermochemical) per pound degree fahrenheit", "Btt/lbF", BTU_TH / LB / Q(5, 9),
+      "1 Btu th/(lb·°F) = 4184 J/(kg·K).")
+    a("O", "btu per pound degree rankine", "Btu/lbR", BTU_IT / LB / Q(5, 9), "1 Btu "
+      "IT/(lb·°R) = 4186.8 J/(kg·K).")
+    a("M", "kilowatt-hour per kilogram kelvin", "kWh/kgK", 3600000, "1 kWh/(kg·K) = "
+      "3.6 MJ/(kg·K).")
+    a("O", "foot-pound-force per pound degree rankine", "ftlb/lR", FT * LBF / LB / Q(5, 9),
+      "1 ft·lbf/(lb·°R), about 5.380 J/(kg·K).")
+    return c
+
+
+def thermal_conductivity():
+    c = Category("Thermal conductivity", "Heat flow through a material per unit of area, "
+                 "thickness and temperature difference. Reference unit: watt per metre "
+                 "kelvin (W/(m·K)), the SI unit.")
+    a = c.add
+    a("MS", "watt per metre kelvin", "W/(m·K)", 1, "SI unit of thermal conductivity.")
+    a("MS", "watt per centimetre kelvin", "W/cm·K", 100, "1 W/(cm·K) = 100 W/(m·K).")
+    a("MS", "kilowatt per metre kelvin", "kW/m·K", 1000, "1 kW/(m·K) = 1000 W/(m·K).")
+    a("MS", "milliwatt per metre kelvin", "mW/m·K", Q(1, 1000), "1 mW/(m·K). Insulation.")
+    a("MS", "watt per metre degree celsius", "W/m·°C", 1, "1 W/(m·°C) = 1 W/(m·K).")
+    a("O", "btu per hour foot degree fahrenheit", "Btu/hft", BTU_IT / HOUR / FT / Q(5, 9),
+      "1 Btu IT/(h·ft·°F), about 1.730735 W/(m·K).")
+    a("O", "btu inch per hour square foot degree fahrenheit", "Btuin/h", BTU_IT * IN / HOUR
+      / FT ** 2 / Q(5, 9), "1 Btu IT·in/(h·ft²·°F), about 0.144228 W/(m·K). Insulation in "
+      "the US.")
+    a("O", "btu (thermochemical) per hour foot degree fahrenheit", "Btut/hf", BTU_TH / HOUR
+      / FT / Q(5, 9), "1 Btu th/(h·ft·°F), about 1.729577 W/(m·K).")
+    a("O", "calorie (international table) per second centimetre degree celsius", "cal/scm",
+      CAL_IT * 100, "1 cal IT/(s·cm·°C) = 418.68 W/(m·K).")
+    a("O", "calorie (thermochemical) per second centimetre degree celsius", "calt/sc",
+      CAL_TH * 100, "1 cal th/(s·cm·°C) = 418.4 W/(m·K).")
+    a("O", "kilocalorie (international table) per hour metre degree celsius", "kcal/hm",
+      CAL_IT * 1000 / HOUR, "1 kcal IT/(h·m·°C) = 1.163 W/(m·K) exactly.")
+    return c
+
+
+def heat_transfer():
+    c = Category("Heat transfer coefficient", "Heat flow per unit of area and temperature "
+                 "difference, also the U-value of walls and windows. Reference unit: watt "
+                 "per square metre kelvin (W/(m²·K)), the SI unit.")
+    a = c.add
+    a("MS", "watt per square metre kelvin", "W/m²K", 1, "SI unit of the heat transfer "
+      "coefficient.")
+    a("MS", "watt per square metre degree celsius", "W/m²°C", 1, "1 W/(m²·°C) = "
+      "1 W/(m²·K).")
+    a("MS", "kilowatt per square metre kelvin", "kW/m²K", 1000, "1 kW/(m²·K).")
+    a("MS", "watt per square centimetre kelvin", "W/cm²K", 10 ** 4, "1 W/(cm²·K) = 10^4 "
+      "W/(m²·K).")
+    a("O", "btu per hour square foot degree fahrenheit", "Btu/hfF", BTU_IT / HOUR / FT ** 2
+      / Q(5, 9), "1 Btu IT/(h·ft²·°F), about 5.678263 W/(m²·K). US U-values.")
+    a("O", "btu (thermochemical) per hour square foot degree fahrenheit", "Btut/hf",
+      BTU_TH / HOUR / FT ** 2 / Q(5, 9), "1 Btu th/(h·ft²·°F), about 5.674466 W/(m²·K).")
+    a("O", "btu per second square foot degree fahrenheit", "Btu/sfF", BTU_IT / FT ** 2
+      / Q(5, 9), "1 Btu IT/(s·ft²·°F), about 20441.7 W/(m²·K).")
+    a("O", "calorie (international table) per second square centimetre degree celsius",
+      "cal/scm", CAL_IT * 10 ** 4, "1 cal IT/(s·cm²·°C) = 41868 W/(m²·K).")
+    a("O", "kilocalorie (international table) per hour square metre degree celsius",
+      "kcal/hm", CAL_IT * 1000 / HOUR, "1 kcal IT/(h·m²·°C) = 1.163 W/(m²·K) exactly.")
+    return c
+
+
+def heat_flux():
+    c = Category("Heat flux density", "Power per unit of area: heat flux, irradiance, "
+                 "intensity of sunlight. Reference unit: watt per square metre (W/m²), "
+                 "the SI unit.")
+    a = c.add
+    a("MS", "watt per square metre", "W/m²", 1, "SI unit of heat flux density and "
+      "irradiance.")
+    a("MS", "kilowatt per square metre", "kW/m²", 1000, "1 kW/m² = 1000 W/m².")
+    a("MS", "milliwatt per square metre", "mW/m²", Q(1, 1000), "1 mW/m².")
+    a("MS", "watt per square centimetre", "W/cm²", 10 ** 4, "1 W/cm² = 10^4 W/m².")
+    a("MS", "milliwatt per square centimetre", "mW/cm²", 10, "1 mW/cm² = 10 W/m².")
+    a("MS", "microwatt per square centimetre", "µW/cm²", Q(1, 100), "1 µW/cm² = 0.01 W/m².")
+    a("O", "watt per square inch", "W/in²", 1 / IN ** 2, "1 W/in² = 1/0.00064516 W/m², "
+      "about 1550 W/m².")
+    a("O", "watt per square foot", "W/ft²", 1 / FT ** 2, "1 W/ft², about 10.764 W/m². "
+      "Lighting and heating loads.")
+    a("O", "btu per hour square foot", "Btu/hf²", BTU_IT / HOUR / FT ** 2, "1 Btu IT/(h·ft²),"
+      " about 3.154591 W/m².")
+    a("O", "btu per second square foot", "Btu/sf²", BTU_IT / FT ** 2, "1 Btu IT/(s·ft²), "
+      "about 11356.5 W/m².")
+    a("O", "calorie (international table) per second square centimetre", "cal/sc²",
+      CAL_IT * 10 ** 4, "1 cal IT/(s·cm²) = 41868 W/m².")
+    a("O", "kilocalorie (international table) per hour square metre", "kcl/hm²",
+      CAL_IT * 1000 / HOUR, "1 kcal IT/(h·m²) = 1.163 W/m² exactly.")
+    a("O", "langley per minute", "ly/min", CAL_TH * 10 ** 4 / 60, "1 langley (1 cal th/cm²) "
+      "per minute = 41840/60 W/m², about 697.33 W/m². Solar radiation.")
+    a("O", "erg per second square centimetre", "erg/scm", Q(1, 1000), "1 erg/(s·cm²) = "
+      "0.001 W/m². CGS unit.")
+    a("O", "solar constant", "S0", 1361, "Mean solar irradiance at 1 au above the "
+      "atmosphere, about 1361 W/m² (IAU 2015 nominal); it varies by about 0.1 percent "
+      "with the solar cycle.", prec="W")
+    a("O", "horsepower per square foot", "hp/ft²", HP / FT ** 2, "1 hp/ft², about "
+      "8026.6 W/m².")
+    return c
+
+
+def luminous_intensity():
+    c = Category("Luminous intensity", "Brightness of a light source in a given direction, "
+                 "weighted by the sensitivity of the eye. Reference unit: candela (cd), "
+                 "the SI base unit.")
+    a = c.add
+    a("MS", "candela", "cd", 1, "SI base unit of luminous intensity, defined by fixing the "
+      "luminous efficacy of 540 THz light at 683 lm/W.", prefix=True)
+    c.prefixed("candela", "cd", 1, "k m µ")
+    a("MS", "lumen per steradian", "lm/sr", 1, "1 lm/sr = 1 cd.")
+    a("O", "candlepower", "cp", 1, "1 candlepower (new) = 1 cd; before 1948 it meant the "
+      "international candle.", prec="W")
+    a("O", "international candle", "ICP", Q("1.019"), "1 international candle (1909-1948), "
+      "about 1.019 cd.", prec="D")
+    a("U", "hefner candle", "HK", Q("0.903"), "1 Hefnerkerze (Germany, 1884-1948) = the "
+      "flame of a standard amyl acetate lamp, about 0.903 cd.", prec="D")
+    a("U", "carcel", "carcel", Q("9.74"), "1 carcel (France) = the light of a standard "
+      "colza-oil lamp, about 9.74 cd.", prec="D")
+    a("U", "violle", "violle", Q("20.17"), "1 violle = the light of 1 cm² of platinum at its "
+      "melting point, about 20.17 cd (1884).", prec="D")
+    return c
+
+
+def luminance():
+    c = Category("Luminance", "Brightness of a surface as seen by the eye: luminous "
+                 "intensity per unit of area. Reference unit: candela per square metre "
+                 "(cd/m²), the SI unit (the nit).")
+    a = c.add
+    a("MS", "candela per square metre", "cd/m²", 1, "SI unit of luminance. Screens give "
+      "about 100 to 1000 cd/m².")
+    a("O", "nit", "nt", 1, "1 nit = 1 cd/m²; a common but unofficial name.")
+    a("MS", "kilocandela per square metre", "kcd/m²", 1000, "1 kcd/m² = 1000 cd/m².")
+    a("MS", "candela per square centimetre", "cd/cm²", 10 ** 4, "1 cd/cm² = 10^4 cd/m².")
+    a("MS", "candela per square millimetre", "cd/mm²", 10 ** 6, "1 cd/mm² = 10^6 cd/m².")
+    a("O", "stilb", "sb", 10 ** 4, "1 stilb = 1 cd/cm² = 10^4 cd/m². CGS unit.")
+    a("O", "candela per square foot", "cd/ft²", 1 / FT ** 2, "1 cd/ft², about 10.7639 "
+      "cd/m².")
+    a("O", "candela per square inch", "cd/in²", 1 / IN ** 2, "1 cd/in², about 1550 cd/m².")
+    a("O", "foot-lambert", "fL", 1 / (PI * FT ** 2), "1 fL = 1/pi cd/ft², about 3.42626 "
+      "cd/m². Cinema screens.")
+    a("O", "lambert", "L", 10 ** 4 / PI, "1 lambert = 1/pi cd/cm², about 3183.1 cd/m².")
+    a("O", "millilambert", "mL", 10 / PI, "1 mL = 0.001 lambert, about 3.1831 cd/m².")
+    a("O", "apostilb", "asb", 1 / PI, "1 apostilb (blondel) = 1/pi cd/m², about 0.3183 "
+      "cd/m².")
+    a("O", "skot", "sk", Q(1, 1000) / PI, "1 skot = 0.001 apostilb. Dark-adapted vision.")
+    a("O", "bril", "bril", Q(1, 10 ** 7) / PI, "1 bril = 10^-7 lambert.")
+    return c
+
+
+def illuminance():
+    c = Category("Illuminance", "Light falling on a surface: luminous flux per unit of "
+                 "area. Reference unit: lux (lx), the SI unit: 1 lx = 1 lm/m².")
+    a = c.add
+    a("MS", "lux", "lx", 1, "SI unit of illuminance: 1 lumen per square metre. An office "
+      "is lit with about 500 lx, full sunlight gives about 100000 lx.", prefix=True)
+    c.prefixed("lux", "lx", 1, "k m")
+    a("O", "foot-candle", "fc", 1 / FT ** 2, "1 foot-candle = 1 lm/ft² = 1/0.09290304 lx, "
+      "about 10.764 lx.")
+    a("MS", "lumen per square metre", "lm/m²", 1, "1 lm/m² = 1 lx.")
+    a("MS", "lumen per square centimetre", "lm/cm²", 10 ** 4, "1 lm/cm² = 10^4 lx.")
+    a("O", "lumen per square foot", "lm/ft²", 1 / FT ** 2, "1 lm/ft² = 1 foot-candle.")
+    a("O", "lumen per square inch", "lm/in²", 1 / IN ** 2, "1 lm/in², about 1550 lx.")
+    a("O", "phot", "ph", 10 ** 4, "1 phot = 1 lm/cm² = 10^4 lx. CGS unit.")
+    a("O", "milliphot", "mph", 10, "1 milliphot = 10 lx.")
+    a("O", "nox", "nx", Q(1, 1000), "1 nox = 0.001 lx. Night vision.")
+    c.prefixed("lux", "lx", 1, "µ")
+    return c
+
+
+def charge():
+    c = Category("Electric charge", "Quantity of electricity. Reference unit: coulomb (C), "
+                 "the SI unit: 1 C = 1 A·s.")
+    a = c.add
+    a("MS", "coulomb", "C", 1, "SI unit of electric charge: the charge carried by 1 A in "
+      "1 s.", prefix=True)
+    c.prefixed("coulomb", "C", 1, "k m µ n p")
+    a("M", "ampere-hour", "Ah", 3600, "1 Ah = 3600 C. Batteries.", prefix=True)
+    a("M", "milliampere-hour", "mAh", Q("3.6"), "1 mAh = 3.6 C. Small batteries.")
+    c.alias("mah", "milliampere-hour")
+    a("M", "kiloampere-hour", "kAh", 3600000, "1 kAh = 3.6 MC.")
+    a("M", "ampere-minute", "A·min", 60, "1 A·min = 60 C.")
+    a("MS", "ampere-second", "A·s", 1, "1 A·s = 1 C.")
+    a("O", "abcoulomb", "abC", 10, "1 abcoulomb = 10 C. CGS electromagnetic unit.")
+    a("O", "statcoulomb", "statC", 1 / (10 * C_LIGHT), "1 statcoulomb (franklin, esu) = "
+      "1/2997924580 C, about 3.33564E-10 C. CGS electrostatic unit.")
+    a("O", "franklin", "Fr", 1 / (10 * C_LIGHT), "1 franklin = 1 statcoulomb.")
+    a("O", "elementary charge", "e", E_CHARGE, "Charge of the proton = 1.602176634E-19 C "
+      "exactly (since 2019).")
+    a("O", "faraday", "F", E_CHARGE * N_AVOGADRO, "1 faraday = the charge of one mole of "
+      "electrons = 96485.3321233100184 C exactly.")
+    c.prefixed("coulomb", "C", 1, "M f")
+    return c
+
+
+def current():
+    c = Category("Electric current", "Flow of electric charge. Reference unit: ampere (A), "
+                 "the SI base unit.")
+    a = c.add
+    a("MS", "ampere", "A", 1, "SI base unit of electric current, defined since 2019 by the "
+      "elementary charge: 1 A = 1 C/s.", prefix=True)
+    c.prefixed("ampere", "A", 1, "k m µ n p")
+    c.alias("amp", "ampere")
+    a("MS", "coulomb per second", "C/s", 1, "1 C/s = 1 A.")
+    a("O", "abampere", "abA", 10, "1 abampere = 10 A. CGS electromagnetic unit.")
+    a("O", "biot", "Bi", 10, "1 biot = 1 abampere = 10 A.")
+    a("O", "statampere", "statA", 1 / (10 * C_LIGHT), "1 statampere = 1/2997924580 A, about "
+      "3.33564E-10 A. CGS electrostatic unit.")
+    a("O", "atomic unit of current", "au I", Q("6.623618237510E-3"), "Atomic unit of "
+      "current = 6.623618237510E-3 A (CODATA 2018).", prec="-")
+    c.prefixed("ampere", "A", 1, "M f")
+    return c
+
+
+def potential():
+    c = Category("Electric potential", "Voltage, electromotive force. Reference unit: volt "
+                 "(V), the SI unit: 1 V = 1 W/A.")
+    a = c.add
+    a("MS", "volt", "V", 1, "SI unit of electric potential: 1 W per ampere.", prefix=True)
+    c.prefixed("volt", "V", 1, "k m µ M n")
+    a("MS", "watt per ampere", "W/A", 1, "1 W/A = 1 V.")
+    a("MS", "joule per coulomb", "J/C", 1, "1 J/C = 1 V.")
+    a("O", "abvolt", "abV", Q(1, 10 ** 8), "1 abvolt = 10^-8 V. CGS electromagnetic unit.")
+    a("O", "statvolt", "statV", C_LIGHT / 10 ** 6, "1 statvolt = 299.792458 V exactly. CGS "
+      "electrostatic unit.")
+    a("O", "atomic unit of potential", "au V", Q("27.211386245988"), "Atomic unit of "
+      "electric potential = 27.211386245988 V (CODATA 2018).", prec="-")
+    a("O", "international volt", "V int", Q("1.00034"), "1 international volt (1908-1947) = "
+      "1.00034 V (US value).", prec="W")
+    c.prefixed("volt", "V", 1, "G p")
+    return c
+
+
+def resistance():
+    c = Category("Electric resistance", "Opposition to the flow of current. Reference "
+                 "unit: ohm (written ohm; the Greek letter cannot be shown), the SI unit: "
+                 "1 ohm = 1 V/A.")
+    a = c.add
+    a("MS", "ohm", "ohm", 1, "SI unit of electric resistance: 1 V per ampere.", prefix=True)
+    c.prefixed("ohm", "ohm", 1, "k M m µ G")
+    c.alias("kiloohm", "kilohm")
+    c.alias("megaohm", "megohm")
+    a("MS", "volt per ampere", "V/A", 1, "1 V/A = 1 ohm.")
+    a("O", "abohm", "abohm", Q(1, 10 ** 9), "1 abohm = 10^-9 ohm. CGS electromagnetic unit.")
+    a("O", "statohm", "statohm", STAT_OHM, "1 statohm = c² × 10^-5 ohm (c in m/s) = "
+      "898755178736.81764 ohm exactly. CGS electrostatic unit.")
+    a("O", "von klitzing constant", "R_K", H_PLANCK / E_CHARGE ** 2, "R_K = h/e², the "
+      "quantized Hall resistance, about 25812.807 ohm, exact since 2019.")
+    a("O", "international ohm", "ohm int", Q("1.00049"), "1 international ohm (1908-1947) "
+      "= 1.00049 ohm (the mercury column ohm).", prec="W")
+    c.prefixed("ohm", "ohm", 1, "T n")
+    return c
+
+
+def conductance():
+    c = Category("Electric conductance", "Ease of the flow of current, the inverse of "
+                 "resistance. Reference unit: siemens (S), the SI unit: 1 S = 1 A/V.")
+    a = c.add
+    a("MS", "siemens", "S", 1, "SI unit of electric conductance: 1 A per volt.",
+      prefix=True)
+    c.prefixed("siemens", "S", 1, "k m µ n")
+    a("O", "mho", "mho", 1, "1 mho = 1 S; the older name, 'ohm' spelt backwards.")
+    a("O", "millimho", "mmho", Q(1, 1000), "1 mmho = 1 mS.")
+    a("O", "micromho", "µmho", Q(1, 10 ** 6), "1 µmho = 1 µS.")
+    a("MS", "ampere per volt", "A/V", 1, "1 A/V = 1 S.")
+    a("O", "abmho", "abS", 10 ** 9, "1 abmho (absiemens) = 10^9 S. CGS electromagnetic "
+      "unit.")
+    a("O", "statmho", "statS", 1 / STAT_OHM, "1 statmho = 1/898755178736.81764 S. CGS "
+      "electrostatic unit.")
+    a("O", "conductance quantum", "G0", 2 * E_CHARGE ** 2 / H_PLANCK, "G0 = 2e²/h, about "
+      "7.748092E-5 S, exact since 2019.")
+    c.prefixed("siemens", "S", 1, "M p")
+    return c
+
+
+def capacitance():
+    c = Category("Capacitance", "Ability to store electric charge. Reference unit: farad "
+                 "(F), the SI unit: 1 F = 1 C/V.")
+    a = c.add
+    a("MS", "farad", "F", 1, "SI unit of capacitance: 1 coulomb per volt.", prefix=True)
+    c.prefixed("farad", "F", 1, "m µ n p f k")
+    a("MS", "coulomb per volt", "C/V", 1, "1 C/V = 1 F.")
+    a("O", "abfarad", "abF", 10 ** 9, "1 abfarad = 10^9 F. CGS electromagnetic unit.")
+    a("O", "statfarad", "statF", 1 / STAT_OHM, "1 statfarad = 1/898755178736.81764 F, about "
+      "1.11265 pF. CGS electrostatic unit (the centimetre of capacitance).")
+    a("O", "jar", "jar", Q(1, 9 * 10 ** 8), "1 jar = 1000 statfarad, about 1.11 nF; an old "
+      "naval unit for Leyden jars.", prec="W")
+    return c
+
+
+def inductance():
+    c = Category("Inductance", "Magnetic flux per unit of current. Reference unit: henry "
+                 "(H), the SI unit: 1 H = 1 Wb/A.")
+    a = c.add
+    a("MS", "henry", "H", 1, "SI unit of inductance: 1 weber per ampere.", prefix=True)
+    c.prefixed("henry", "H", 1, "m µ n p k")
+    a("MS", "weber per ampere", "Wb/A", 1, "1 Wb/A = 1 H.")
+    a("O", "abhenry", "abH", Q(1, 10 ** 9), "1 abhenry = 10^-9 H. CGS electromagnetic unit.")
+    a("O", "stathenry", "statH", STAT_OHM, "1 stathenry = 898755178736.81764 H. CGS "
+      "electrostatic unit.")
+    return c
+
+
+def magnetic_flux():
+    c = Category("Magnetic flux", "Magnetic field through a surface. Reference unit: weber "
+                 "(Wb), the SI unit: 1 Wb = 1 V·s.")
+    a = c.add
+    a("MS", "weber", "Wb", 1, "SI unit of magnetic flux: 1 V·s.", prefix=True)
+    c.prefixed("weber", "Wb", 1, "m µ n")
+    a("MS", "volt second", "V·s", 1, "1 V·s = 1 Wb.")
+    a("MS", "tesla square metre", "T·m²", 1, "1 T·m² = 1 Wb.")
+    a("O", "maxwell", "Mx", Q(1, 10 ** 8), "1 maxwell = 1 G·cm² = 10^-8 Wb. CGS unit.",
+      prefix=True)
+    a("O", "line", "line", Q(1, 10 ** 8), "1 line = 1 maxwell; the older name.")
+    a("O", "kilomaxwell", "kMx", Q(1, 10 ** 5), "1 kMx = 10^-5 Wb.")
+    a("O", "gauss square centimetre", "G·cm²", Q(1, 10 ** 8), "1 G·cm² = 1 Mx.")
+    a("O", "unit pole", "pole", 4 * PI / 10 ** 8, "1 unit pole = 4·pi × 10^-8 Wb, about "
+      "1.2566E-7 Wb. CGS magnetic pole strength.")
+    a("O", "magnetic flux quantum", "Phi0", H_PLANCK / (2 * E_CHARGE), "Phi0 = h/(2e), "
+      "about 2.067834E-15 Wb, exact since 2019.")
+    return c
+
+
+def flux_density():
+    c = Category("Magnetic flux density", "Strength of a magnetic field (B). Reference "
+                 "unit: tesla (T), the SI unit: 1 T = 1 Wb/m².")
+    a = c.add
+    a("MS", "tesla", "T", 1, "SI unit of magnetic flux density: 1 Wb/m². An MRI scanner "
+      "works at 1.5 to 3 T.", prefix=True)
+    c.prefixed("tesla", "T", 1, "m µ n")
+    a("O", "gauss", "G", Q(1, 10 ** 4), "1 gauss = 1 Mx/cm² = 10^-4 T. CGS unit; the "
+      "Earth's field is about 0.5 G.", prefix=True)
+    a("O", "milligauss", "mG", Q(1, 10 ** 7), "1 mG = 10^-7 T.")
+    a("O", "kilogauss", "kG", Q(1, 10), "1 kG = 0.1 T.")
+    a("O", "gamma", "gamma", Q(1, 10 ** 9), "1 gamma = 1 nT. Geophysics.")
+    a("MS", "weber per square metre", "Wb/m²", 1, "1 Wb/m² = 1 T.")
+    a("O", "maxwell per square centimetre", "Mx/cm²", Q(1, 10 ** 4), "1 Mx/cm² = 1 G.")
+    a("O", "line per square inch", "li/in²", Q(1, 10 ** 8) / IN ** 2, "1 line/in² = "
+      "10^-8 Wb / 0.00064516 m², about 1.55E-5 T.")
+    a("O", "maxwell per square inch", "Mx/in²", Q(1, 10 ** 8) / IN ** 2, "1 Mx/in² = "
+      "1 line/in².")
+    return c
+
+
+def field_strength():
+    c = Category("Magnetic field strength", "Magnetizing field (H). Reference unit: ampere "
+                 "per metre (A/m), the SI unit.")
+    a = c.add
+    a("MS", "ampere per metre", "A/m", 1, "SI unit of magnetic field strength.")
+    a("MS", "kiloampere per metre", "kA/m", 1000, "1 kA/m = 1000 A/m.")
+    a("MS", "ampere per centimetre", "A/cm", 100, "1 A/cm = 100 A/m.")
+    a("MS", "ampere per millimetre", "A/mm", 1000, "1 A/mm = 1000 A/m.")
+    a("O", "oersted", "Oe", 1000 / (4 * PI), "1 oersted = 1000/(4·pi) A/m, about 79.5775 "
+      "A/m. CGS unit.", prefix=True)
+    a("O", "kilooersted", "kOe", 10 ** 6 / (4 * PI), "1 kOe = 1000 Oe. Permanent magnets.")
+    a("O", "millioersted", "mOe", 1 / (4 * PI), "1 mOe = 0.001 Oe.")
+    a("M", "ampere-turn per metre", "At/m", 1, "1 At/m = 1 A/m.")
+    a("O", "ampere-turn per inch", "At/in", 1 / IN, "1 At/in = 1/0.0254 A/m, about "
+      "39.37 A/m.")
+    a("O", "gilbert per centimetre", "Gb/cm", 1000 / (4 * PI), "1 Gb/cm = 1 Oe.")
+    return c
+
+
+def radioactivity():
+    c = Category("Radioactivity", "Decays of atomic nuclei per unit of time. Reference "
+                 "unit: becquerel (Bq), the SI unit: one decay per second.")
+    a = c.add
+    a("MS", "becquerel", "Bq", 1, "SI unit of activity: one decay per second.",
+      prefix=True)
+    c.prefixed("becquerel", "Bq", 1, "k M G T P")
+    a("O", "curie", "Ci", 37 * 10 ** 9, "1 curie = 3.7E10 Bq exactly, about the activity of "
+      "1 g of radium-226.", prefix=True)
+    for code in "m µ n p k".split():
+        pname, exp = PREFIXES[code]
+        a("O", pname + "curie", code + "Ci", 37 * 10 ** 9 * Q(10) ** exp, f"1 {code}Ci = "
+          f"{pow10_text(exp)} Ci.")
+    a("O", "rutherford", "Rd", 10 ** 6, "1 rutherford = 10^6 Bq = 1 MBq.")
+    a("MS", "decay per second", "dps", 1, "1 decay (disintegration) per second = 1 Bq.")
+    a("O", "decay per minute", "dpm", Q(1, 60), "1 decay per minute = 1/60 Bq.")
+    c.alias("dpm", "decay per minute")
+    return c
+
+
+def absorbed_dose():
+    c = Category("Absorbed dose", "Energy of ionizing radiation absorbed per unit of mass. "
+                 "Reference unit: gray (Gy), the SI unit: 1 Gy = 1 J/kg.")
+    a = c.add
+    a("MS", "gray", "Gy", 1, "SI unit of absorbed dose: 1 J/kg.", prefix=True)
+    c.prefixed("gray", "Gy", 1, "m µ n c k")
+    a("O", "rad", "rad", Q(1, 100), "1 rad = 100 erg/g = 0.01 Gy.", prefix=True)
+    a("O", "millirad", "mrad", Q(1, 10 ** 5), "1 mrad = 10^-5 Gy.")
+    a("O", "kilorad", "krad", 10, "1 krad = 10 Gy.")
+    a("MS", "joule per kilogram", "J/kg", 1, "1 J/kg = 1 Gy.")
+    a("O", "erg per gram", "erg/g", Q(1, 10 ** 4), "1 erg/g = 10^-4 Gy.")
+    return c
+
+
+def equivalent_dose():
+    c = Category("Equivalent dose", "Absorbed dose weighted for the harm done by each kind "
+                 "of radiation. Reference unit: sievert (Sv), the SI unit.")
+    a = c.add
+    a("MS", "sievert", "Sv", 1, "SI unit of equivalent and effective dose. A person "
+      "receives about 2 to 3 mSv a year from natural sources.", prefix=True)
+    c.prefixed("sievert", "Sv", 1, "m µ n c")
+    a("O", "rem", "rem", Q(1, 100), "1 rem (roentgen equivalent man) = 0.01 Sv.",
+      prefix=True)
+    a("O", "millirem", "mrem", Q(1, 10 ** 5), "1 mrem = 10^-5 Sv.")
+    a("O", "microrem", "µrem", Q(1, 10 ** 8), "1 µrem = 10^-8 Sv.")
+    a("O", "banana equivalent dose", "BED", Q(1, 10 ** 7), "The dose from eating one "
+      "banana, about 0.1 µSv; an informal unit.", prec="D")
+    return c
+
+
+def exposure():
+    c = Category("Radiation exposure", "Ionization of air by X-rays or gamma rays: charge "
+                 "per unit of mass of air. Reference unit: coulomb per kilogram (C/kg), "
+                 "the SI unit.")
+    a = c.add
+    a("MS", "coulomb per kilogram", "C/kg", 1, "SI unit of exposure.")
+    a("MS", "millicoulomb per kilogram", "mC/kg", Q(1, 1000), "1 mC/kg = 0.001 C/kg.")
+    a("MS", "microcoulomb per kilogram", "µC/kg", Q(1, 10 ** 6), "1 µC/kg = 10^-6 C/kg.")
+    a("O", "roentgen", "R", Q("2.58E-4"), "1 roentgen = 2.58E-4 C/kg exactly.",
+      prefix=True)
+    a("O", "milliroentgen", "mR", Q("2.58E-7"), "1 mR = 2.58E-7 C/kg.")
+    a("O", "microroentgen", "µR", Q("2.58E-10"), "1 µR = 2.58E-10 C/kg.")
+    a("O", "kiloroentgen", "kR", Q("0.258"), "1 kR = 0.258 C/kg.")
+    return c
+
+
+def amount():
+    c = Category("Amount of substance", "Number of elementary entities (atoms, molecules, "
+                 "ions) counted in moles. Reference unit: mole (mol), the SI base unit: "
+                 "exactly 6.02214076E23 entities (since 2019).")
+    a = c.add
+    a("MS", "mole", "mol", 1, "SI base unit of amount of substance: 6.02214076E23 "
+      "elementary entities exactly.", prefix=True)
+    c.prefixed("mole", "mol", 1, "k m µ n p f")
+    a("O", "pound-mole", "lb-mol", LB * 1000, "1 lb-mol = 453.59237 mol: the amount whose "
+      "mass in pounds equals the molar mass in g/mol.")
+    a("O", "ounce-mole", "oz-mol", OZ * 1000, "1 oz-mol = 28.349523125 mol.")
+    a("O", "entity", "ent", 1 / N_AVOGADRO, "One atom, molecule or other entity = "
+      "1/6.02214076E23 mol exactly.")
+    a("O", "standard cubic metre", "Sm³", Q(1000) / Q("22.41396954"), "1 m³ of ideal gas at "
+      "0 °C and 101.325 kPa, about 44.615 mol; other reference conditions give other "
+      "values.", prec="W")
+    a("O", "standard cubic foot", "scf", FT ** 3 * 1000 / Q("23.690"), "1 ft³ of gas at "
+      "60 °F and 14.696 psi, about 1.1953 mol; the reference conditions differ.",
+      prec="W")
+    return c
+
+
+DIDOT_POINT = Q(1000, 443296) / 6      # 1/6 ligne = 1/72 pouce of Paris
+
+
+def typography():
+    c = Category("Typography", "Sizes of type and page layout. Reference unit: point "
+                 "(pt), the desktop publishing (PostScript) point of 1/72 inch = "
+                 "about 0.3528 mm. Older points (American, Didot, TeX) are slightly different.")
+    a = c.add
+    pt = IN / 72
+    a("O", "point", "pt", 1, "1 (desktop publishing, PostScript) point = 1/72 in = "
+      "0.352777... mm.")
+    a("O", "pica", "pc", 12, "1 pica = 12 points = 1/6 in = 4.2333 mm.")
+    a("O", "inch", "in", 72, "1 in = 72 points = 25.4 mm.")
+    a("MS", "millimetre", "mm", Q(1, 1000) / pt, "1 mm, about 2.8346 points.")
+    a("MS", "centimetre", "cm", Q(1, 100) / pt, "1 cm, about 28.346 points.")
+    a("O", "pixel (css)", "px", Q(3, 4), "1 CSS pixel = 1/96 in = 0.75 point.")
+    a("O", "twip", "twip", Q(1, 20), "1 twip = 1/20 point = 1/1440 in. Word processors "
+      "and Windows dialogs.")
+    a("O", "tex point", "pt TeX", (IN / Q("72.27")) / pt, "1 TeX (printer's) point = "
+      "1/72.27 in, about 0.99626 point.")
+    a("O", "big point", "bp", 1, "1 big point (TeX name of the PostScript point) = 1/72 in.")
+    a("O", "scaled point", "sp", (IN / Q("72.27")) / pt / 65536, "1 scaled point = 1/65536 "
+      "TeX point, TeX's internal unit.")
+    a("O", "american point", "pt US", IN * Q("0.013837") / pt, "1 American printer's point "
+      "= 0.013837 in = 0.3514598 mm (US Type Founders' Association, 1886).")
+    a("O", "american pica", "pc US", 12 * IN * Q("0.013837") / pt, "1 American pica = 12 "
+      "American points = 0.166044 in.")
+    a("O", "agate", "agate", Q(72, 14), "1 agate = 1/14 in, about 5.14 points. Newspaper "
+      "column depth.")
+    a("O", "english metric unit", "EMU", Q(1, 12700), "1 EMU = 1/914400 in = 1/360000 cm; "
+      "used in Office Open XML files.")
+    a("O", "pixel (72 dpi)", "px72", 1, "1 pixel at 72 dots per inch = 1 point.")
+    a("O", "dot (300 dpi)", "dot300", Q(72, 300), "1 dot of a 300 dpi printer = 0.24 "
+      "point.")
+    a("O", "dot (600 dpi)", "dot600", Q(72, 600), "1 dot of a 600 dpi printer = 0.12 "
+      "point.")
+    a("U", "didot point", "dd", DIDOT_POINT / pt, "1 Didot point = 1/72 French inch "
+      "(pouce), about 0.376 mm; used in continental Europe. German DIN 16507 rounded it "
+      "to 0.375 mm.")
+    a("U", "cicero", "cc", 12 * DIDOT_POINT / pt, "1 cicero = 12 Didot points, about "
+      "4.51 mm.")
+    a("U", "q (quarter millimetre)", "Q", Q(1, 4000) / pt, "1 Q (kyu) = 0.25 mm, the "
+      "Japanese unit for type size.")
+    return c
+
+
+def cooking():
+    c = Category("Cooking", "Kitchen volume measures of recipes. Reference unit: "
+                 "millilitre (mL). US cups and spoons, imperial and metric ones differ; "
+                 "dash, pinch and smidgen are only rough.")
+    a = c.add
+    a("M", "millilitre", "mL", 1, "1 mL = 1 cm³ = 0.001 L.")
+    a("M", "centilitre", "cL", 10, "1 cL = 10 mL.")
+    a("M", "decilitre", "dL", 100, "1 dL = 100 mL. Scandinavian recipes.")
+    a("M", "litre", "L", 1000, "1 L = 1000 mL.")
+    ml = ML
+    a("O", "cup (us)", "cup", US_GAL / 16 / ml, "1 US cup = 8 US fl oz = 236.5882365 mL "
+      "exactly.")
+    a("O", "cup (metric)", "cup m", 250, "1 metric cup = 250 mL (Australia, Canada, New "
+      "Zealand, South Africa, UK).")
+    a("O", "cup (us legal)", "cup lgl", 240, "1 US legal cup = 240 mL, used on nutrition "
+      "labels.")
+    a("O", "cup (imperial)", "cup imp", IMP_GAL / 16 / ml, "1 imperial cup = 1/2 imperial "
+      "pint = 284.130625 mL.")
+    a("O", "cup (canadian)", "cup CA", IMP_FLOZ * 8 / ml, "1 Canadian cup = 8 imperial fl oz "
+      "= 227.3045 mL.")
+    a("O", "tablespoon (us)", "tbsp", US_TBSP / ml, "1 US tablespoon = 3 US teaspoons = "
+      "1/2 US fl oz = 14.78676478125 mL exactly.")
+    a("O", "tablespoon (metric)", "tbsp m", 15, "1 metric tablespoon = 15 mL.")
+    a("O", "tablespoon (imperial)", "tbsp UK", IMP_FLOZ * Q(5, 8) / ml, "1 imperial "
+      "tablespoon = 5/8 imperial fl oz, about 17.76 mL; older British spoons varied.",
+      prec="W")
+    a("O", "teaspoon (us)", "tsp", US_TSP / ml, "1 US teaspoon = 1/6 US fl oz = "
+      "4.92892159375 mL exactly.")
+    a("O", "teaspoon (metric)", "tsp m", 5, "1 metric teaspoon = 5 mL.")
+    a("O", "teaspoon (imperial)", "tsp UK", IMP_FLOZ * Q(5, 24) / ml, "1 imperial teaspoon "
+      "= 1/3 imperial tablespoon, about 5.92 mL.", prec="W")
+    a("O", "dessertspoon (metric)", "dsp m", 10, "1 metric dessertspoon = 10 mL.")
+    a("O", "dessertspoon (imperial)", "dsp UK", IMP_FLOZ * Q(5, 12) / ml, "1 imperial "
+      "dessertspoon = 2 imperial teaspoons, about 11.84 mL.", prec="W")
+    a("O", "fluid ounce (us)", "fl oz", US_FLOZ / ml, "1 US fl oz = 29.5735295625 mL "
+      "exactly.")
+    a("O", "fluid ounce (imperial)", "imp oz", IMP_FLOZ / ml, "1 imperial fl oz = "
+      "28.4130625 mL exactly.")
+    a("O", "gill (us)", "gi", US_GAL / 32 / ml, "1 US gill = 4 US fl oz = 1/2 US cup.")
+    a("O", "gill (imperial)", "imp gi", IMP_GAL / 32 / ml, "1 imperial gill = 5 imperial "
+      "fl oz = 142.0653125 mL.")
+    a("O", "pint (us)", "pt", US_GAL / 8 / ml, "1 US pint = 2 US cups = 473.176473 mL.")
+    a("O", "pint (imperial)", "imp pt", IMP_GAL / 8 / ml, "1 imperial pint = 20 imperial "
+      "fl oz = 568.26125 mL.")
+    a("O", "quart (us)", "qt", US_GAL / 4 / ml, "1 US quart = 4 US cups = 946.352946 mL.")
+    a("O", "quart (imperial)", "imp qt", IMP_GAL / 4 / ml, "1 imperial quart = "
+      "1136.5225 mL.")
+    a("O", "gallon (us)", "gal", US_GAL / ml, "1 US gallon = 3785.411784 mL.")
+    a("O", "gallon (imperial)", "imp gal", IMP_GAL / ml, "1 imperial gallon = 4546.09 mL.")
+    a("O", "jigger", "jigger", US_FLOZ * Q(3, 2) / ml, "1 jigger = 1.5 US fl oz, about "
+      "44.36 mL. Bars.")
+    a("O", "pony", "pony", US_FLOZ / ml, "1 pony = 1 US fl oz, about 29.57 mL.")
+    a("O", "shot", "shot", US_FLOZ * Q(3, 2) / ml, "1 shot is usually 1.5 US fl oz in the "
+      "US; 25 or 35 mL in the UK, 20 to 40 mL elsewhere.", prec="W")
+    a("O", "wineglass", "wgf", US_FLOZ * 2 / ml, "1 wineglass = 2 US fl oz in old US "
+      "recipes; a glass of wine today is 125 to 175 mL.", prec="W")
+    a("O", "dash", "dash", US_TSP / 8 / ml, "1 dash is about 1/8 US teaspoon (0.6 mL); "
+      "recipes differ.", prec="D")
+    a("O", "pinch", "pinch", US_TSP / 16 / ml, "1 pinch is about 1/16 US teaspoon (0.3 mL); "
+      "as much as fits between finger and thumb.", prec="D")
+    a("O", "smidgen", "smdg", US_TSP / 32 / ml, "1 smidgen is about 1/32 US teaspoon "
+      "(0.15 mL).", prec="D")
+    a("O", "drop", "gtt", Q(1, 20), "1 drop is about 0.05 mL (20 drops to a millilitre); "
+      "real drops vary with the liquid and the dropper.", prec="D")
+    a("O", "coffeespoon", "csp", Q("2.5"), "1 coffeespoon is about 2.5 mL (half a "
+      "teaspoon).", prec="D")
+    a("O", "stick of butter (volume)", "stick", US_GAL / 32 / ml, "1 US stick of butter = "
+      "1/2 US cup = 8 tablespoons (about 113 g).")
+    a("O", "wine bottle", "btl", 750, "1 standard wine bottle = 750 mL.")
+    a("O", "magnum", "magnum", 1500, "1 magnum = 2 wine bottles = 1.5 L.")
+    c.alias("deciliter", "decilitre", note="US spelling.")
+    c.alias("milliliter", "millilitre", note="US spelling.")
+
+    # foreign
+    a("U", "matsked", "msk", 15, "1 matsked (Swedish tablespoon) = 15 mL.")
+    a("U", "tesked", "tsk", 5, "1 tesked (Swedish teaspoon) = 5 mL.")
+    a("U", "kryddmått", "krm", 1, "1 kryddmått (Swedish spice measure) = 1 mL.")
+    a("U", "esslöffel", "EL", 15, "1 Esslöffel (German tablespoon) = 15 mL.")
+    a("U", "teelöffel", "TL", 5, "1 Teelöffel (German teaspoon) = 5 mL.")
+    a("U", "messerspitze", "Msp", Q("0.5"), "1 Messerspitze (German: a knife tip) is about "
+      "0.5 mL.", prec="D")
+    a("U", "cuillère à soupe", "c. à s.", 15, "1 cuillère à soupe (French tablespoon) = "
+      "15 mL.")
+    a("U", "cuillère à café", "c. à c.", 5, "1 cuillère à café (French teaspoon) = 5 mL.")
+    a("U", "tablespoon (australian)", "tbsp AU", 20, "1 Australian tablespoon = 20 mL = "
+      "4 teaspoons.")
+    a("U", "cup (japanese)", "cup JP", 200, "1 Japanese cup = 200 mL.")
+    a("U", "go (rice)", "go", Q(2401, 13310) * 1000, "1 go (Japanese rice cup) = 1/10 sho, "
+      "about 180.39 mL.")
+    a("U", "stakan", "stakan", 200, "1 stakan (Russian faceted glass) = 200 mL to the rim; "
+      "250 mL is also used.", prec="W")
+    return c
+
+
+# ---------------------------------------------------------------- assembly
+
+BUILDERS = (
+    length, area, volume, mass, time, speed, acceleration, force, pressure, energy,
+    power, temperature, angle, frequency, data_storage, data_rate, density, volume_flow,
+    mass_flow, torque, dynamic_viscosity, kinematic_viscosity, specific_energy,
+    specific_heat, thermal_conductivity, heat_transfer, heat_flux, luminous_intensity,
+    luminance, illuminance, charge, current, potential, resistance, conductance,
+    capacitance, inductance, magnetic_flux, flux_density, field_strength, radioactivity,
+    absorbed_dose, equivalent_dose, exposure, amount, typography, cooking,
+)
+
+
+def place_around_unused(sizes):
+    """Order of the categories in the unit file.
+
+    The line at UNUSED_INDEX must stay outside every range, so the categories
+    before it must fill indexes 0..UNUSED_INDEX-1 exactly.  Take them in
+    display order, skipping one only where the rest could no longer fill the
+    gap; the skipped ones follow the placeholder.
+    """
+    n = len(sizes)
+    reachable = [set() for _ in range(n + 1)]
+    reachable[n] = {0}
+    for i in reversed(range(n)):
+        reachable[i] = reachable[i + 1] | {s + sizes[i] for s in reachable[i + 1]
+                                           if s + sizes[i] <= UNUSED_INDEX}
+    if UNUSED_INDEX not in reachable[0]:
+        raise SystemExit(f"no set of categories fills indexes 0..{UNUSED_INDEX - 1}")
+    before, after, need = [], [], UNUSED_INDEX
+    for i, size in enumerate(sizes):
+        if size <= need and need - size in reachable[i + 1]:
+            before.append(i)
+            need -= size
+        else:
+            after.append(i)
+    return before, after
+
+
+def build():
+    """The two files' texts (str, CR LF line ends)."""
+    categories = [make() for make in BUILDERS]
+    before, after = place_around_unused([len(c.units) for c in categories])
+    unit_lines, ranges = [], {}
+    for i in before:
+        first = len(unit_lines)
+        unit_lines += [u.line() for u in categories[i].units]
+        ranges[i] = (first, len(unit_lines) - 1)
+    unit_lines.append(PLACEHOLDER_LINE)
+    for i in after:
+        first = len(unit_lines)
+        unit_lines += [u.line() for u in categories[i].units]
+        ranges[i] = (first, len(unit_lines) - 1)
+    category_lines = []
+    for i, cat in enumerate(categories):
+        first, last = ranges[i]
+        category_lines.append(f"{cat.name}|{first}|{last}|{typeset(cat.desc)}|-")
+        for synonym in cat.synonyms:
+            category_lines.append(f"{synonym}|{first}|{last}|{cat.name}|!")
+    units = EOL.join([VERSION] + unit_lines) + EOL
+    cats = EOL.join(category_lines) + EOL
+    return units, cats
+
+
+def encoded():
+    units, cats = build()
+    return units.encode(ENCODING), cats.encode(ENCODING)
+
+
+def write():
+    units, cats = encoded()
+    DATA_DIR.mkdir(parents=True, exist_ok=True)
+    (DATA_DIR / UNIT_FILE).write_bytes(units)
+    (DATA_DIR / CATEGORY_FILE).write_bytes(cats)
+    unit_count = units.count(EOL.encode()) - 1
+    category_count = cats.count(EOL.encode())
+    print(f"wrote {UNIT_FILE} ({unit_count} unit lines) and {CATEGORY_FILE} "
+          f"({category_count} category lines)")
+
+
+# ---------------------------------------------------------------- check
+# The checks read the files as the program's loader does and compare with
+# values written down here from the definitions, not with the generator's
+# own constants, so that a wrong constant above is caught too.
+
+# (category, from unit, to unit, exact value of 1 from-unit in to-units)
+SPOT_CHECKS = (
+    ("Length", "inch", "centimetre", Q("2.54")),
+    ("Length", "foot", "metre", Q("0.3048")),
+    ("Length", "yard", "metre", Q("0.9144")),
+    ("Length", "mile", "metre", Q("1609.344")),
+    ("Length", "mile", "foot", Q(5280)),
+    ("Length", "nautical mile", "metre", Q(1852)),
+    ("Length", "us survey foot", "metre", Q(1200, 3937)),
+    ("Length", "us survey mile", "metre", Q(6336000, 3937)),
+    ("Length", "us survey foot", "foot", Q(1200, 3937) / Q("0.3048")),
+    ("Length", "light-year", "metre", Q(9460730472580800)),
+    ("Length", "astronomical unit", "metre", Q(149597870700)),
+    ("Length", "ångström", "nanometre", Q("0.1")),
+    ("Length", "fathom", "foot", Q(6)),
+    ("Length", "arshin", "inch", Q(28)),
+    ("Area", "acre", "square metre", Q("4046.8564224")),
+    ("Area", "hectare", "square metre", Q(10000)),
+    ("Area", "square mile", "acre", Q(640)),
+    ("Volume", "gallon (us)", "cubic inch", Q(231)),
+    ("Volume", "gallon (imperial)", "litre", Q("4.54609")),
+    ("Volume", "fluid ounce (us)", "millilitre", Q("29.5735295625")),
+    ("Volume", "fluid ounce (imperial)", "millilitre", Q("28.4130625")),
+    ("Volume", "barrel (oil)", "gallon (us)", Q(42)),
+    ("Volume", "bushel (us)", "cubic inch", Q("2150.42")),
+    ("Volume", "pint (imperial)", "fluid ounce (imperial)", Q(20)),
+    ("Volume", "cubic foot", "litre", Q("28.316846592")),
+    ("Mass", "pound", "kilogram", Q("0.45359237")),
+    ("Mass", "ounce", "gram", Q("28.349523125")),
+    ("Mass", "grain", "milligram", Q("64.79891")),
+    ("Mass", "troy ounce", "gram", Q("31.1034768")),
+    ("Mass", "stone", "pound", Q(14)),
+    ("Mass", "short ton", "kilogram", Q("907.18474")),
+    ("Mass", "long ton", "kilogram", Q("1016.0469088")),
+    ("Mass", "carat", "milligram", Q(200)),
+    ("Time", "day", "second", Q(86400)),
+    ("Time", "year (julian)", "day", Q("365.25")),
+    ("Time", "year (gregorian)", "day", Q("365.2425")),
+    ("Speed", "knot", "metre per second", Q(1852, 3600)),
+    ("Speed", "mile per hour", "kilometre per hour", Q("1.609344")),
+    ("Speed", "kph", "metre per second", 1 / Q("3.6")),
+    ("Acceleration", "standard gravity", "metre per second squared", Q("9.80665")),
+    ("Force", "pound-force", "newton", Q("4.4482216152605")),
+    ("Force", "kilogram-force", "newton", Q("9.80665")),
+    ("Force", "poundal", "newton", Q("0.138254954376")),
+    ("Pressure", "standard atmosphere", "pascal", Q(101325)),
+    ("Pressure", "torr", "pascal", Q(101325, 760)),
+    ("Pressure", "millimetre of mercury", "pascal", Q("133.322387415")),
+    ("Pressure", "psi", "pascal", Q("4.4482216152605") / Q("0.00064516")),
+    ("Pressure", "bar", "kilopascal", Q(100)),
+    ("Energy", "calorie (international table)", "joule", Q("4.1868")),
+    ("Energy", "calorie (thermochemical)", "joule", Q("4.184")),
+    ("Energy", "btu", "joule", Q("1055.05585262")),
+    ("Energy", "kilowatt-hour", "megajoule", Q("3.6")),
+    ("Energy", "electronvolt", "joule", Q("1.602176634E-19")),
+    ("Energy", "foot-pound-force", "joule", Q("1.3558179483314004")),
+    ("Power", "horsepower (mechanical)", "watt", Q("745.69987158227022")),
+    ("Power", "horsepower (metric)", "watt", Q("735.49875")),
+    ("Power", "kilocalorie (international table) per hour", "watt", Q("1.163")),
+    ("Angle", "degree", "arcminute", Q(60)),
+    ("Angle", "turn", "degree", Q(360)),
+    ("Angle", "gon", "degree", Q("0.9")),
+    ("Frequency", "revolution per minute", "hertz", Q(1, 60)),
+    ("Data storage", "kibibyte", "byte", Q(1024)),
+    ("Data storage", "kilobyte", "byte", Q(1000)),
+    ("Data storage", "byte", "bit", Q(8)),
+    ("Data storage", "gibibyte", "megabyte", Q("1073.741824")),
+    ("Data rate", "megabit per second", "kilobyte per second", Q(125)),
+    ("Density", "pound per cubic foot", "kilogram per cubic metre",
+     Q("0.45359237") / Q("0.3048") ** 3),
+    ("Dynamic viscosity", "poise", "pascal second", Q("0.1")),
+    ("Kinematic viscosity", "stokes", "square metre per second", Q("0.0001")),
+    ("Torque", "pound-force foot", "newton metre", Q("1.3558179483314004")),
+    ("Specific energy", "btu per pound", "joule per kilogram", Q(2326)),
+    ("Electric charge", "ampere-hour", "coulomb", Q(3600)),
+    ("Electric charge", "statcoulomb", "coulomb", Q(1, 2997924580)),
+    ("Magnetic flux", "maxwell", "weber", Q("1E-8")),
+    ("Magnetic flux density", "gauss", "tesla", Q("0.0001")),
+    ("Radioactivity", "curie", "becquerel", Q("3.7E10")),
+    ("Absorbed dose", "rad", "gray", Q("0.01")),
+    ("Equivalent dose", "rem", "sievert", Q("0.01")),
+    ("Radiation exposure", "roentgen", "coulomb per kilogram", Q("2.58E-4")),
+    ("Illuminance", "foot-candle", "lux", 1 / Q("0.09290304")),
+    ("Amount of substance", "pound-mole", "mole", Q("453.59237")),
+    ("Typography", "pica", "point", Q(12)),
+    ("Typography", "inch", "point", Q(72)),
+    ("Typography", "twip", "point", Q(1, 20)),
+    ("Cooking", "cup (us)", "tablespoon (us)", Q(16)),
+    ("Cooking", "teaspoon (us)", "millilitre", Q("4.92892159375")),
+)
+SPOT_TOLERANCE = Q(1, 10 ** 15)
+
+TEMPERATURE_SCALES = {"degree celsius": "C", "degree fahrenheit": "F", "kelvin": "K",
+                      "degree rankine": "A", "degree réaumur": "E"}
+
+FACTOR_RE = re.compile(r"[+-]?[0-9]+(,[0-9]+)?([eE][+-]?[0-9]+)?\Z")
+INDEX_RE = re.compile(r"[0-9]+\Z")
+
+
+def read_lines(path, problems):
+    """Lines of a data file, after checking its encoding and line ends."""
+    raw = path.read_bytes()
+    try:
+        text = raw.decode(ENCODING)
+    except UnicodeDecodeError as err:
+        problems.append(f"{path.name}: not Windows-1252 ({err})")
+        text = raw.decode(ENCODING, errors="replace")
+    if not text.endswith(EOL):
+        problems.append(f"{path.name}: the last line does not end with CR LF")
+    lines = text.removesuffix(EOL).split(EOL)
+    for number, line in enumerate(lines, 1):
+        if "\r" in line or "\n" in line:
+            problems.append(f"{path.name} line {number}: a line end other than CR LF")
+        if len(line) > MAX_LINE:
+            problems.append(f"{path.name} line {number}: {len(line)} characters")
+    return lines
+
+
+def check_units(lines, problems):
+    """Parse the unit lines; returns a list of (name, abbr, desc, factor, flags)."""
+    units = []
+    for index, line in enumerate(lines):
+        where = f"unit {index}"
+        fields = line.split("|")
+        if len(fields) != 5:
+            problems.append(f"{where}: {len(fields) - 1} separators instead of 4: {line[:60]!r}")
+            units.append(None)
+            continue
+        name, abbr, desc, text, flags = fields
+        factor = None
+        if not FACTOR_RE.match(text):
+            problems.append(f"{where} {name}: factor {text!r} is not a plain number with a "
+                            "decimal comma")
+        else:
+            value = parse_factor(text)
+            factor = 1.0 / value if flags[4:5] == "/" and value != 0 else value
+            if flags[4:5] == "/" and value == 0 or not math.isfinite(factor) or factor <= 0:
+                problems.append(f"{where} {name}: factor {text!r} is not finite and positive")
+                factor = None
+        if index != UNUSED_INDEX:
+            check_flags(f"{where} {name}", flags, problems)
+            if not name or name != name.strip():
+                problems.append(f"{where}: empty name or blanks around {name!r}")
+            if name != name.lower():
+                problems.append(f"{where} {name}: capital letters cannot be typed")
+            if name.lower() in GROUP_NAMES:
+                problems.append(f"{where} {name}: the name of a group node of the tree")
+            if len(abbr) > MAX_ABBREVIATION:
+                problems.append(f"{where} {name}: abbreviation {abbr!r} is too long")
+        check_description(f"{UNIT_FILE} line {index + 2}, unit {name}", desc, problems)
+        units.append((name, abbr, desc, factor, flags))
+    return units
+
+
+def check_description(where, desc, problems):
+    """Descriptions are English: a digit, a comma and a digit reads as a decimal comma."""
+    found = DECIMAL_COMMA_RE.search(desc)
+    if found:
+        start = max(found.start() - 20, 0)
+        problems.append(f"{where}: decimal comma in the description: "
+                        f"{desc[start:found.end() + 20]!r}")
+
+
+def check_flags(where, flags, problems):
+    if len(flags) != 5:
+        problems.append(f"{where}: flags {flags!r} are not 5 characters")
+        return
+    cls, si, prec, fourth, recip = flags
+    if cls not in "MUO":
+        problems.append(f"{where}: class {cls!r}")
+    if si not in "S-" or (si == "S" and cls != "M"):
+        problems.append(f"{where}: SI mark {si!r} with class {cls!r}")
+    if prec not in "-EWD" or (cls == "M" and prec != "-"):
+        problems.append(f"{where}: precision mark {prec!r} with class {cls!r}")
+    if fourth not in "-1" + SCALE_LETTERS:
+        problems.append(f"{where}: fourth flag {fourth!r}")
+    if recip not in "-/":
+        problems.append(f"{where}: reciprocal mark {recip!r}")
+
+
+def check_categories(lines, units, problems):
+    """Parse and check the category lines; returns {name: (first, last)}."""
+    real, synonyms, names = {}, [], set()
+    if len(lines) > MAX_CATEGORY_LINES:
+        problems.append(f"{len(lines)} category lines, at most {MAX_CATEGORY_LINES}")
+    for number, line in enumerate(lines):
+        fields = line.split("|")
+        if len(fields) != 5:
+            problems.append(f"category line {number}: {len(fields) - 1} separators: {line[:60]!r}")
+            continue
+        name, first, last, info, kind = fields
+        if name in names:
+            problems.append(f"category {name}: listed twice")
+        names.add(name)
+        if kind == "-":
+            check_description(f"{CATEGORY_FILE} line {number + 1}, category {name}", info,
+                              problems)
+        if not (INDEX_RE.match(first) and INDEX_RE.match(last)):
+            problems.append(f"category {name}: range {first!r}..{last!r} is not numeric")
+            continue
+        span = (int(first), int(last))
+        if not 0 <= span[0] <= span[1] < MAX_UNIT_LINES:
+            problems.append(f"category {name}: range {span} outside 0..{MAX_UNIT_LINES - 1}")
+        elif span[1] >= len(units):
+            problems.append(f"category {name}: range {span} beyond the unit lines")
+        if span[0] <= UNUSED_INDEX <= span[1]:
+            problems.append(f"category {name}: range {span} holds the unused unit")
+        if number == 0 and name == TEMPERATURE:
+            problems.append("the first category is Temperature")
+        if kind == "!":
+            synonyms.append((name, info, span))
+        elif kind == "-":
+            if not info:
+                problems.append(f"category {name}: no description")
+            real[name] = (span, info)
+        else:
+            problems.append(f"category {name}: kind {kind!r}")
+    for name, target, span in synonyms:
+        if target not in real:
+            problems.append(f"synonym {name}: no category {target!r}")
+        elif real[target][0] != span:
+            problems.append(f"synonym {name}: range {span} differs from {target}")
+    if len(real) < MIN_CATEGORIES:
+        problems.append(f"{len(real)} categories, at least {MIN_CATEGORIES} wanted")
+
+    owner = {}
+    for name, (span, info) in real.items():
+        for index in range(span[0], min(span[1], len(units) - 1) + 1):
+            if index in owner:
+                problems.append(f"unit {index}: in both {owner[index]} and {name}")
+            owner[index] = name
+        members = [units[i] for i in range(span[0], min(span[1], len(units) - 1) + 1)
+                   if units[i] is not None]
+        check_category_units(name, info, members, problems)
+    for index in range(len(units)):
+        if index != UNUSED_INDEX and index not in owner:
+            problems.append(f"unit {index}: in no category")
+    return {name: span for name, (span, info) in real.items()} | \
+        {name: span for name, target, span in synonyms}, len(owner)
+
+
+def check_category_units(category, info, members, problems):
+    names = [u[0] for u in members]
+    for name in set(names):
+        if names.count(name) > 1:
+            problems.append(f"{category}: the name {name!r} is used twice")
+    if not any(u[3] == 1.0 and u[0] in info.lower() for u in members):
+        problems.append(f"{category}: the description names no unit of factor 1")
+    # Typing a whole name completes it to the first longer name it begins
+    # (from three characters on): that must not be a different unit.
+    for i, (name, _, _, factor, _) in enumerate(members):
+        if len(name) < 3:
+            continue
+        longer = [u for u in members if u[0] != name and u[0].startswith(name)]
+        if longer and longer[0][3] != factor:
+            problems.append(f"{category}: typing {name!r} completes to {longer[0][0]!r}")
+    scales = {u[0]: u[4][3] for u in members if u[4][3:4] in tuple(SCALE_LETTERS)}
+    if category == TEMPERATURE:
+        if scales != TEMPERATURE_SCALES or len(members) != len(TEMPERATURE_SCALES):
+            problems.append(f"{TEMPERATURE}: units and scale letters {scales} instead of "
+                            f"{TEMPERATURE_SCALES} alone")
+    elif scales:
+        problems.append(f"{category}: scale letters outside {TEMPERATURE}: {scales}")
+
+
+def spot_check(units, ranges, problems):
+    for category, source, target, exact in SPOT_CHECKS:
+        if category not in ranges:
+            problems.append(f"spot check: no category {category}")
+            continue
+        first, last = ranges[category]
+        found = {}
+        for index in range(first, min(last, len(units) - 1) + 1):
+            if units[index] is not None:
+                found[units[index][0]] = units[index][3]
+        if found.get(source) is None or found.get(target) is None:
+            problems.append(f"spot check: {category} lacks {source!r} or {target!r}")
+            continue
+        amount = 1.0
+        result = amount * found[source] / found[target]      # as the program computes
+        error = abs(Q(result) - exact) / exact
+        if error > SPOT_TOLERANCE:
+            problems.append(f"spot check: 1 {source} = {result!r} {target}, exact "
+                            f"{float(exact)!r} (relative error {float(error):.2g})")
+
+
+def check():
+    problems = []
+    unit_path, category_path = DATA_DIR / UNIT_FILE, DATA_DIR / CATEGORY_FILE
+    for path in (unit_path, category_path):
+        if not path.exists():
+            print(f"missing {path.relative_to(ROOT)}")
+            return 1
+    unit_lines = read_lines(unit_path, problems)
+    if not unit_lines[0] or "|" in unit_lines[0]:
+        problems.append(f"version line {unit_lines[0]!r}")
+    units = check_units(unit_lines[1:], problems)
+    if len(units) > MAX_UNIT_LINES:
+        problems.append(f"{len(units)} unit lines, at most {MAX_UNIT_LINES}")
+    if len(units) <= UNUSED_INDEX or unit_lines[1 + UNUSED_INDEX] != PLACEHOLDER_LINE:
+        problems.append(f"unit {UNUSED_INDEX} is not the placeholder {PLACEHOLDER_LINE!r}")
+    ranges, unit_count = check_categories(read_lines(category_path, problems), units,
+                                          problems)
+    if unit_count < MIN_UNITS:
+        problems.append(f"{unit_count} units in categories, at least {MIN_UNITS} wanted")
+    spot_check(units, ranges, problems)
+    if encoded() != (unit_path.read_bytes(), category_path.read_bytes()):
+        problems.append("the files differ from what this script generates; run it again")
+    for problem in problems:
+        print(problem)
+    real = sum(1 for line in category_path.read_bytes().split(b"\r\n") if line.endswith(b"|-"))
+    print(f"{unit_count} units in {real} categories and {len(ranges) - real} synonyms: "
+          f"{len(problems)} problem(s)")
+    return 1 if problems else 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Build or check the unit database.")
+    parser.add_argument("--check", action="store_true",
+                        help="verify the files in resources/data instead of writing them")
+    args = parser.parse_args()
+    if args.check:
+        return check()
+    write()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
