@@ -20,27 +20,13 @@ import math
 import re
 import sys
 from fractions import Fraction as Q
-from pathlib import Path
 
-ROOT = Path(__file__).resolve().parents[3]
-DATA_DIR = ROOT / "resources" / "data"
-UNIT_FILE = "file1.dat"
-CATEGORY_FILE = "file2.dat"
-VERSION = "Vyx unit database 2026.12"
-
-ENCODING = "cp1252"
-EOL = "\r\n"
-MAX_UNIT_LINES = 1501        # table indexes 0..1500
-MAX_CATEGORY_LINES = 51      # table indexes 0..50
-UNUSED_INDEX = 1000          # the loader turns this line into "Unused unit"
-PLACEHOLDER_LINE = "unused unit|||1|-----"
-MIN_UNITS = 1200
-MIN_CATEGORIES = 45
-MAX_LINE = 32766
-MAX_ABBREVIATION = 7
-TEMPERATURE = "Temperature"
-SCALE_LETTERS = "CFKAE"
-GROUP_NAMES = ("metric", "foreign", "other")   # texts of the tree's group nodes
+from ..fileformat import (
+    CATEGORY_FILE, DATA_DIR, ENCODING, EOL, GROUP_NAMES, MAX_ABBREVIATION,
+    MAX_CATEGORY_LINES, MAX_LINE, MAX_UNIT_LINES, MIN_CATEGORIES, MIN_UNITS,
+    PLACEHOLDER_LINE, ROOT, SCALE_LETTERS, TEMPERATURE, UNIT_FILE, UNUSED_INDEX,
+    VERSION,
+)
 
 # Irrational constants to 40 digits; the nearest double of a factor built
 # from them is then as certain as that of a rational one.
