@@ -16,6 +16,7 @@ The tables, the generator and the check live in the vyxdb package beside
 this script.  Standard library only (Python 3.11).
 """
 
+import argparse
 import sys
 from pathlib import Path
 
@@ -25,7 +26,19 @@ sys.dont_write_bytecode = True
 # it is found from any current directory, also under python3 -P.
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from vyxdb.categories.space import main  # noqa: E402
+from vyxdb.categories.space import check, write  # noqa: E402
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Build or check the unit database.")
+    parser.add_argument("--check", action="store_true",
+                        help="verify the files in resources/data instead of writing them")
+    args = parser.parse_args()
+    if args.check:
+        return check()
+    write()
+    return 0
+
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -15,10 +15,8 @@ double.
 Standard library only (Python 3.11).
 """
 
-import argparse
 import math
 import re
-import sys
 from fractions import Fraction as Q
 
 from ..constants import (
@@ -2584,18 +2582,3 @@ def check():
     print(f"{unit_count} units in {real} categories and {len(ranges) - real} synonyms: "
           f"{len(problems)} problem(s)")
     return 1 if problems else 0
-
-
-def main():
-    parser = argparse.ArgumentParser(description="Build or check the unit database.")
-    parser.add_argument("--check", action="store_true",
-                        help="verify the files in resources/data instead of writing them")
-    args = parser.parse_args()
-    if args.check:
-        return check()
-    write()
-    return 0
-
-
-if __name__ == "__main__":
-    sys.exit(main())
