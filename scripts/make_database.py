@@ -26,8 +26,8 @@ sys.dont_write_bytecode = True
 # it is found from any current directory, also under python3 -P.
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from vyxdb.categories.space import write  # noqa: E402
 from vyxdb.check import check  # noqa: E402
+from vyxdb.generate import write  # noqa: E402
 
 
 def main():

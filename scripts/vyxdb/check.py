@@ -9,12 +9,12 @@ import math
 import re
 from fractions import Fraction as Q
 
-from .categories.space import encoded
 from .fileformat import (
     CATEGORY_FILE, DATA_DIR, ENCODING, EOL, GROUP_NAMES, MAX_ABBREVIATION,
     MAX_CATEGORY_LINES, MAX_LINE, MAX_UNIT_LINES, MIN_CATEGORIES, MIN_UNITS,
     PLACEHOLDER_LINE, ROOT, SCALE_LETTERS, TEMPERATURE, UNIT_FILE, UNUSED_INDEX,
 )
+from .generate import encoded
 from .numbers import DECIMAL_COMMA_RE, parse_factor
 
 # (category, from unit, to unit, exact value of 1 from-unit in to-units)
