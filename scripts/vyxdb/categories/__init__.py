@@ -4,22 +4,19 @@ BUILDERS is the order of the category box; within a category the units keep
 the order in which its function adds them.
 """
 
-from .space import (
-    length, area, volume, mass, time, speed, acceleration, force, pressure, energy,
-    power, temperature, angle, frequency, data_storage, data_rate, density, volume_flow,
-    mass_flow, torque, dynamic_viscosity, kinematic_viscosity, specific_energy,
-    specific_heat, thermal_conductivity, heat_transfer, heat_flux, luminous_intensity,
-    luminance, illuminance, charge, current, potential, resistance, conductance,
-    capacitance, inductance, magnetic_flux, flux_density, field_strength, radioactivity,
-    absorbed_dose, equivalent_dose, exposure, amount, typography, cooking,
-)
+from . import motion, space
 
 BUILDERS = (
-    length, area, volume, mass, time, speed, acceleration, force, pressure, energy,
-    power, temperature, angle, frequency, data_storage, data_rate, density, volume_flow,
-    mass_flow, torque, dynamic_viscosity, kinematic_viscosity, specific_energy,
-    specific_heat, thermal_conductivity, heat_transfer, heat_flux, luminous_intensity,
-    luminance, illuminance, charge, current, potential, resistance, conductance,
-    capacitance, inductance, magnetic_flux, flux_density, field_strength, radioactivity,
-    absorbed_dose, equivalent_dose, exposure, amount, typography, cooking,
+    space.length, space.area, space.volume, space.mass, motion.time, motion.speed,
+    motion.acceleration, space.force, space.pressure, space.energy, space.power,
+    space.temperature, space.angle, motion.frequency, space.data_storage,
+    space.data_rate, space.density, space.volume_flow, space.mass_flow, space.torque,
+    space.dynamic_viscosity, space.kinematic_viscosity, space.specific_energy,
+    space.specific_heat, space.thermal_conductivity, space.heat_transfer,
+    space.heat_flux, space.luminous_intensity, space.luminance, space.illuminance,
+    space.charge, space.current, space.potential, space.resistance, space.conductance,
+    space.capacitance, space.inductance, space.magnetic_flux, space.flux_density,
+    space.field_strength, space.radioactivity, space.absorbed_dose,
+    space.equivalent_dose, space.exposure, space.amount, space.typography,
+    space.cooking,
 )
