@@ -4,17 +4,18 @@ BUILDERS is the order of the category box; within a category the units keep
 the order in which its function adds them.
 """
 
-from . import motion, space
+from . import mechanics, motion, space
 
 BUILDERS = (
-    space.length, space.area, space.volume, space.mass, motion.time, motion.speed,
-    motion.acceleration, space.force, space.pressure, space.energy, space.power,
-    space.temperature, space.angle, motion.frequency, space.data_storage,
-    space.data_rate, space.density, space.volume_flow, space.mass_flow, space.torque,
-    space.dynamic_viscosity, space.kinematic_viscosity, space.specific_energy,
-    space.specific_heat, space.thermal_conductivity, space.heat_transfer,
-    space.heat_flux, space.luminous_intensity, space.luminance, space.illuminance,
-    space.charge, space.current, space.potential, space.resistance, space.conductance,
+    space.length, space.area, space.volume, mechanics.mass, motion.time, motion.speed,
+    motion.acceleration, mechanics.force, mechanics.pressure, mechanics.energy,
+    mechanics.power, space.temperature, space.angle, motion.frequency,
+    space.data_storage, space.data_rate, space.density, space.volume_flow,
+    space.mass_flow, mechanics.torque, space.dynamic_viscosity,
+    space.kinematic_viscosity, space.specific_energy, space.specific_heat,
+    space.thermal_conductivity, space.heat_transfer, space.heat_flux,
+    space.luminous_intensity, space.luminance, space.illuminance, space.charge,
+    space.current, space.potential, space.resistance, space.conductance,
     space.capacitance, space.inductance, space.magnetic_flux, space.flux_density,
     space.field_strength, space.radioactivity, space.absorbed_dose,
     space.equivalent_dose, space.exposure, space.amount, space.typography,
