@@ -4,16 +4,15 @@ BUILDERS is the order of the category box; within a category the units keep
 the order in which its function adds them.
 """
 
-from . import heat, mechanics, motion, space
+from . import data, heat, mechanics, motion, space
 
 BUILDERS = (
     space.length, space.area, space.volume, mechanics.mass, motion.time, motion.speed,
     motion.acceleration, mechanics.force, mechanics.pressure, mechanics.energy,
-    mechanics.power, heat.temperature, space.angle, motion.frequency,
-    space.data_storage, space.data_rate, space.density, space.volume_flow,
-    space.mass_flow, mechanics.torque, space.dynamic_viscosity,
-    space.kinematic_viscosity, heat.specific_energy, heat.specific_heat,
-    heat.thermal_conductivity, heat.heat_transfer, heat.heat_flux,
+    mechanics.power, heat.temperature, space.angle, motion.frequency, data.data_storage,
+    data.data_rate, space.density, space.volume_flow, space.mass_flow, mechanics.torque,
+    space.dynamic_viscosity, space.kinematic_viscosity, heat.specific_energy,
+    heat.specific_heat, heat.thermal_conductivity, heat.heat_transfer, heat.heat_flux,
     space.luminous_intensity, space.luminance, space.illuminance, space.charge,
     space.current, space.potential, space.resistance, space.conductance,
     space.capacitance, space.inductance, space.magnetic_flux, space.flux_density,
