@@ -4,19 +4,19 @@ BUILDERS is the order of the category box; within a category the units keep
 the order in which its function adds them.
 """
 
-from . import data, heat, mechanics, motion, space
+from . import data, heat, matter, mechanics, motion, space
 
 BUILDERS = (
     space.length, space.area, space.volume, mechanics.mass, motion.time, motion.speed,
     motion.acceleration, mechanics.force, mechanics.pressure, mechanics.energy,
     mechanics.power, heat.temperature, space.angle, motion.frequency, data.data_storage,
-    data.data_rate, space.density, space.volume_flow, space.mass_flow, mechanics.torque,
-    space.dynamic_viscosity, space.kinematic_viscosity, heat.specific_energy,
-    heat.specific_heat, heat.thermal_conductivity, heat.heat_transfer, heat.heat_flux,
-    space.luminous_intensity, space.luminance, space.illuminance, space.charge,
-    space.current, space.potential, space.resistance, space.conductance,
-    space.capacitance, space.inductance, space.magnetic_flux, space.flux_density,
-    space.field_strength, space.radioactivity, space.absorbed_dose,
-    space.equivalent_dose, space.exposure, space.amount, space.typography,
+    data.data_rate, matter.density, matter.volume_flow, matter.mass_flow,
+    mechanics.torque, matter.dynamic_viscosity, matter.kinematic_viscosity,
+    heat.specific_energy, heat.specific_heat, heat.thermal_conductivity,
+    heat.heat_transfer, heat.heat_flux, space.luminous_intensity, space.luminance,
+    space.illuminance, space.charge, space.current, space.potential, space.resistance,
+    space.conductance, space.capacitance, space.inductance, space.magnetic_flux,
+    space.flux_density, space.field_strength, space.radioactivity, space.absorbed_dose,
+    space.equivalent_dose, space.exposure, matter.amount, space.typography,
     space.cooking,
 )
