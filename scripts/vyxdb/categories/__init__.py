@@ -4,7 +4,7 @@ BUILDERS is the order of the category box; within a category the units keep
 the order in which its function adds them.
 """
 
-from . import data, heat, matter, mechanics, motion, space
+from . import data, electromagnetism, heat, matter, mechanics, motion, space
 
 BUILDERS = (
     space.length, space.area, space.volume, mechanics.mass, motion.time, motion.speed,
@@ -14,9 +14,11 @@ BUILDERS = (
     mechanics.torque, matter.dynamic_viscosity, matter.kinematic_viscosity,
     heat.specific_energy, heat.specific_heat, heat.thermal_conductivity,
     heat.heat_transfer, heat.heat_flux, space.luminous_intensity, space.luminance,
-    space.illuminance, space.charge, space.current, space.potential, space.resistance,
-    space.conductance, space.capacitance, space.inductance, space.magnetic_flux,
-    space.flux_density, space.field_strength, space.radioactivity, space.absorbed_dose,
-    space.equivalent_dose, space.exposure, matter.amount, space.typography,
-    space.cooking,
+    space.illuminance, electromagnetism.charge, electromagnetism.current,
+    electromagnetism.potential, electromagnetism.resistance,
+    electromagnetism.conductance, electromagnetism.capacitance,
+    electromagnetism.inductance, electromagnetism.magnetic_flux,
+    electromagnetism.flux_density, electromagnetism.field_strength, space.radioactivity,
+    space.absorbed_dose, space.equivalent_dose, space.exposure, matter.amount,
+    space.typography, space.cooking,
 )
