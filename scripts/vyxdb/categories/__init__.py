@@ -4,7 +4,7 @@ BUILDERS is the order of the category box; within a category the units keep
 the order in which its function adds them.
 """
 
-from . import data, electromagnetism, heat, matter, mechanics, motion, space
+from . import data, electromagnetism, heat, light_radiation, matter, mechanics, motion, space
 
 BUILDERS = (
     space.length, space.area, space.volume, mechanics.mass, motion.time, motion.speed,
@@ -13,12 +13,13 @@ BUILDERS = (
     data.data_rate, matter.density, matter.volume_flow, matter.mass_flow,
     mechanics.torque, matter.dynamic_viscosity, matter.kinematic_viscosity,
     heat.specific_energy, heat.specific_heat, heat.thermal_conductivity,
-    heat.heat_transfer, heat.heat_flux, space.luminous_intensity, space.luminance,
-    space.illuminance, electromagnetism.charge, electromagnetism.current,
-    electromagnetism.potential, electromagnetism.resistance,
+    heat.heat_transfer, heat.heat_flux, light_radiation.luminous_intensity,
+    light_radiation.luminance, light_radiation.illuminance, electromagnetism.charge,
+    electromagnetism.current, electromagnetism.potential, electromagnetism.resistance,
     electromagnetism.conductance, electromagnetism.capacitance,
     electromagnetism.inductance, electromagnetism.magnetic_flux,
-    electromagnetism.flux_density, electromagnetism.field_strength, space.radioactivity,
-    space.absorbed_dose, space.equivalent_dose, space.exposure, matter.amount,
+    electromagnetism.flux_density, electromagnetism.field_strength,
+    light_radiation.radioactivity, light_radiation.absorbed_dose,
+    light_radiation.equivalent_dose, light_radiation.exposure, matter.amount,
     space.typography, space.cooking,
 )
