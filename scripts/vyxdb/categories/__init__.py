@@ -4,7 +4,7 @@ BUILDERS is the order of the category box; within a category the units keep
 the order in which its function adds them.
 """
 
-from . import data, electromagnetism, heat, light_radiation, matter, mechanics, motion, space
+from . import data, electromagnetism, everyday, heat, light_radiation, matter, mechanics, motion, space
 
 BUILDERS = (
     space.length, space.area, space.volume, mechanics.mass, motion.time, motion.speed,
@@ -21,5 +21,5 @@ BUILDERS = (
     electromagnetism.flux_density, electromagnetism.field_strength,
     light_radiation.radioactivity, light_radiation.absorbed_dose,
     light_radiation.equivalent_dose, light_radiation.exposure, matter.amount,
-    space.typography, space.cooking,
+    everyday.typography, everyday.cooking,
 )
