@@ -1,10 +1,17 @@
 """The category tables, one module per family of quantities.
 
-BUILDERS is the order of the category box; within a category the units keep
-the order in which its function adds them.
+BUILDERS is the order of the category box.  Within a category the units keep
+the order in which its function adds them, and the common unit stands before
+its rarer namesakes, since name completion offers the lowest index first.
+A variant of a unit whose plain name exists puts its qualifier first
+("us survey foot", not "foot (...)"), so that typing the plain name in full is
+not completed into the variant.
 """
 
-from . import data, electromagnetism, everyday, heat, light_radiation, matter, mechanics, motion, space
+from . import (
+    data, electromagnetism, everyday, heat, light_radiation, matter, mechanics, motion,
+    space,
+)
 
 BUILDERS = (
     space.length, space.area, space.volume, mechanics.mass, motion.time, motion.speed,

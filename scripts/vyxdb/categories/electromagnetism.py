@@ -1,5 +1,4 @@
-"""Electricity and magnetism: charge, current, potential, resistance, conductance,
-capacitance, inductance, magnetic flux and flux density, and field strength."""
+"""Electricity and magnetism: charge, current, potential, circuits and magnetic fields."""
 
 from fractions import Fraction as Q
 

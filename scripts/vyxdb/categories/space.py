@@ -1,19 +1,4 @@
-#!/usr/bin/env python3
-"""Build the shipped unit database: resources/data/file1.dat and file2.dat.
-
-Every factor is computed exactly (fractions.Fraction) from the relation that
-defines the unit, then written as the double nearest to that exact value, in
-its shortest round-trip form with a decimal comma.  A factor whose reciprocal
-is a short terminating decimal while the factor itself is not (1/3,6 for the
-kilometre per hour, 1/2997924580 for the statcoulomb) is written as that
-reciprocal with the "/" flag, provided the loader's 1/x lands on the same
-double.
-
-    python3 scripts/make_database.py           write the two files
-    python3 scripts/make_database.py --check   read them back and verify them
-
-Standard library only (Python 3.11).
-"""
+"""Space: length, area, volume and angle."""
 
 from fractions import Fraction as Q
 
@@ -23,12 +8,6 @@ from ..constants import (
 )
 from ..model import Category
 
-
-# ---------------------------------------------------------------- categories
-# Within a category the common unit stands before its rarer namesakes: name
-# completion offers the lowest index first.  A variant of a unit whose plain
-# name exists puts its qualifier first ("us survey foot", not "foot (...)"),
-# so that typing the plain name in full is not completed into the variant.
 
 def length():
     c = Category("Length", "Distance between two points. Reference unit: metre (m), "
