@@ -2,7 +2,7 @@
 
 The files are read as the program's loader reads them, and conversions are
 compared with exact values written down here from the definitions, not with
-the generator's own constants, so that a wrong constant there is caught too.
+the constants the tables are built from, so that a wrong constant is caught too.
 """
 
 import math
