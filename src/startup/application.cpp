@@ -126,7 +126,7 @@ int RunProgram(int argc, char** argv, const std::function<void()>& whenShown) {
     QApplication::setWindowIcon(ui::art::LazyIcon([] { return ui::art::AppIcon(64); }));
 
     SetDecimalSeparator(LocaleDecimalSeparator());
-    ui::QtMessageBoxes boxes;
+    ui::QtMessageBoxes boxes(&ui::ShownMainWindow);
     ui::QtDesktop desktop;
     SetMessageBoxService(&boxes);
     SetDesktopService(&desktop);

@@ -72,17 +72,10 @@ void Main() {
         ReadSetting(QStringLiteral("startadvanced"), QStringLiteral("0"), kSettingsSection);
 
     if (startStyle == QStringLiteral("1")) {
-        TryStep([] { GetMainWindow().advancedPanel->setVisible(true); });
-        TryStep([] {
-            WithOptionsDialog([](OptionsDialog& options) { options.startStyleButtons(1).setChecked(true); });
-        });
-        TryStep([] { GetSideMenu().styleItems(1).setChecked(true); });
-        TryStep([] { GetSideMenu().styleItems(0).setChecked(false); });
-        TryStep([] { GetMainWindow().categoryBox->setEnabled(false); });
+        TryStep([] { GetMainWindow().SwitchStyle(1); });
+        TryStep([] { WithOptionsDialog([](OptionsDialog& options) { options.ShowStartStyle(1); }); });
     } else {
-        TryStep([] {
-            WithOptionsDialog([](OptionsDialog& options) { options.startStyleButtons(0).setChecked(true); });
-        });
+        TryStep([] { WithOptionsDialog([](OptionsDialog& options) { options.ShowStartStyle(0); }); });
     }
     ReportPendingError(QStringLiteral("Error in section 1-2, error "));
 
@@ -96,16 +89,14 @@ void Main() {
 
     // The Options dialog is made when first opened; it shows these settings then.
     TryStep([&] {
-        WithOptionsDialog([decimals = QString::number(settings.decimals)](OptionsDialog& options) {
-            options.decimalsField->setText(decimals);
-        });
+        WithOptionsDialog(
+            [decimals = settings.decimals](OptionsDialog& options) { options.ShowDecimals(decimals); });
     });
     TryStep([&] {
         // A format the dialog has no button for is reported now, not when the dialog is made.
         const int format = settings.resultType;
         if (!OptionsDialog::HasResultFormat(format)) Raise(kErrNoSuchControl);
-        WithOptionsDialog(
-            [format](OptionsDialog& options) { options.formatButtons(format).setChecked(true); });
+        WithOptionsDialog([format](OptionsDialog& options) { options.ShowResultFormat(format); });
     });
     ReportPendingError(QStringLiteral("Error in section 1-4, error "));
 

@@ -58,33 +58,113 @@ void StandAboveMainWindow(QWidget& window) {
     });
 }
 
-// What a window tells the main window, connected when the window is made: the windows answer by
-// signals and never write the main window's controls.
+// What the windows tell and ask, connected when a window is made: a window answers by signals and
+// asks for another window by a signal, which the registry answers by opening that window.
+void Connect(MainWindow& main) {
+    QObject::connect(&main, &MainWindow::treePickerWanted, &main, [](int field, int leftTw, int topTw) {
+        UnitTreePicker& picker = GetUnitTreePicker();
+        picker.ServeField(field);
+        picker.MoveTwInsideScreen(leftTw, topTw);
+        picker.show();
+        picker.activateWindow();
+    });
+    QObject::connect(
+        &main, &MainWindow::listPickerWanted, &main,
+        [](int place, int category, bool categoryFree, int leftTw, int topTw, bool fromKeyboard) {
+            UnitListPicker& picker = GetUnitListPicker();
+            TryStep([&] { picker.MoveTwInsideScreen(leftTw, topTw); });
+            picker.ServePlace(place, category, categoryFree);
+            picker.show();
+            picker.raise();
+            picker.activateWindow();
+            // The picker takes the keyboard on its category box, or on the list where
+            // the box is disabled, whatever had it at the last opening.
+            if (fromKeyboard && picker.isVisible()) picker.TakeKeyboard();
+        });
+    QObject::connect(&main, &MainWindow::sideMenuWanted, &main,
+                     [](int rightTw, int bottomTw, bool fromKeyboard) {
+                         SideMenu& menu = GetSideMenu();
+                         menu.MoveTwInsideScreen(rightTw - menu.WidthTw(), bottomTw - menu.HeightTw());
+                         menu.show();
+                         menu.raise();
+                         menu.activateWindow();
+                         // Opened from the keyboard, the side menu starts on its first item.
+                         if (fromKeyboard && menu.isVisible()) menu.FocusFirstItem();
+                     });
+    QObject::connect(&main, &MainWindow::aboutWanted, &main,
+                     [] { GetAboutWindow().ShowOver(GetMainWindow()); });
+    QObject::connect(&main, &MainWindow::topicWanted, &main, [](const QString& name, const QString& text) {
+        GetEncyclopedia().ShowTopic(name, text);
+    });
+    // The tree picker is made when first opened, and builds the tree of the category shown then.
+    QObject::connect(&main, &MainWindow::categoryShown, &main, [](int category) {
+        if (UnitTreePickerExists()) GetUnitTreePicker().ShowCategory(category);
+    });
+    QObject::connect(&main, &MainWindow::styleSwitched, &main, [](int index) {
+        SideMenu& menu = GetSideMenu();
+        menu.CheckStyle(index);
+        menu.hide();
+    });
+}
 void Connect(UnitTreePicker& picker) {
     MainWindow& main = GetMainWindow();
     picker.pictureButtons(0).SharePicture(*main.categoryInfoButton);
     picker.ShowCategory(main.PickerCategory());
     QObject::connect(&picker, &UnitTreePicker::unitPicked, &main, &MainWindow::onUnitPicked);
     QObject::connect(&picker, &UnitTreePicker::closed, &main, &MainWindow::onTreePickerClosed);
+    QObject::connect(&picker, &UnitTreePicker::unitInformationWanted, &picker,
+                     [](int unit) { GetEncyclopedia().ShowUnit(unit); });
 }
 void Connect(UnitListPicker& picker) {
-    MainWindow& main = GetMainWindow();
-    QObject::connect(&picker, &UnitListPicker::categoryChosen, &main, &MainWindow::onPlaceCategoryChosen);
-    QObject::connect(&picker, &UnitListPicker::unitPicked, &main, &MainWindow::onPlaceUnitPicked);
+    AdvancedPanel* panel = GetMainWindow().advancedPanel;
+    QObject::connect(&picker, &UnitListPicker::categoryChosen, panel, &AdvancedPanel::onPlaceCategoryChosen);
+    QObject::connect(&picker, &UnitListPicker::unitPicked, panel, &AdvancedPanel::onPlaceUnitPicked);
 }
 void Connect(SideMenu& menu) {
     MainWindow& main = GetMainWindow();
     QObject::connect(&menu, &SideMenu::styleChosen, &main, &MainWindow::SwitchStyle);
     QObject::connect(&menu, &SideMenu::statusToTell, &main, &MainWindow::SetStatus);
+    QObject::connect(&menu, &SideMenu::optionsWanted, &menu, [] {
+        OptionsDialog& options = GetOptionsDialog();
+        options.show();
+        options.raise();
+        options.activateWindow();
+    });
+    QObject::connect(&menu, &SideMenu::aboutWanted, &menu,
+                     [] { GetAboutWindow().ShowOver(GetMainWindow()); });
+    QObject::connect(&menu, &SideMenu::downloadWanted, &menu, [] {
+        DownloadWindow& download = GetDownloadWindow();
+        download.show();
+        download.raise();
+        download.activateWindow();
+    });
+}
+// Closing by the close box can happen inside the window's own event handling: it is deleted later.
+void Connect(Encyclopedia& book) {
+    QObject::connect(&book, &Encyclopedia::discarded, &book, &DestroyEncyclopedia);
+}
+void Connect(DownloadWindow& download) {
+    QObject::connect(&download, &DownloadWindow::discarded, &download, &DestroyDownloadWindow);
+}
+void Connect(WelcomeWindow& welcome) {
+    QObject::connect(&welcome, &WelcomeWindow::discarded, &welcome, &DestroyWelcomeWindow);
 }
 template <class F> void Connect(F&) {}
+
+// A window, made. The windows that give the keyboard back to the main window get it when made.
+template <class F> std::unique_ptr<F> Make() {
+    if constexpr (std::is_constructible_v<F, QWidget&>)
+        return std::make_unique<F>(MainWindowWidget());
+    else
+        return std::make_unique<F>();
+}
 
 // Creates a window on first use and does the work kept for it. The pointer is set only after the
 // constructor returns, so a window whose creation touches itself again would recurse: creation
 // handlers never do.
 template <class F> F& Lazy(Slot<F>& slot) {
     if (!slot.window) {
-        slot.window = std::make_unique<F>();
+        slot.window = Make<F>();
         if constexpr (!std::is_same_v<F, MainWindow>) StandAboveMainWindow(*slot.window);
         Connect(*slot.window);
         const auto waiting = std::move(slot.waiting);
@@ -190,7 +270,6 @@ void DestroyWindows() {
     Drop(r.mainWindow);
 }
 
-// Closing by the close box can happen inside the window's own event handling: delete it later.
 void DestroyEncyclopedia() {
     DropLater(Windows().encyclopedia);
 }

@@ -63,9 +63,9 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowCarriesAnAccessibleName) {
 TEST_F(AccessibilityTest, FieldsAreNamedByTheirTooltipsAndReadWhatTheyShow) {
     StartSample();
     MainWindow& w = GetMainWindow();
-    for (QWidget* field :
-         QList<QWidget*>{w.amountField, &w.unitFields(1), &w.unitFields(2), w.resultField, w.advancedAmount,
-                         w.advancedResult, w.categoryBox, w.categoryInfoButton}) {
+    for (QWidget* field : QList<QWidget*>{w.amountField, &w.unitFields(1), &w.unitFields(2), w.resultField,
+                                          w.advancedPanel->amountField, w.advancedPanel->resultField,
+                                          w.categoryBox, w.categoryInfoButton}) {
         SCOPED_TRACE(field->objectName().toStdString());
         EXPECT_EQ(field->accessibleName(), field->toolTip());
         // A drop-down list reads its entry instead; its name is told through its relations.
@@ -83,25 +83,26 @@ TEST_F(AccessibilityTest, FieldsAreNamedByTheirTooltipsAndReadWhatTheyShow) {
 
     // The status line keeps its name and reads its text after it.
     w.SetStatus(QStringLiteral("Have a nice day!"));
-    EXPECT_EQ(AccessibleText(w.statusLine, QAccessible::Name), QStringLiteral("Status"));
-    EXPECT_EQ(AccessibleText(w.statusLine, QAccessible::Description), QStringLiteral("Have a nice day!"));
+    EXPECT_EQ(AccessibleText(w.bottomBar->statusLine, QAccessible::Name), QStringLiteral("Status"));
+    EXPECT_EQ(AccessibleText(w.bottomBar->statusLine, QAccessible::Description),
+              QStringLiteral("Have a nice day!"));
 }
 
 TEST_F(AccessibilityTest, UnitLabelsReadTheirCaptionAndTellTheirPlace) {
     StartSample(true);
     MainWindow& w = GetMainWindow();
-    EXPECT_EQ(AccessibleText(&w.unitLabels(2), QAccessible::Name), QStringLiteral("unused"));
-    emit w.unitLabels(2).pressed(Qt::LeftButton, 0, 0);
+    EXPECT_EQ(AccessibleText(&w.advancedPanel->unitLabels(2), QAccessible::Name), QStringLiteral("unused"));
+    emit w.advancedPanel->unitLabels(2).pressed(Qt::LeftButton, 0, 0);
     Pump();
     UnitListPicker& picker = GetUnitListPicker();
     picker.unitList->setCurrentRow(1);
     emit picker.unitList->itemDoubleClicked(nullptr);
-    EXPECT_EQ(w.unitLabels(2).text(), QStringLiteral("km"));
-    EXPECT_EQ(AccessibleText(&w.unitLabels(2), QAccessible::Name), QStringLiteral("km"));
-    EXPECT_EQ(AccessibleText(&w.unitLabels(6), QAccessible::Name), QStringLiteral("km"));
-    EXPECT_EQ(AccessibleText(&w.unitLabels(2), QAccessible::Description),
+    EXPECT_EQ(w.advancedPanel->unitLabels(2).text(), QStringLiteral("km"));
+    EXPECT_EQ(AccessibleText(&w.advancedPanel->unitLabels(2), QAccessible::Name), QStringLiteral("km"));
+    EXPECT_EQ(AccessibleText(&w.advancedPanel->unitLabels(6), QAccessible::Name), QStringLiteral("km"));
+    EXPECT_EQ(AccessibleText(&w.advancedPanel->unitLabels(2), QAccessible::Description),
               QStringLiteral("Unit converted from, lower row, first factor"));
-    EXPECT_EQ(AccessibleText(&w.unitLabels(7), QAccessible::Description),
+    EXPECT_EQ(AccessibleText(&w.advancedPanel->unitLabels(7), QAccessible::Description),
               QStringLiteral("Unit converted to, lower row, second factor"));
 }
 

@@ -75,7 +75,7 @@ TEST_F(KeyboardTest, TheKeyboardFollowsTheStyleSwitch) {
     EXPECT_EQ(TabWalk().size(), 12) << "the panel's controls left the Tab order with the panel";
 
     // A focus outside the fields stays where it is.
-    FocusOn(w.barKeys(1));
+    FocusOn(w.bottomBar->keyStops(1));
     w.SwitchStyle(1);
     Pump();
     EXPECT_EQ(FocusName(), QStringLiteral("Help"));
@@ -142,8 +142,8 @@ TEST_F(KeyboardTest, ACompoundConversionSetUpWithoutAMouse) {
     StartSample(true);
     MainWindow& w = GetMainWindow();
     UnitListPicker& picker = GetUnitListPicker();
-    FocusOn(*w.advancedAmount);
-    QTest::keyClicks(w.advancedAmount, QStringLiteral("100"));
+    FocusOn(*w.advancedPanel->amountField);
+    QTest::keyClicks(w.advancedPanel->amountField, QStringLiteral("100"));
 
     // Kilometre over the input side's first place: the picker opens on the first category, its
     // category box first, and Enter in the list picks as a double click does.
@@ -157,8 +157,8 @@ TEST_F(KeyboardTest, ACompoundConversionSetUpWithoutAMouse) {
     EXPECT_EQ(Focus(), picker.unitList);
     Press(Qt::Key_Down); // from metre, where the list puts its cursor
     Press(Qt::Key_Return);
-    EXPECT_EQ(w.unitLabels(0).text(), QStringLiteral("km"));
-    EXPECT_EQ(w.unitLabels(4).text(), QStringLiteral("km"));
+    EXPECT_EQ(w.advancedPanel->unitLabels(0).text(), QStringLiteral("km"));
+    EXPECT_EQ(w.advancedPanel->unitLabels(4).text(), QStringLiteral("km"));
     EXPECT_TRUE(picker.isVisible()) << "the picker stays open for another pick";
     EscapeBackToMain(picker);
     EXPECT_EQ(FocusName(), QStringLiteral("unitLabels(0)"));
@@ -174,34 +174,34 @@ TEST_F(KeyboardTest, ACompoundConversionSetUpWithoutAMouse) {
     Press(Qt::Key_Tab);
     Press(Qt::Key_Down); // from second to hour
     Press(Qt::Key_Return);
-    EXPECT_EQ(w.unitLabels(2).text(), QStringLiteral("h"));
+    EXPECT_EQ(w.advancedPanel->unitLabels(2).text(), QStringLiteral("h"));
     EscapeBackToMain(picker);
 
     // The result side: the category box is disabled, so the list has the keyboard at once.
     // The first entry (metre, second) is under the cursor at once.
     for (const auto& [place, caption] : {std::pair{4, "m"}, std::pair{6, "s"}}) {
         SCOPED_TRACE(place);
-        FocusOn(w.unitLabels(place));
+        FocusOn(w.advancedPanel->unitLabels(place));
         Press(Qt::Key_Space);
         ExpectActive(picker);
         EXPECT_FALSE(picker.categoryBox->isEnabled());
         EXPECT_EQ(Focus(), picker.unitList);
         Press(Qt::Key_Return);
-        EXPECT_EQ(w.unitLabels(place).text(), QString::fromLatin1(caption));
+        EXPECT_EQ(w.advancedPanel->unitLabels(place).text(), QString::fromLatin1(caption));
         EscapeBackToMain(picker);
     }
-    EXPECT_EQ(w.advancedResult->text(), QStringLiteral("27,78")) << "100 km/h in m/s";
+    EXPECT_EQ(w.advancedPanel->resultField->text(), QStringLiteral("27,78")) << "100 km/h in m/s";
 
     // Delete resets a place and its counterpart, as the right button does, and converts again.
-    FocusOn(w.unitLabels(6));
+    FocusOn(w.advancedPanel->unitLabels(6));
     Press(Qt::Key_Delete);
-    EXPECT_EQ(w.unitLabels(6).text(), QStringLiteral("unused"));
-    EXPECT_EQ(w.unitLabels(2).text(), QStringLiteral("unused"));
-    EXPECT_EQ(w.PlaceCategory(2), -1);
-    EXPECT_EQ(w.advancedResult->text(), QStringLiteral("100000"));
+    EXPECT_EQ(w.advancedPanel->unitLabels(6).text(), QStringLiteral("unused"));
+    EXPECT_EQ(w.advancedPanel->unitLabels(2).text(), QStringLiteral("unused"));
+    EXPECT_EQ(w.advancedPanel->PlaceCategory(2), -1);
+    EXPECT_EQ(w.advancedPanel->resultField->text(), QStringLiteral("100000"));
 
     // A result place whose input counterpart has no category still opens nothing.
-    FocusOn(w.unitLabels(7));
+    FocusOn(w.advancedPanel->unitLabels(7));
     Press(Qt::Key_Return);
     EXPECT_FALSE(picker.isVisible());
 }
@@ -209,16 +209,16 @@ TEST_F(KeyboardTest, ACompoundConversionSetUpWithoutAMouse) {
 TEST_F(KeyboardTest, AUnitLabelWithTheKeyboardShowsTheFullNameAsHoveringDoes) {
     StartSample(true);
     MainWindow& w = GetMainWindow();
-    FocusOn(w.unitLabels(3));
-    EXPECT_EQ(w.unitLabels(3).toolTip(), QStringLiteral("Unused unit"));
-    emit w.unitLabels(3).pressed(Qt::LeftButton, 0, 0);
+    FocusOn(w.advancedPanel->unitLabels(3));
+    EXPECT_EQ(w.advancedPanel->unitLabels(3).toolTip(), QStringLiteral("Unused unit"));
+    emit w.advancedPanel->unitLabels(3).pressed(Qt::LeftButton, 0, 0);
     Pump();
     GetUnitListPicker().unitList->setCurrentRow(1);
     emit GetUnitListPicker().unitList->itemDoubleClicked(nullptr);
     GetUnitListPicker().hide();
     Activate(w);
-    FocusOn(w.unitLabels(3));
-    EXPECT_EQ(w.unitLabels(3).toolTip(), QStringLiteral("kilometre"));
+    FocusOn(w.advancedPanel->unitLabels(3));
+    EXPECT_EQ(w.advancedPanel->unitLabels(3).toolTip(), QStringLiteral("kilometre"));
 }
 
 TEST_F(KeyboardTest, TheBottomBarF1AndTheStatusLine) {
@@ -232,19 +232,19 @@ TEST_F(KeyboardTest, TheBottomBarF1AndTheStatusLine) {
     EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("Help is not available yet.")));
     EXPECT_EQ(w.amountField->text(), QStringLiteral("12")) << "F1 types nothing";
 
-    FocusOn(w.barKeys(0));
+    FocusOn(w.bottomBar->keyStops(0));
     boxes.Expect(MsgResult::No);
     Press(Qt::Key_Space);
     ASSERT_EQ(boxes.shown.size(), 2);
     EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Do you really want to quit?"));
     EXPECT_TRUE(w.isVisible());
 
-    FocusOn(w.barKeys(1));
+    FocusOn(w.bottomBar->keyStops(1));
     boxes.Expect(MsgResult::Ok);
     Press(Qt::Key_Return);
     EXPECT_EQ(boxes.shown.size(), 3) << "the Help field";
 
-    FocusOn(*w.statusLine);
+    FocusOn(*w.bottomBar->statusLine);
     Press(Qt::Key_Return);
     EXPECT_TRUE(GetAboutWindow().isVisible()) << "the status line opens About as a click does";
 }
@@ -283,7 +283,7 @@ TEST_F(KeyboardTest, F10OpensTheSideMenuOnItsFirstItem) {
     EXPECT_EQ(popups, QList<QMenu*>{menu.styleMenu});
     EXPECT_FALSE(menu.isVisible());
     EXPECT_FALSE(w.advancedPanel->isHidden());
-    EXPECT_EQ(w.focusWidget(), w.advancedAmount);
+    EXPECT_EQ(w.focusWidget(), w.advancedPanel->amountField);
 
     // Options from the keyboard, and Escape as its Cancel: nothing is written.
     Activate(w);

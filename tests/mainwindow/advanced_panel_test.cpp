@@ -40,21 +40,22 @@ TEST_F(AdvancedPanelTest, KilometresPerHourIntoMetresPerSecond) {
         TypeAmount(QStringLiteral("100"));
         EXPECT_EQ(Captions(), (QStringList{"km", "unused", "h", "unused", "m", "unused", "s", "unused"}));
         EXPECT_EQ(Slots(), (SlotList{1, U, 7, U, 0, U, 6, U}));
-        EXPECT_EQ(Main().advancedAmount->text(), QStringLiteral("100"));
-        EXPECT_EQ(Main().advancedResult->text(), QString::fromLatin1(c.result));
+        EXPECT_EQ(Main().advancedPanel->amountField->text(), QStringLiteral("100"));
+        EXPECT_EQ(Main().advancedPanel->resultField->text(), QString::fromLatin1(c.result));
         EXPECT_TRUE(boxes.shown.isEmpty());
     }
 }
 
 TEST_F(AdvancedPanelTest, AllPlacesUnusedGiveTheAmountItself) {
     StartAdvanced();
-    EXPECT_EQ(Main().advancedAmount->text(), QStringLiteral("0"));
-    EXPECT_EQ(Main().advancedResult->text(), QStringLiteral("0"));
+    EXPECT_EQ(Main().advancedPanel->amountField->text(), QStringLiteral("0"));
+    EXPECT_EQ(Main().advancedPanel->resultField->text(), QStringLiteral("0"));
     EXPECT_EQ(Captions(), QStringList(8, kUnused));
     EXPECT_EQ(Slots(), (SlotList{U, U, U, U, U, U, U, U}));
     TypeAmount(QStringLiteral("12.345"));
-    EXPECT_EQ(Main().advancedAmount->text(), QStringLiteral("12,345"));
-    EXPECT_EQ(Main().advancedResult->text(), QStringLiteral("12,35")) << "rounded to two decimals";
+    EXPECT_EQ(Main().advancedPanel->amountField->text(), QStringLiteral("12,345"));
+    EXPECT_EQ(Main().advancedPanel->resultField->text(), QStringLiteral("12,35"))
+        << "rounded to two decimals";
 }
 
 TEST_F(AdvancedPanelTest, KeysOfTheAmount) {
@@ -76,7 +77,7 @@ TEST_F(AdvancedPanelTest, KeysOfTheAmount) {
             boxes.Expect(MsgResult::No);
         }
         TypeAmount(QString::fromLatin1(c.keys));
-        EXPECT_EQ(Main().advancedAmount->text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(Main().advancedPanel->amountField->text(), QString::fromLatin1(c.text));
         EXPECT_EQ(boxes.shown.size(), 2 * c.unreadable);
         for (const MsgRequest& box : boxes.shown) {
             if (box.buttons == MsgButtons::Ok) {
@@ -89,23 +90,23 @@ TEST_F(AdvancedPanelTest, KeysOfTheAmount) {
 TEST_F(AdvancedPanelTest, EnterIsRefusedButItsReleaseConvertsLikeEveryKey) {
     StartAdvanced();
     TypeAmount(QStringLiteral("5"));
-    ASSERT_EQ(Main().advancedResult->text(), QStringLiteral("5"));
+    ASSERT_EQ(Main().advancedPanel->resultField->text(), QStringLiteral("5"));
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Left, Qt::Key_Shift}) {
         SCOPED_TRACE(key);
-        Main().advancedResult->setText(QStringLiteral("stale"));
-        QTest::keyClick(Main().advancedAmount, key);
-        EXPECT_EQ(Main().advancedAmount->text(), QStringLiteral("5"));
-        EXPECT_EQ(Main().advancedResult->text(), QStringLiteral("5"));
+        Main().advancedPanel->resultField->setText(QStringLiteral("stale"));
+        QTest::keyClick(Main().advancedPanel->amountField, key);
+        EXPECT_EQ(Main().advancedPanel->amountField->text(), QStringLiteral("5"));
+        EXPECT_EQ(Main().advancedPanel->resultField->text(), QStringLiteral("5"));
     }
 }
 
 TEST_F(AdvancedPanelTest, BackspaceEmptyingTheAmountPutsZeroBackSilently) {
     StartAdvanced();
     TypeAmount(QStringLiteral("7"));
-    ASSERT_EQ(Main().advancedResult->text(), QStringLiteral("7"));
-    QTest::keyClick(Main().advancedAmount, Qt::Key_Backspace);
-    EXPECT_EQ(Main().advancedAmount->text(), QStringLiteral("0"));
-    EXPECT_EQ(Main().advancedResult->text(), QStringLiteral("7")) << "the result stands";
+    ASSERT_EQ(Main().advancedPanel->resultField->text(), QStringLiteral("7"));
+    QTest::keyClick(Main().advancedPanel->amountField, Qt::Key_Backspace);
+    EXPECT_EQ(Main().advancedPanel->amountField->text(), QStringLiteral("0"));
+    EXPECT_EQ(Main().advancedPanel->resultField->text(), QStringLiteral("7")) << "the result stands";
     EXPECT_TRUE(boxes.shown.isEmpty());
 }
 
@@ -126,14 +127,14 @@ TEST_F(AdvancedPanelTest, UnreadablePastedAmountOffersToClearIt) {
         StartAdvanced();
         TypeAmount(QStringLiteral("3"));
         QGuiApplication::clipboard()->setText(c.pasted);
-        Main().advancedAmount->selectAll();
+        Main().advancedPanel->amountField->selectAll();
         boxes.Expect(MsgResult::Ok);
         boxes.Expect(c.answer);
         // V pressed and released while Ctrl is held; the release of Ctrl itself would convert again.
         QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
-        QApplication::sendEvent(Main().advancedAmount, &press);
+        QApplication::sendEvent(Main().advancedPanel->amountField, &press);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
-        QApplication::sendEvent(Main().advancedAmount, &release);
+        QApplication::sendEvent(Main().advancedPanel->amountField, &release);
         ASSERT_EQ(boxes.shown.size(), 2);
         EXPECT_EQ(boxes.shown[0].text, QString::fromLatin1(c.error));
         EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::Ok);
@@ -142,15 +143,15 @@ TEST_F(AdvancedPanelTest, UnreadablePastedAmountOffersToClearIt) {
         EXPECT_EQ(boxes.shown[1].buttons, MsgButtons::YesNo);
         EXPECT_EQ(boxes.shown[1].icon, MsgIcon::None);
         EXPECT_EQ(boxes.shown[1].title, QStringLiteral("Error solver"));
-        EXPECT_EQ(Main().advancedAmount->text(), c.after);
-        EXPECT_EQ(Main().advancedResult->text(), QStringLiteral("3")) << "the result stands";
+        EXPECT_EQ(Main().advancedPanel->amountField->text(), c.after);
+        EXPECT_EQ(Main().advancedPanel->resultField->text(), QStringLiteral("3")) << "the result stands";
     }
 }
 
 TEST_F(AdvancedPanelTest, AmountAndResultAreSelectedWhenTheyGetTheFocus) {
     StartAdvanced();
     TypeAmount(QStringLiteral("123"));
-    for (TextBox* box : {Main().advancedAmount, Main().advancedResult}) {
+    for (TextBox* box : {Main().advancedPanel->amountField, Main().advancedPanel->resultField}) {
         SCOPED_TRACE(box->objectName().toStdString());
         Main().resultField->setFocus(Qt::TabFocusReason);
         box->setCursorPosition(1);
@@ -169,25 +170,25 @@ TEST_F(AdvancedPanelTest, RightClickEmptiesAPlaceAndItsCounterpartAndConverts) {
     Pick(2, QStringLiteral("hour"), QStringLiteral("Time"));
     Pick(6, QStringLiteral("second"));
     TypeAmount(QStringLiteral("7200"));
-    ASSERT_EQ(Main().advancedResult->text(), QStringLiteral("907,18"));
+    ASSERT_EQ(Main().advancedPanel->resultField->text(), QStringLiteral("907,18"));
 
     Click(1, Qt::RightButton);
     EXPECT_EQ(Captions(), (QStringList{"km", "unused", "h", "unused", "m", "unused", "s", "unused"}));
     EXPECT_EQ(PlaceCategories(), (std::array<int, 8>{0, -1, 2, -1, 0, -1, 2, -1}));
     EXPECT_EQ(Slots(), (SlotList{1, U, 7, U, 0, U, 6, U}));
-    EXPECT_EQ(Main().advancedResult->text(), QStringLiteral("2000"));
+    EXPECT_EQ(Main().advancedPanel->resultField->text(), QStringLiteral("2000"));
 
     Click(6, Qt::RightButton);
     EXPECT_EQ(Captions(),
               (QStringList{"km", "unused", "unused", "unused", "m", "unused", "unused", "unused"}));
     EXPECT_EQ(PlaceCategories(), (std::array<int, 8>{0, -1, -1, -1, 0, -1, -1, -1}));
     EXPECT_EQ(Slots(), (SlotList{1, U, U, U, 0, U, U, U}));
-    EXPECT_EQ(Main().advancedResult->text(), QStringLiteral("7200000"));
+    EXPECT_EQ(Main().advancedPanel->resultField->text(), QStringLiteral("7200000"));
 
     // An empty place resets and converts all the same.
-    Main().advancedResult->setText(QStringLiteral("stale"));
+    Main().advancedPanel->resultField->setText(QStringLiteral("stale"));
     Click(3, Qt::RightButton);
-    EXPECT_EQ(Main().advancedResult->text(), QStringLiteral("7200000"));
+    EXPECT_EQ(Main().advancedPanel->resultField->text(), QStringLiteral("7200000"));
     EXPECT_TRUE(boxes.shown.isEmpty());
 }
 
@@ -201,7 +202,7 @@ TEST_F(AdvancedPanelTest, ResultPlaceOpensOnlyAfterItsCounterpartHasACategory) {
     Click(0);
     ASSERT_TRUE(ListPicker().isVisible());
     EXPECT_TRUE(ListPicker().categoryBox->isEnabled());
-    EXPECT_EQ(Main().PlaceCategory(0), 0);
+    EXPECT_EQ(Main().advancedPanel->PlaceCategory(0), 0);
     ListPicker().hide();
     Click(4);
     ASSERT_TRUE(ListPicker().isVisible());
@@ -278,7 +279,7 @@ TEST_F(AdvancedPanelTest, SwitchingStylesKeepsThePanelAsItIs) {
     const QStringList captions = Captions();
     const std::array<int, 8> categories = PlaceCategories();
     const SlotList units = Slots();
-    Main().advancedResult->setText(QStringLiteral("not recomputed"));
+    Main().advancedPanel->resultField->setText(QStringLiteral("not recomputed"));
     Main().SwitchStyle(0);
     EXPECT_TRUE(Main().advancedPanel->isHidden());
     Main().SwitchStyle(1);
@@ -286,8 +287,8 @@ TEST_F(AdvancedPanelTest, SwitchingStylesKeepsThePanelAsItIs) {
     EXPECT_EQ(Captions(), captions);
     EXPECT_EQ(PlaceCategories(), categories);
     EXPECT_EQ(Slots(), units);
-    EXPECT_EQ(Main().advancedAmount->text(), QStringLiteral("2,5"));
-    EXPECT_EQ(Main().advancedResult->text(), QStringLiteral("not recomputed"));
+    EXPECT_EQ(Main().advancedPanel->amountField->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(Main().advancedPanel->resultField->text(), QStringLiteral("not recomputed"));
 }
 
 } // namespace

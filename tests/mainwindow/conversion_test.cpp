@@ -162,7 +162,7 @@ TEST_F(ConversionTest, AnUnknownUnitIsShownFocusedAndSelected) {
     StartEasy();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
-        Main().statusLine->setText(QString());
+        Main().bottomBar->statusLine->setText(QString());
         From().setText(QStringLiteral("12"));
         Main().resultField->setText(QStringLiteral("7"));
         NameUnits(QString::fromLatin1(c.from), QString::fromLatin1(c.to));

@@ -282,7 +282,7 @@ TEST_F(SideMenuTest, CalculatorIsTriedByNameUntilOneStarts) {
     emit menu.menuPicture->pressed(Qt::LeftButton, 0, 100);
     EXPECT_EQ(desktop.programs, QStringList{QStringLiteral("gnome-calculator")});
     EXPECT_FALSE(menu.isVisible());
-    EXPECT_EQ(GetMainWindow().statusLine->text(), QString());
+    EXPECT_EQ(GetMainWindow().bottomBar->statusLine->text(), QString());
 
     // None can start: every name is tried in order, the program goes on and says so.
     desktop.programs.clear();
@@ -293,7 +293,8 @@ TEST_F(SideMenuTest, CalculatorIsTriedByNameUntilOneStarts) {
                                              "qalculate-gtk", "xcalc", "calc.exe"}));
     EXPECT_FALSE(menu.isVisible());
     EXPECT_TRUE(GetMainWindow().isVisible());
-    EXPECT_EQ(GetMainWindow().statusLine->text(), QStringLiteral("No calculator program could be started."));
+    EXPECT_EQ(GetMainWindow().bottomBar->statusLine->text(),
+              QStringLiteral("No calculator program could be started."));
     EXPECT_TRUE(boxes.shown.isEmpty());
 }
 

@@ -27,7 +27,7 @@ const QString kMenuHint = QStringLiteral("Click to open the menu");
 class StatusTest : public WindowTest {
 protected:
     void SetUp() override { StartActive(); }
-    static QString Status() { return GetMainWindow().statusLine->text(); }
+    static QString Status() { return GetMainWindow().bottomBar->statusLine->text(); }
     // A point of the bottom bar at x twips from its left edge, clear of the status label.
     static QPoint BarPoint(int xTw) { return QPoint(Px(xTw), 1); }
 };
@@ -35,8 +35,8 @@ protected:
 TEST_F(StatusTest, StartupReportInFiveSteps) {
     MainWindow& main = GetMainWindow();
     EXPECT_EQ(Status(), QString());
-    EXPECT_TRUE(main.reportTimer->Enabled());
-    EXPECT_EQ(main.reportTimer->Interval(), 4000);
+    EXPECT_TRUE(main.bottomBar->reportTimer->Enabled());
+    EXPECT_EQ(main.bottomBar->reportTimer->Interval(), 4000);
     State().database.unitCount = 249;
     State().database.categoryCount = 11;
     const struct {
@@ -51,13 +51,13 @@ TEST_F(StatusTest, StartupReportInFiveSteps) {
     };
     for (const auto& tick : ticks) {
         SCOPED_TRACE(tick.status);
-        emit main.reportTimer->ticked();
+        emit main.bottomBar->reportTimer->ticked();
         EXPECT_EQ(Status(), QString::fromLatin1(tick.status));
-        EXPECT_EQ(Tag(main.reportTimer), QString::fromLatin1(tick.tag));
-        EXPECT_EQ(main.reportTimer->Interval(), tick.interval);
-        EXPECT_EQ(main.reportTimer->Enabled(), tick.enabled);
+        EXPECT_EQ(Tag(main.bottomBar->reportTimer), QString::fromLatin1(tick.tag));
+        EXPECT_EQ(main.bottomBar->reportTimer->Interval(), tick.interval);
+        EXPECT_EQ(main.bottomBar->reportTimer->Enabled(), tick.enabled);
         // A hint in between stays until the next tick.
-        emit main.statusLine->hovered(0, 0);
+        emit main.bottomBar->statusLine->hovered(0, 0);
         EXPECT_EQ(Status(), kAboutHint);
     }
 }
@@ -76,7 +76,7 @@ TEST_F(StatusTest, TheRealTimerRunsTheReportFromFourToTwentySixSeconds) {
     Timer::SetSpeedUpForTesting(1);
     QStringList seen;
     QList<qint64> at;
-    while (clock.elapsed() < 10000 && GetMainWindow().reportTimer->Enabled()) {
+    while (clock.elapsed() < 10000 && GetMainWindow().bottomBar->reportTimer->Enabled()) {
         QTest::qWait(2);
         if (Status() != seen.value(seen.size() - 1)) {
             seen << Status();
@@ -92,17 +92,17 @@ TEST_F(StatusTest, TheRealTimerRunsTheReportFromFourToTwentySixSeconds) {
         EXPECT_GE(at[i], due[i]) << seen[i].toStdString();
         EXPECT_LE(at[i], due[i] + 8000) << seen[i].toStdString();
     }
-    EXPECT_FALSE(GetMainWindow().reportTimer->Enabled());
+    EXPECT_FALSE(GetMainWindow().bottomBar->reportTimer->Enabled());
 }
 
 TEST_F(StatusTest, AStrayTickChangesNothing) {
     MainWindow& main = GetMainWindow();
-    SetTag(main.reportTimer, QStringLiteral("5"));
+    SetTag(main.bottomBar->reportTimer, QStringLiteral("5"));
     main.SetStatus(QStringLiteral("kept"));
-    emit main.reportTimer->ticked();
+    emit main.bottomBar->reportTimer->ticked();
     EXPECT_EQ(Status(), QStringLiteral("kept"));
-    EXPECT_EQ(Tag(main.reportTimer), QStringLiteral("5"));
-    EXPECT_TRUE(main.reportTimer->Enabled());
+    EXPECT_EQ(Tag(main.bottomBar->reportTimer), QStringLiteral("5"));
+    EXPECT_TRUE(main.bottomBar->reportTimer->Enabled());
 }
 
 TEST_F(StatusTest, BottomBarHintZonesAtTheirBounds) {
@@ -141,7 +141,7 @@ TEST_F(StatusTest, TheMouseOverTheWindowAndItsControls) {
     QTest::mouseMove(main.bottomBar, BarPoint(0));
     EXPECT_EQ(Status(), kExitHint);
 
-    QTest::mouseMove(main.statusLine, QPoint(5, 5));
+    QTest::mouseMove(main.bottomBar->statusLine, QPoint(5, 5));
     EXPECT_EQ(Status(), QStringLiteral("About Vyx Unit Converter 4"));
     QTest::mouseMove(main.categoryInfoButton, QPoint(5, 5));
     EXPECT_EQ(Status(), QStringLiteral("Click for a short description of the category"));
@@ -217,7 +217,7 @@ TEST_F(StatusTest, TheMiddleBandDoesNothingButTheStatusLineOpensAbout) {
     EXPECT_FALSE(GetSideMenu().isVisible());
     EXPECT_FALSE(GetAboutWindow().isVisible());
 
-    QTest::mouseClick(main.statusLine, Qt::LeftButton);
+    QTest::mouseClick(main.bottomBar->statusLine, Qt::LeftButton);
     AboutWindow& about = GetAboutWindow();
     EXPECT_TRUE(about.isVisible());
     EXPECT_FALSE(about.isModal());

@@ -48,27 +48,29 @@ TEST_F(MainWindowTest, EveryControlStandsWhereDesigned) {
         {&w.unitFields(2), 3240, 2040, 2895, 310},
         {&w.treeButtons(4), 6180, 2040, 300, 315},
         {w.bottomBar, 0, 2760, 7050, 315},
-        {w.statusLine, 1125, 2800, 3735, 255},
         {w.advancedPanel, 0, 720, 7095, 1935},
         // Inside the panel.
-        {w.clickHint, 0, 0, 6855, 255},
-        {w.resetHint, 0, 240, 6855, 255},
-        {w.advancedAmount, 120, 720, 735, 285},
-        {&w.unitLabels(0), 960, 600, 855, 255},
-        {&w.unitLabels(1), 2160, 600, 855, 255},
-        {&w.unitLabels(2), 960, 960, 855, 255},
-        {&w.unitLabels(3), 2160, 960, 855, 255},
-        {w.advancedResult, 3240, 720, 1335, 285},
-        {&w.unitLabels(4), 4680, 600, 855, 255},
-        {&w.unitLabels(5), 5880, 600, 855, 255},
-        {&w.unitLabels(6), 4680, 960, 855, 255},
-        {&w.unitLabels(7), 5880, 960, 855, 255},
-        {&w.hoverHints(0), 0, 1500, 6975, 255},
+        {w.advancedPanel->clickHint, 0, 0, 6855, 255},
+        {w.advancedPanel->resetHint, 0, 240, 6855, 255},
+        {w.advancedPanel->amountField, 120, 720, 735, 285},
+        {&w.advancedPanel->unitLabels(0), 960, 600, 855, 255},
+        {&w.advancedPanel->unitLabels(1), 2160, 600, 855, 255},
+        {&w.advancedPanel->unitLabels(2), 960, 960, 855, 255},
+        {&w.advancedPanel->unitLabels(3), 2160, 960, 855, 255},
+        {w.advancedPanel->resultField, 3240, 720, 1335, 285},
+        {&w.advancedPanel->unitLabels(4), 4680, 600, 855, 255},
+        {&w.advancedPanel->unitLabels(5), 5880, 600, 855, 255},
+        {&w.advancedPanel->unitLabels(6), 4680, 960, 855, 255},
+        {&w.advancedPanel->unitLabels(7), 5880, 960, 855, 255},
+        {&w.advancedPanel->hoverHints(0), 0, 1500, 6975, 255},
     };
     for (const auto& p : places) {
         SCOPED_TRACE(p.control->objectName().toStdString());
         EXPECT_EQ(p.control->geometry(), Pixels(p.left, p.top, p.width, p.height));
     }
+    // The status line stands on the bar, where the window's table puts it.
+    const Label& status = *w.bottomBar->statusLine;
+    EXPECT_EQ(QRect(status.mapTo(&w, QPoint()), status.size()), Pixels(1125, 2800, 3735, 255));
     const struct {
         int index, left, top;
         const char* text;
@@ -79,10 +81,10 @@ TEST_F(MainWindowTest, EveryControlStandsWhereDesigned) {
                  {7, 5640, 960, "X"}};
     for (const auto& s : signs) {
         SCOPED_TRACE(s.index);
-        EXPECT_EQ(w.fractionSigns(s.index).pos(), Pixels(s.left, s.top, 0, 0).topLeft());
-        EXPECT_EQ(w.fractionSigns(s.index).text(), QString::fromLatin1(s.text));
+        EXPECT_EQ(w.advancedPanel->fractionSigns(s.index).pos(), Pixels(s.left, s.top, 0, 0).topLeft());
+        EXPECT_EQ(w.advancedPanel->fractionSigns(s.index).text(), QString::fromLatin1(s.text));
     }
-    EXPECT_DOUBLE_EQ(w.fractionSigns(12).font().pointSizeF(), 9.75);
+    EXPECT_DOUBLE_EQ(w.advancedPanel->fractionSigns(12).font().pointSizeF(), 9.75);
 }
 
 // The bottom bar's fields, as the hints and presses tell them apart, and the keyboard stops over
@@ -108,9 +110,9 @@ TEST_F(MainWindowTest, TheBottomBarsFieldsAndTheirKeyboardStops) {
         EXPECT_EQ(f.zone.from, f.from);
         EXPECT_EQ(f.zone.to, f.to);
         if (f.stop < 0) continue;
-        const Picture& stop = w.barKeys(f.stop);
+        const Picture& stop = w.bottomBar->keyStops(f.stop);
         EXPECT_EQ(stop.objectName(), QString::fromLatin1(f.name));
-        EXPECT_EQ(stop.geometry(), Pixels(f.stopLeft, 2760, f.stopWidth, 315));
+        EXPECT_EQ(QRect(stop.mapTo(&w, QPoint()), stop.size()), Pixels(f.stopLeft, 2760, f.stopWidth, 315));
     }
 }
 
@@ -127,7 +129,7 @@ TEST_F(MainWindowTest, TextsTooltipsAndStartState) {
         {&w.unitFields(1), "Type or choose the unit you want to convert from"},
         {&w.unitFields(2), "Type or choose the unit you want to convert to"},
         {w.resultField, "The result will be displayed here when you have made a conversion"},
-        {w.statusLine, "About Vyx Unit Converter 4"},
+        {w.bottomBar->statusLine, "About Vyx Unit Converter 4"},
         {&w.treeButtons(3), ""},
         {&w.treeButtons(4), ""},
     };
@@ -148,20 +150,21 @@ TEST_F(MainWindowTest, TextsTooltipsAndStartState) {
     EXPECT_EQ(w.resultField->text(), QStringLiteral("0"));
     EXPECT_TRUE(w.resultField->isReadOnly());
     EXPECT_EQ(w.resultField->alignment(), Qt::AlignCenter);
-    EXPECT_EQ(w.statusLine->alignment(), Qt::AlignCenter);
-    EXPECT_EQ(w.statusLine->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(w.bottomBar->statusLine->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(w.bottomBar->statusLine->palette().color(QPalette::WindowText), QColor(Qt::white));
     EXPECT_TRUE(w.advancedPanel->isHidden());
     EXPECT_EQ(w.advancedPanel->y(), 48) << "moved to top 720 at creation";
     EXPECT_EQ(w.treeButtons(4).GetPicture().cacheKey(), w.treeButtons(3).GetPicture().cacheKey());
     EXPECT_EQ(QDir::current().absolutePath() + QLatin1Char('/'), folder.Path())
         << "the program's folder is the current directory";
-    EXPECT_TRUE(w.reportTimer->Enabled());
-    EXPECT_EQ(Tag(w.reportTimer), QString());
+    EXPECT_TRUE(w.bottomBar->reportTimer->Enabled());
+    EXPECT_EQ(Tag(w.bottomBar->reportTimer), QString());
 
     // The longest hint of the easy style is drawn whole on the status band.
     w.SetStatus(w.unitFields(1).toolTip());
-    const QFont drawn = w.statusLine->PaintFont();
-    EXPECT_LE(QFontMetrics(drawn).horizontalAdvance(w.statusLine->text()), w.statusLine->width());
+    const QFont drawn = w.bottomBar->statusLine->PaintFont();
+    EXPECT_LE(QFontMetrics(drawn).horizontalAdvance(w.bottomBar->statusLine->text()),
+              w.bottomBar->statusLine->width());
     EXPECT_GE(QFontInfo(drawn).pixelSize(), 9) << "and still readable";
 }
 

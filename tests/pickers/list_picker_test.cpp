@@ -76,14 +76,14 @@ TEST_F(ListPickerTest, NewCategoryForAnInputPlaceEmptiesItAndItsCounterpart) {
     Pick(1, QStringLiteral("pound"), QStringLiteral("Mass"));
     Pick(5, QStringLiteral("kilogram"));
     TypeAmount(QStringLiteral("4"));
-    ASSERT_EQ(Main().advancedResult->text(), QStringLiteral("1,81"));
+    ASSERT_EQ(Main().advancedPanel->resultField->text(), QStringLiteral("1,81"));
     Click(1);
     ChooseListCategory(QStringLiteral("Time"));
     EXPECT_EQ(Captions(), QStringList(8, QStringLiteral("unused")));
     EXPECT_EQ(PlaceCategories(), (std::array<int, 8>{-1, 2, -1, -1, -1, 2, -1, -1}));
     EXPECT_EQ(Slots(), (SlotList{U, U, U, U, U, U, U, U}));
     EXPECT_EQ(ListedUnits(ListPicker()), (QStringList{"second", "hour"}));
-    EXPECT_EQ(Main().advancedResult->text(), QStringLiteral("4"));
+    EXPECT_EQ(Main().advancedPanel->resultField->text(), QStringLiteral("4"));
 }
 
 TEST_F(ListPickerTest, PickIntoAnInputPlaceFillsAnUnusedCounterpartOnly) {
@@ -93,7 +93,7 @@ TEST_F(ListPickerTest, PickIntoAnInputPlaceFillsAnUnusedCounterpartOnly) {
     EXPECT_EQ(Captions(),
               (QStringList{"km", "unused", "unused", "unused", "km", "unused", "unused", "unused"}));
     EXPECT_EQ(Slots(), (SlotList{1, U, U, U, 1, U, U, U}));
-    EXPECT_EQ(Main().advancedResult->text(), QStringLiteral("5"));
+    EXPECT_EQ(Main().advancedPanel->resultField->text(), QStringLiteral("5"));
     EXPECT_TRUE(ListPicker().isVisible()) << "the picker stays open for another pick";
 
     Pick(4, QStringLiteral("foot"));
@@ -101,7 +101,7 @@ TEST_F(ListPickerTest, PickIntoAnInputPlaceFillsAnUnusedCounterpartOnly) {
     EXPECT_EQ(Captions(),
               (QStringList{"m", "unused", "unused", "unused", "ft", "unused", "unused", "unused"}));
     EXPECT_EQ(Slots(), (SlotList{0, U, U, U, 2, U, U, U}));
-    EXPECT_EQ(Main().advancedResult->text(), QStringLiteral("16,4"));
+    EXPECT_EQ(Main().advancedPanel->resultField->text(), QStringLiteral("16,4"));
 }
 
 TEST_F(ListPickerTest, UnitWithoutAbbreviationIsShownByItsName) {
@@ -117,7 +117,7 @@ TEST_F(ListPickerTest, AFilledPlaceKeepsItsUnitsWhenItsOwnCategoryIsSelectedAgai
     Pick(0, QStringLiteral("kilometre"));
     Pick(4, QStringLiteral("metre"));
     TypeAmount(QStringLiteral("3"));
-    ASSERT_EQ(Main().advancedResult->text(), QStringLiteral("3000"));
+    ASSERT_EQ(Main().advancedPanel->resultField->text(), QStringLiteral("3000"));
     Click(0); // the opener selects the place's category
     ChooseListCategory(QStringLiteral("Length"));
     EXPECT_EQ(Captions(),
@@ -126,7 +126,7 @@ TEST_F(ListPickerTest, AFilledPlaceKeepsItsUnitsWhenItsOwnCategoryIsSelectedAgai
     DoubleClickUnit(QStringLiteral("foot"));
     EXPECT_EQ(Captions(),
               (QStringList{"ft", "unused", "unused", "unused", "m", "unused", "unused", "unused"}));
-    EXPECT_EQ(Main().advancedResult->text(), QStringLiteral("0,91"));
+    EXPECT_EQ(Main().advancedPanel->resultField->text(), QStringLiteral("0,91"));
 
     // Another category empties the pair; coming back finds it empty.
     ChooseListCategory(QStringLiteral("Mass"));
@@ -190,7 +190,7 @@ TEST_F(ListPickerTest, TemperatureIsRefusedAndTheBoxGoesBack) {
     EXPECT_EQ(Captions(), captions);
     EXPECT_EQ(PlaceCategories(), categories);
     EXPECT_EQ(Slots(), (SlotList{1, U, U, U, 0, U, U, U}));
-    EXPECT_EQ(Main().advancedResult->text(), QStringLiteral("2000"));
+    EXPECT_EQ(Main().advancedPanel->resultField->text(), QStringLiteral("2000"));
     EXPECT_EQ(ListPicker().categoryBox->currentText(), QStringLiteral("Length"));
     EXPECT_EQ(ListedUnits(ListPicker()), kLengthUnits);
 

@@ -25,14 +25,14 @@ TEST_F(PickerViewTest, AListFilledAnewStartsAtItsFirstUnit) {
     RunMain();
     Activate(GetMainWindow());
     UnitListPicker& picker = GetUnitListPicker();
-    emit GetMainWindow().unitLabels(0).pressed(Qt::LeftButton, 0, 0);
+    emit GetMainWindow().advancedPanel->unitLabels(0).pressed(Qt::LeftButton, 0, 0);
     Pump();
     QScrollBar& bar = *picker.unitList->verticalScrollBar();
     ASSERT_GT(bar.maximum(), 3) << "the list must be long enough to scroll";
     bar.setValue(bar.maximum());
 
     // Another place opened on the same category, and another category chosen.
-    emit GetMainWindow().unitLabels(1).pressed(Qt::LeftButton, 0, 0);
+    emit GetMainWindow().advancedPanel->unitLabels(1).pressed(Qt::LeftButton, 0, 0);
     Pump();
     EXPECT_EQ(bar.value(), 0);
     bar.setValue(bar.maximum());

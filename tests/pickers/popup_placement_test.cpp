@@ -42,12 +42,12 @@ TEST_F(PopupPlacementTest, PopUpsOpenInsideTheScreen) {
          }},
         {"list picker of the first input place",
          [&]() -> Window& {
-             emit main.unitLabels(0).pressed(Qt::LeftButton, 0, 0);
+             emit main.advancedPanel->unitLabels(0).pressed(Qt::LeftButton, 0, 0);
              return GetUnitListPicker();
          }},
         {"list picker of the last result place",
          [&]() -> Window& {
-             emit main.unitLabels(7).pressed(Qt::LeftButton, 0, 0);
+             emit main.advancedPanel->unitLabels(7).pressed(Qt::LeftButton, 0, 0);
              return GetUnitListPicker();
          }},
         {"side menu",
@@ -56,8 +56,8 @@ TEST_F(PopupPlacementTest, PopUpsOpenInsideTheScreen) {
              return GetSideMenu();
          }},
     };
-    emit main.unitLabels(3).pressed(Qt::LeftButton, 0,
-                                    0); // gives the last result place a category to open on
+    emit main.advancedPanel->unitLabels(3).pressed(Qt::LeftButton, 0,
+                                                   0); // gives the last result place a category to open on
     for (const auto& corner : corners) {
         SCOPED_TRACE(corner.corner);
         for (const auto& opener : openers) {

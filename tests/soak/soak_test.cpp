@@ -229,7 +229,8 @@ protected:
         }
         case 1:
             Log(QStringLiteral("status line"));
-            Chance(50) ? Click(*main.statusLine) : MoveOver(*main.statusLine, QPoint(3, 3));
+            Chance(50) ? Click(*main.bottomBar->statusLine)
+                       : MoveOver(*main.bottomBar->statusLine, QPoint(3, 3));
             if (AboutWindow* about = Shown<AboutWindow>()) TakeActivation(*about);
             break;
         case 2:
@@ -239,7 +240,7 @@ protected:
             break;
         case 3:
             Log(QStringLiteral("start-up report tick"));
-            emit main.reportTimer->ticked();
+            emit main.bottomBar->reportTimer->ticked();
             break;
         case 4:
             MoveOver(main, QPoint(Below(main.width()), Below(main.height())));
@@ -308,22 +309,22 @@ protected:
         case 0:
         case 1:
             Log(QStringLiteral("key in the advanced amount"));
-            TypeAny(*main.advancedAmount, QStringLiteral("0123456789,.-x"));
+            TypeAny(*main.advancedPanel->amountField, QStringLiteral("0123456789,.-x"));
             break;
         case 2:
             Log(QStringLiteral("unit label %1 hover").arg(place));
-            MoveOver(main.unitLabels(place), QPoint(2, 2));
+            MoveOver(main.advancedPanel->unitLabels(place), QPoint(2, 2));
             break;
         case 3: {
             const Qt::MouseButton buttons[] = {Qt::RightButton, Qt::MiddleButton};
             const Qt::MouseButton button = buttons[Below(2)];
             Log(QStringLiteral("unit label %1 button %2").arg(place).arg(int(button)));
-            Click(main.unitLabels(place), button);
+            Click(main.advancedPanel->unitLabels(place), button);
             break;
         }
         default:
             Log(QStringLiteral("unit label %1 left").arg(place));
-            Click(main.unitLabels(place));
+            Click(main.advancedPanel->unitLabels(place));
             TakeActivation(GetUnitListPicker());
         }
     }
@@ -511,7 +512,7 @@ protected:
         SideMenu& menu = GetSideMenu();
         for (int i = 0; i < 8; ++i) {
             const int unit = State().unitSlots[static_cast<size_t>(i)];
-            const QString caption = main.unitLabels(i).text();
+            const QString caption = main.advancedPanel->unitLabels(i).text();
             if (unit < 0 || unit >= kUnitTableSize)
                 return QStringLiteral("slot %1 holds %2").arg(i).arg(unit);
             if ((caption == kUnusedCaption) != (unit == UNUSED_UNIT))
@@ -521,7 +522,7 @@ protected:
             if (caption != (record.Abbreviation.isEmpty() ? record.Name : record.Abbreviation))
                 return QStringLiteral("unit label %1 reads %2 over unit %3").arg(i).arg(caption).arg(unit);
             // A held unit lies in the category its place names, as do the units of its pair.
-            const int category = main.PlaceCategory(i);
+            const int category = main.advancedPanel->PlaceCategory(i);
             if (category < 0 || category > State().database.categoryCount ||
                 unit < State().database.categories[category].FirstUnit ||
                 unit > State().database.categories[category].LastUnit)
@@ -532,12 +533,12 @@ protected:
         }
         for (int k = 0; k < 4; ++k) {
             const bool held = State().unitSlots[k] != UNUSED_UNIT || State().unitSlots[k + 4] != UNUSED_UNIT;
-            if (held && main.PlaceCategory(k) != main.PlaceCategory(k + 4))
+            if (held && main.advancedPanel->PlaceCategory(k) != main.advancedPanel->PlaceCategory(k + 4))
                 return QStringLiteral("places %1 and %2 name categories %3 and %4")
                     .arg(k)
                     .arg(k + 4)
-                    .arg(main.PlaceCategory(k))
-                    .arg(main.PlaceCategory(k + 4));
+                    .arg(main.advancedPanel->PlaceCategory(k))
+                    .arg(main.advancedPanel->PlaceCategory(k + 4));
         }
         for (int n : {1, 2}) {
             const TextBox& field = main.unitFields(n);

@@ -59,8 +59,8 @@ TEST_F(StartupTest, NoSettingsFileStartsWithTheDefaults) {
     EXPECT_FALSE(picker.isVisible());
     for (int slot : State().unitSlots)
         EXPECT_EQ(slot, UNUSED_UNIT);
-    EXPECT_EQ(main.reportTimer->Interval(), 4000);
-    EXPECT_TRUE(main.reportTimer->Enabled());
+    EXPECT_EQ(main.bottomBar->reportTimer->Interval(), 4000);
+    EXPECT_TRUE(main.bottomBar->reportTimer->Enabled());
     EXPECT_FALSE(folder.Exists(QStringLiteral("Qorb4.ini"))) << "starting writes no settings";
 }
 

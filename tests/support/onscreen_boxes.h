@@ -4,6 +4,7 @@
 
 #include "support/fakes.h"
 #include "ui/common/qt_services.h"
+#include "ui/windows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,7 +24,7 @@ public:
     MsgResult Show(const MsgRequest& request) override {
         const MsgResult answer = script_.Show(request);
         QTimer::singleShot(0, qApp, [this, answer] { Answer(answer, 100); });
-        return ui::QtMessageBoxes().Show(request);
+        return ui::QtMessageBoxes(&ui::ShownMainWindow).Show(request);
     }
 
     // Whether each box was the active window while it was up, and the window it stood over.

@@ -364,8 +364,8 @@ void WindowTest::Pick(int place, const QString& unit, const QString& category) {
 }
 
 void WindowTest::TypeAmount(const QString& keys) {
-    Main().advancedAmount->selectAll();
-    QTest::keyClicks(Main().advancedAmount, keys);
+    Main().advancedPanel->amountField->selectAll();
+    QTest::keyClicks(Main().advancedPanel->amountField, keys);
 }
 
 void WindowTest::HoverOver(int place) {
@@ -386,7 +386,7 @@ QStringList WindowTest::Captions() {
 std::array<int, 8> WindowTest::PlaceCategories() {
     std::array<int, 8> categories{};
     for (int i = 0; i < 8; ++i)
-        categories[static_cast<size_t>(i)] = Main().PlaceCategory(i);
+        categories[static_cast<size_t>(i)] = Main().advancedPanel->PlaceCategory(i);
     return categories;
 }
 

@@ -92,7 +92,7 @@ protected:
     static ui::TextBox& From() { return *Main().amountField; }
     static ui::TextBox& Unit(int n) { return Main().unitFields(n); }
     static QString ResultText() { return Main().resultField->text(); }
-    static QString Status() { return Main().statusLine->text(); }
+    static QString Status() { return Main().bottomBar->statusLine->text(); }
     // Focuses a field and types into it, key by key.
     static void Type(ui::TextBox& field, const QString& keys);
     static void Key(ui::TextBox& field, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -110,7 +110,7 @@ protected:
     static QStringList Children(const QString& group);
 
     // --- The advanced style and the list picker ---
-    static ui::Label& Place(int i) { return Main().unitLabels(i); }
+    static ui::Label& Place(int i) { return Main().advancedPanel->unitLabels(i); }
     static void Click(int place, Qt::MouseButton button = Qt::LeftButton);
     // A user's choice in the list picker's category box.
     static void ChooseListCategory(const QString& name);

@@ -3,7 +3,6 @@
 #include "platform/messagebox.h"
 #include "ui/auxiliary/links.h"
 #include "ui/common/artwork.h"
-#include "ui/windows.h"
 
 namespace vyx::ui {
 
@@ -38,19 +37,19 @@ QString AboutWindow::Credits() {
            QStringLiteral(", ") + links::kYears;
 }
 
-void AboutWindow::ShowOverMain() {
-    QWidget& main = MainWindowWidget();
-    if (parentWidget() != &main) setParent(&main, windowFlags());
+void AboutWindow::ShowOver(QWidget& mainWindow) {
+    if (parentWidget() != &mainWindow) setParent(&mainWindow, windowFlags());
     show();
     raise();
     activateWindow();
 }
 
 void AboutWindow::onOkClicked() {
-    QWidget& main = MainWindowWidget();
-    main.show();
-    main.raise();
-    main.activateWindow();
+    if (QWidget* main = parentWidget()) {
+        main->show();
+        main->raise();
+        main->activateWindow();
+    }
     hide();
 }
 

@@ -23,8 +23,9 @@ public:
 
     static QString Credits();
 
-    // Shows the window, not modal, owned by the main window so that it stays in front of it.
-    void ShowOverMain();
+    // Shows the window, not modal, owned by the main window so that it stays in front of it; OK
+    // gives the main window the keyboard back.
+    void ShowOver(QWidget& mainWindow);
 
 private:
     void onOkClicked();

@@ -4,7 +4,6 @@
 #include "ui/auxiliary/links.h"
 #include "ui/auxiliary/openlink.h"
 #include "ui/common/artwork.h"
-#include "ui/windows.h"
 
 #include <QCloseEvent>
 
@@ -75,7 +74,7 @@ void DownloadWindow::onHomepageClicked() {
 void DownloadWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     hide();
-    DestroyDownloadWindow();
+    emit discarded();
 }
 
 } // namespace vyx::ui

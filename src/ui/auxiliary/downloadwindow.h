@@ -29,6 +29,10 @@ public:
 
     static QString DownloadText();
 
+signals:
+    // The close box was used: the window is dropped until its next showing.
+    void discarded();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -98,6 +98,16 @@ OptionsDialog::OptionsDialog() : Window(nullptr, kClosableDialog) {
     CenterOnScreen();
 }
 
+void OptionsDialog::ShowStartStyle(int style) {
+    startStyleButtons(style).setChecked(true);
+}
+void OptionsDialog::ShowDecimals(int decimals) {
+    decimalsField->setText(QString::number(decimals));
+}
+void OptionsDialog::ShowResultFormat(int format) {
+    formatButtons(format).setChecked(true);
+}
+
 void OptionsDialog::onDecimalsChanged() {
     ClearPendingError();
     // Keeps the box within 1 to 15; setting the text raises this handler again, which then

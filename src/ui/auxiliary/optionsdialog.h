@@ -54,6 +54,12 @@ public:
     Picture* okButton;                            // OK
     Picture* cancelButton;                        // Cancel
 
+    // Show a setting, as read at start, for the dialog's next opening: the style to start in
+    // (0 easy, 1 advanced), the decimals and the result format (340 for one it has no button for).
+    void ShowStartStyle(int style);
+    void ShowDecimals(int decimals);
+    void ShowResultFormat(int format);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -3,7 +3,6 @@
 #include "platform/messagebox.h"
 #include "ui/auxiliary/links.h"
 #include "ui/common/artwork.h"
-#include "ui/windows.h"
 
 #include <QCloseEvent>
 
@@ -58,7 +57,7 @@ void WelcomeWindow::closeEvent(QCloseEvent* event) {
     // The close box discards the window until its next showing.
     event->accept();
     hide();
-    DestroyWelcomeWindow();
+    emit discarded();
 }
 
 } // namespace vyx::ui

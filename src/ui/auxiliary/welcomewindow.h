@@ -23,6 +23,10 @@ public:
 
     static QString WelcomeText();
 
+signals:
+    // The close box was used: the window is dropped until its next showing.
+    void discarded();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

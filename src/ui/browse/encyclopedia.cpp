@@ -4,7 +4,6 @@
 #include "platform/errors.h"
 #include "state/state.h"
 #include "ui/common/artwork.h"
-#include "ui/windows.h"
 
 #include <QCloseEvent>
 
@@ -55,23 +54,15 @@ void Encyclopedia::ShowTopic(const QString& name, const QString& text) {
     activateWindow();
 }
 
-void ShowUnitInformation(const QString& nodeText, int category) {
-    ClearPendingError();
-    int found = -1;
-    TryStep([&] {
-        const CategoryRecord& record = CategoryAt(category);
-        for (int i = record.FirstUnit; i <= record.LastUnit; ++i)
-            if (UnitAt(i).Name == nodeText) found = i;
-    });
-    if (IsGroupNodeText(nodeText) || found < 0) return;
-    const UnitRecord& unit = State().database.units[static_cast<size_t>(found)];
-    GetEncyclopedia().ShowTopic(unit.Name, UnitInformation(unit));
+void Encyclopedia::ShowUnit(int unit) {
+    const UnitRecord& record = State().database.units[static_cast<size_t>(unit)];
+    ShowTopic(record.Name, UnitInformation(record));
 }
 
 void Encyclopedia::closeEvent(QCloseEvent* event) {
     event->accept();
     hide();
-    DestroyEncyclopedia();
+    emit discarded();
 }
 
 } // namespace vyx::ui

@@ -33,6 +33,12 @@ public:
 
     // Shows a topic and its text, not modal; an open window keeps its place.
     void ShowTopic(const QString& name, const QString& text);
+    // Shows a unit of the unit table.
+    void ShowUnit(int unit);
+
+signals:
+    // The close box was used: the window is dropped until its next showing.
+    void discarded();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -40,9 +46,5 @@ protected:
 private:
     void onCloseClicked();
 };
-
-// The unit information for a node of the tree picker: the unit of that name in the category the
-// tree shows (the last one when several share it); a group node has none.
-void ShowUnitInformation(const QString& nodeText, int category);
 
 } // namespace vyx::ui

@@ -3,7 +3,6 @@
 #include "database/database.h"
 #include "platform/messagebox.h"
 #include "state/state.h"
-#include "ui/windows.h"
 
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
@@ -45,7 +44,8 @@ private:
 
 } // namespace
 
-UnitListPicker::UnitListPicker() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+UnitListPicker::UnitListPicker(QWidget& mainWindow)
+    : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint), mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("UnitListPicker"));
     setAccessibleName(QStringLiteral("Unit list"));
     SetClientSizeTw(kClient);
@@ -78,7 +78,7 @@ UnitListPicker::UnitListPicker() : Window(nullptr, Qt::Tool | Qt::FramelessWindo
     });
     OnEscape(this, [this] {
         hide();
-        MainWindowWidget().activateWindow();
+        mainWindow_.activateWindow();
     });
     // The fixed border sets the picker off from the main window's background below it.
     new BorderAbove(this);

@@ -20,7 +20,8 @@ inline constexpr TwPlace kUnitList{60, 840, 2055, 1620};
 class UnitListPicker : public Window {
     Q_OBJECT
 public:
-    UnitListPicker();
+    // Escape gives the keyboard back to the main window.
+    explicit UnitListPicker(QWidget& mainWindow);
 
     Label* categoryCaption;
     ComboBox* categoryBox;
@@ -53,6 +54,7 @@ private:
     int shown_ = -1;  // the entry the category box showed after the last choice
     int place_ = -1;
     int placeCategory_ = -1; // the category of the served place's input place
+    QWidget& mainWindow_;
 };
 
 inline const QString kTemperatureRefusal = QStringLiteral(

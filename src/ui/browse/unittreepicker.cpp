@@ -1,10 +1,9 @@
 #include "ui/browse/unittreepicker.h"
 
 #include "database/database.h"
+#include "database/information.h"
 #include "state/state.h"
-#include "ui/browse/encyclopedia.h"
 #include "ui/common/artwork.h"
-#include "ui/windows.h"
 
 #include <QKeyEvent>
 
@@ -68,7 +67,8 @@ int UnitPicture(const QString& flags) {
 
 } // namespace
 
-UnitTreePicker::UnitTreePicker() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+UnitTreePicker::UnitTreePicker(QWidget& mainWindow)
+    : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint), mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("UnitTreePicker"));
     setAccessibleName(QStringLiteral("Unit tree"));
     // No title bar: the outer size is the client area and its single border.
@@ -117,7 +117,7 @@ UnitTreePicker::UnitTreePicker() : Window(nullptr, Qt::Tool | Qt::FramelessWindo
     connect(this, &Window::deactivated, this, &UnitTreePicker::onDeactivated);
     OnEscape(this, [this] {
         onPictureButtonClicked(2);
-        MainWindowWidget().activateWindow();
+        mainWindow_.activateWindow();
     });
     // The fixed border sets the picker off from the main window's background below it.
     new BorderAbove(this);
@@ -211,9 +211,22 @@ void UnitTreePicker::onTreeDoubleClicked() {
 void UnitTreePicker::onPictureButtonClicked(int index) {
     if (index == 0) {
         const QList<QTreeWidgetItem*> selected = tree->selectedItems();
-        if (!selected.isEmpty()) ShowUnitInformation(selected.front()->text(0), category_);
+        if (selected.isEmpty()) return;
+        ClearPendingError();
+        const int unit = UnitOfNode(selected.front()->text(0));
+        if (unit >= 0) emit unitInformationWanted(unit);
     }
     if (index == 2) hide();
+}
+
+int UnitTreePicker::UnitOfNode(const QString& nodeText) const {
+    int found = -1;
+    TryStep([&] {
+        const CategoryRecord& record = CategoryAt(category_);
+        for (int i = record.FirstUnit; i <= record.LastUnit; ++i)
+            if (UnitAt(i).Name == nodeText) found = i;
+    });
+    return IsGroupNodeText(nodeText) ? -1 : found;
 }
 
 bool UnitTreePicker::eventFilter(QObject* watched, QEvent* event) {
@@ -227,7 +240,7 @@ bool UnitTreePicker::eventFilter(QObject* watched, QEvent* event) {
             onTreeClicked();
             onTreeDoubleClicked();
             // The keyboard goes back to the main window once the picker is closed.
-            if (isHidden()) MainWindowWidget().activateWindow();
+            if (isHidden()) mainWindow_.activateWindow();
             return true;
         }
     }

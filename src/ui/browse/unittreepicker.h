@@ -20,7 +20,8 @@ inline constexpr TwPlace kCloseButton{2880, 2160, 300, 315};
 class UnitTreePicker : public Window {
     Q_OBJECT
 public:
-    UnitTreePicker();
+    // The keyboard goes back to the main window when the picker is left by a key.
+    explicit UnitTreePicker(QWidget& mainWindow);
 
     QTreeWidget* tree;
     Label* helpLine;                      // its tag names the field a pick fills: "from" or "to"
@@ -46,6 +47,8 @@ signals:
     void unitPicked(int field, const QString& name);
     // The picker was left, whichever way.
     void closed();
+    // The i button asks for the Encyclopedia on a unit of the unit table.
+    void unitInformationWanted(int unit);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,6 +65,11 @@ private:
     // Tells which unit was picked for the field the help line names; false when it names none.
     bool Pick(const QTreeWidgetItem* node);
 
+    // The unit a node names: the unit of that name in the category the tree shows (the last one
+    // when several share it); -1 for a group node or a name not found.
+    int UnitOfNode(const QString& nodeText) const;
+
+    QWidget& mainWindow_;
     int category_ = -1;
 };
 

@@ -1,7 +1,5 @@
 #include "ui/common/qt_services.h"
 
-#include "ui/windows.h"
-
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -29,7 +27,7 @@ MsgResult QtMessageBoxes::Show(const MsgRequest& request) {
     static QPointer<QWidget> lastOver;
     QPointer<QWidget> over = Shown(QApplication::activeWindow());
     if (!over) over = Shown(lastOver);
-    if (!over) over = ShownMainWindow();
+    if (!over && mainWindow_) over = mainWindow_();
     QMessageBox box(
         request.icon == MsgIcon::Question ? QMessageBox::Question : QMessageBox::NoIcon, request.title,
         QString(request.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),

@@ -4,11 +4,21 @@
 
 #include "platform/messagebox.h"
 
+#include <functional>
+
+class QWidget;
+
 namespace vyx::ui {
 
 class QtMessageBoxes final : public MessageBoxService {
 public:
+    // mainWindow gives the main window while it is shown (else nullptr): the window a box stands
+    // over when no other window of the program is active.
+    explicit QtMessageBoxes(std::function<QWidget*()> mainWindow) : mainWindow_(std::move(mainWindow)) {}
     MsgResult Show(const MsgRequest& request) override;
+
+private:
+    std::function<QWidget*()> mainWindow_;
 };
 
 class QtDesktop final : public DesktopService {

@@ -1,11 +1,11 @@
 #include "ui/main/mainwindow.h"
 
+#include "database/database.h"
+#include "database/information.h"
 #include "settings/settings.h"
 #include "state/state.h"
 #include "ui/common/artwork.h"
 #include "ui/main/mainwindow_layout.h"
-#include "ui/main/sidemenu.h"
-#include "ui/windows.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -44,28 +44,6 @@ Picture* PictureLabelAt(QWidget* parent, const QString& name, const QString& tex
     return picture;
 }
 
-Label* NewLabel(QWidget* parent, const QString& name, const QString& caption) {
-    auto* label = Named(new Label(parent, caption), name);
-    // No fixed name: a label's caption is its name, also after the program changes it.
-    label->setAccessibleName(QString());
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-Label* LabelAt(QWidget* parent, const QString& name, const QString& caption, const TwPlace& place) {
-    Label* label = NewLabel(parent, name, caption);
-    PlaceTw(label, place);
-    return label;
-}
-
-// A label sized to its caption.
-Label* LabelAt(QWidget* parent, const QString& name, const QString& caption, int left, int top) {
-    Label* label = NewLabel(parent, name, caption);
-    label->move(Px(left), Px(top));
-    label->SetAutoSize(true);
-    return label;
-}
-
 } // namespace
 
 // A fixed frame with the close box alone; an ordinary window rather than a dialog, so that the
@@ -78,17 +56,13 @@ MainWindow::MainWindow()
     setMouseTracking(true);
     BuildTitleBand();
     BuildEasyFields();
-    BuildBottomBar();
-    BuildPanel();
+    bottomBar = new BottomBar(this);
+    advancedPanel = new AdvancedPanel(this);
     ConnectHandlers();
     BuildKeyboard();
     CenterOnScreen();
 
-    // Creation handling.
     treeButtons(4).SharePicture(treeButtons(3));
-    reportTimer->SetInterval(4000);
-    SetTag(reportTimer, QString());
-    reportTimer->SetEnabled(true);
     if (!State().settings.appFolder.isEmpty()) QDir::setCurrent(State().settings.appFolder);
 }
 
@@ -138,62 +112,6 @@ void MainWindow::BuildEasyFields() {
     treeButtons.Add(4, down4);
 }
 
-void MainWindow::BuildBottomBar() {
-    bottomBar =
-        Named(PictureAt(this, kBottomBar, [](int w, int h) { return art::BottomBar(w, h, kBarFields); }),
-              QStringLiteral("bottomBar"));
-    bottomBar->setAccessibleName(QStringLiteral("Exit, status, Help, Menu"));
-    statusLine = LabelAt(this, QStringLiteral("statusLine"), QString(), kStatusLine);
-    statusLine->setToolTip(QStringLiteral("About Vyx Unit Converter 4"));
-    statusLine->setAccessibleName(QStringLiteral("Status"));
-    statusLine->SetFitToWidth(true); // a long hint stays readable on the band
-    reportTimer = new Timer(this);
-    reportTimer->setObjectName(QStringLiteral("reportTimer"));
-    reportTimer->SetInterval(4000);
-}
-
-void MainWindow::BuildPanel() {
-    advancedPanel = Placed(Named(new Panel(this), QStringLiteral("advancedPanel")), kAdvancedPanel);
-    advancedPanel->setVisible(false);
-    clickHint = LabelAt(advancedPanel, QStringLiteral("clickHint"),
-                        QStringLiteral("Click on the units to change them."), kClickHint);
-    resetHint = LabelAt(advancedPanel, QStringLiteral("resetHint"),
-                        QStringLiteral("Right-click on a unit to reset it."), kResetHint);
-    advancedAmount = Placed(Named(new TextBox(advancedPanel), QStringLiteral("advancedAmount"),
-                                  QStringLiteral("Enter your input here")),
-                            kAdvancedAmount);
-    advancedAmount->setAlignment(Qt::AlignCenter);
-    advancedAmount->setText(QStringLiteral("0"));
-    for (int index = 0; index < static_cast<int>(kUnitLabels.size()); ++index) {
-        Label* unit = LabelAt(advancedPanel, QStringLiteral("unitLabels(%1)").arg(index),
-                              QStringLiteral("unused"), kUnitLabels[static_cast<size_t>(index)]);
-        // A unit without abbreviation shows its name, often wider than the place; hovering shows
-        // it whole.
-        unit->SetElideMode(Qt::ElideRight);
-        unitLabels.Add(index, unit);
-    }
-    for (const auto& sign : kFractionSigns) {
-        Label* label = LabelAt(advancedPanel, QStringLiteral("fractionSigns(%1)").arg(sign.index),
-                               QString::fromLatin1(sign.text), sign.left, sign.top);
-        fractionSigns.Add(sign.index, label);
-    }
-    QFont equals = fractionSigns(12).font();
-    equals.setPointSizeF(9.75);
-    fractionSigns(12).setFont(equals);
-    for (int i = 0; i < static_cast<int>(kFractionBars.size()); ++i)
-        fractionLines.Add(i, new Line(advancedPanel, kFractionBars[static_cast<size_t>(i)]));
-    advancedResult = Placed(Named(new TextBox(advancedPanel), QStringLiteral("advancedResult"),
-                                  QStringLiteral("The result is displayed here")),
-                            kAdvancedResult);
-    advancedResult->setReadOnly(true);
-    advancedResult->setAlignment(Qt::AlignCenter);
-    advancedResult->setText(QStringLiteral("0"));
-    hoverHints.Add(
-        0, LabelAt(advancedPanel, QStringLiteral("hoverHints(0)"),
-                   QStringLiteral("Hold the cursor over the abbrevation if you want to know the full name"),
-                   kHoverHint));
-}
-
 void MainWindow::ConnectHandlers() {
     // The box also reports a choice of the entry it already shows: that is no new category.
     connect(categoryBox, &ComboBox::chosen, this, [this, shown = -1]() mutable {
@@ -202,7 +120,8 @@ void MainWindow::ConnectHandlers() {
         onCategoryChosen();
     });
     connect(categoryInfoButton, &Picture::clicked, this, &MainWindow::onCategoryInfoClicked);
-    connect(categoryInfoButton, &Picture::hovered, this, &MainWindow::onCategoryInfoHovered);
+    connect(categoryInfoButton, &Picture::hovered, this,
+            [this] { SetStatus(categoryInfoButton->toolTip()); });
     amountField->SetKeyFilter([this](int& k) { onAmountKeyPressed(k); });
     connect(amountField, &TextBox::keyReleased, this, &MainWindow::onAmountKeyReleased);
     resultField->SetKeyFilter([this](int& k) { onResultKeyPressed(k); });
@@ -211,41 +130,49 @@ void MainWindow::ConnectHandlers() {
         box->SetKeyFilter([this, i](int& k) { onUnitFieldKeyPressed(i, k); });
         connect(box, &TextBox::keyReleased, this, [this, i](int k) { onUnitFieldKeyReleased(i, k); });
         connect(box, &TextBox::textChanged, this, [this, i] { onUnitFieldChanged(i); });
-        connect(box, &TextBox::focused, this, [this, i] { onUnitFieldFocused(i); });
-        connect(box, &TextBox::hovered, this, [this, i] { onUnitFieldHovered(i); });
+        connect(box, &TextBox::focused, box, &TextBox::SelectAllText);
+        connect(box, &TextBox::hovered, this, [this, box] { SetStatus(box->toolTip()); });
     }
     for (int i : {3, 4})
         connect(&treeButtons(i), &Picture::clicked, this, [this, i] { onTreeButtonClicked(i); });
-    advancedAmount->SetKeyFilter([this](int& k) { onAdvancedAmountKeyPressed(k); });
-    connect(advancedAmount, &TextBox::keyReleased, this, &MainWindow::onAdvancedAmountKeyReleased);
-    connect(advancedAmount, &TextBox::focused, this, &MainWindow::onAdvancedAmountFocused);
-    connect(advancedResult, &TextBox::focused, this, &MainWindow::onAdvancedResultFocused);
-    for (const auto& [i, label] : unitLabels.Items()) {
-        const int index = i;
-        connect(label, &Label::hovered, this, [this, index] { onUnitLabelHovered(index); });
-        connect(label, &Label::pressed, this,
-                [this, index](Qt::MouseButton b) { onUnitLabelPressed(index, b); });
-    }
-    connect(bottomBar, &Picture::pressed, this, &MainWindow::onBottomBarPressed);
-    connect(bottomBar, &Picture::hovered, this, &MainWindow::onBottomBarHovered);
-    connect(statusLine, &Label::clicked, this, &MainWindow::onStatusLineClicked);
-    connect(statusLine, &Label::hovered, this, &MainWindow::onStatusLineHovered);
-    connect(reportTimer, &Timer::ticked, this, &MainWindow::onReportTimerTick);
+    connect(bottomBar, &BottomBar::menuWanted, this, &MainWindow::onMenuWanted);
+    connect(bottomBar, &BottomBar::aboutWanted, this, &MainWindow::aboutWanted);
+    connect(advancedPanel, &AdvancedPanel::listPickerWanted, this, &MainWindow::onListPickerWanted);
 }
 
 void MainWindow::SetStatus(const QString& text) {
-    if (statusLine->text() == text) return;
-    statusLine->setText(text);
-    statusLine->setAccessibleDescription(text); // a screen reader reads "Status" and then the text
+    bottomBar->SetStatus(text);
 }
 
 void MainWindow::SwitchStyle(int index) {
-    SideMenu& menu = GetSideMenu();
-    if (menu.IsStyleChecked(index)) return;
-    menu.CheckStyle(index);
-    advancedPanel->setVisible(advancedPanel->isHidden()); // isVisible() is false while the window is hidden
-    categoryBox->setEnabled(!categoryBox->isEnabled());
-    menu.hide();
+    const bool advanced = index == 1;
+    if (advanced == IsAdvanced()) return;
+    advancedPanel->setVisible(advanced);
+    categoryBox->setEnabled(!advanced);
+    emit styleSwitched(index);
+}
+
+// The side menu opens above the bottom bar, its bottom right corner in from the window's.
+void MainWindow::onMenuWanted(bool fromKeyboard) {
+    using mainlayout::kSideMenuCorner, mainlayout::kSideMenuMargin;
+    emit sideMenuWanted(LeftTw() + kSideMenuCorner.x - kSideMenuMargin,
+                        TopTw() + kSideMenuCorner.y - Tw(bottomBar->height()) - kSideMenuMargin,
+                        fromKeyboard);
+}
+
+// The list picker opens below the label of the place it fills.
+void MainWindow::onListPickerWanted(int place, int category, bool categoryFree, bool fromKeyboard) {
+    const Label& label = advancedPanel->unitLabels(place);
+    emit listPickerWanted(place, category, categoryFree, LeftTw() + Tw(label.x()),
+                          TopTw() + Tw(label.y()) + mainlayout::kListPickerBelowLabel, fromKeyboard);
+}
+
+void MainWindow::onCategoryInfoClicked() {
+    ClearPendingError();
+    TryStep([this] {
+        const CategoryRecord& category = CategoryAt(categoryBox->currentIndex());
+        emit topicWanted(category.Name, CategoryInformation(category));
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -254,8 +181,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QApplication::quit();
 }
 
-void MainWindow::mouseMoveEvent(QMouseEvent* event) {
-    onWindowHovered(Tw(event->position().toPoint().x()), Tw(event->position().toPoint().y()));
+void MainWindow::mouseMoveEvent(QMouseEvent*) {
+    SetStatus(QStringLiteral("Vyx Unit Converter ") + State().settings.programVersion);
 }
 
 } // namespace vyx::ui

@@ -1,7 +1,10 @@
 #pragma once
-// The main window: the easy-style fields, the advanced panel, the title band and the bottom bar.
+// The main window: the title band, the easy-style fields, and its parts: the advanced panel over
+// the fields and the bottom bar.
 
 #include "ui/common/widgets.h"
+#include "ui/main/advancedpanel.h"
+#include "ui/main/bottombar.h"
 
 #include <array>
 #include <memory>
@@ -16,8 +19,6 @@ class ExpressionEvaluator;
 
 namespace vyx::ui {
 
-// The caption of an empty place of the advanced fraction.
-inline const QString kUnusedCaption = QStringLiteral("unused");
 // What a unit field knows right after a pick: the change the pick makes converts.
 constexpr int kPickedUnit = -1;
 
@@ -43,33 +44,18 @@ public:
     Picture* resultCaption;
     Picture* toUnitCaption;
     TextBox* resultField;
-    // Bottom bar and status line.
-    Picture* bottomBar;
-    Label* statusLine;
-    Timer* reportTimer;
-    // Keyboard stops over the bottom bar's fields: 0 Exit, 1 Help, 2 Menu.
-    ControlArray<Picture> barKeys;
-    // Advanced panel.
-    Panel* advancedPanel;
-    Label* clickHint;
-    Label* resetHint;
-    TextBox* advancedAmount;
-    ControlArray<Label> unitLabels;    // 0..7
-    ControlArray<Label> fractionSigns; // 4, 5, 6, 7, 12
-    ControlArray<Line> fractionLines;  // 0, 1
-    TextBox* advancedResult;
-    ControlArray<Label> hoverHints; // 0
+    // The parts: the bottom bar with the status line, and the advanced style's panel.
+    BottomBar* bottomBar;
+    AdvancedPanel* advancedPanel;
 
-    // Conversions and the style switch.
     void ConvertEasy();
-    void ConvertAdvanced();
+    // 0 the easy style, 1 the advanced style; choosing the style shown does nothing.
     void SwitchStyle(int index);
+    bool IsAdvanced() const { return !advancedPanel->isHidden(); } // isVisible() is false while hidden
 
     // The unit a unit field's text names (1 the from-unit, 2 the to-unit): its index in the unit
     // table once resolved, kPickedUnit right after a pick, std::nullopt otherwise.
     std::optional<int> FieldUnit(int field) const { return fieldUnits_.at(static_cast<size_t>(field)); }
-    // The category a place of the fraction (0 to 7) is filed under; -1 for none.
-    int PlaceCategory(int place) const { return placeCategories_.at(static_cast<size_t>(place)); }
 
     // Writes the status line only when it does not read so already.
     void SetStatus(const QString& text);
@@ -77,22 +63,37 @@ public:
     // The category whose units the tree picker lists; -1 for none.
     int PickerCategory() const { return pickerCategory_; }
 
-    // The pickers' answers, which the registry connects: a unit for a unit field (1 or 2) and the
-    // tree picker's closing; a category and a unit for a place of the fraction.
+    // The tree picker's answers, which the registry connects: a unit for a unit field (1 or 2),
+    // and its closing.
     void onUnitPicked(int field, const QString& name);
     void onTreePickerClosed();
-    void onPlaceCategoryChosen(int place, int category, bool moved);
-    void onPlaceUnitPicked(int place, int unit, const QString& listedName);
 
     // The window's expression evaluator, created on first use.
     ExpressionEvaluator& Evaluator();
+
+signals:
+    // The window asks for the other windows; the registry opens them. Places are screen twips.
+    // The tree picker for a unit field (1 or 2), its outer top left corner there.
+    void treePickerWanted(int field, int leftTw, int topTw);
+    // The list picker for a place of the fraction (see AdvancedPanel::listPickerWanted).
+    void listPickerWanted(int place, int category, bool categoryFree, int leftTw, int topTw,
+                          bool fromKeyboard);
+    // The side menu, its outer bottom right corner there.
+    void sideMenuWanted(int rightTw, int bottomTw, bool fromKeyboard);
+    void aboutWanted();
+    // The Encyclopedia on a topic and its text.
+    void topicWanted(const QString& name, const QString& text);
+    // The category box shows another category (-1 for none), which the tree picker lists.
+    void categoryShown(int category);
+    // The style shown changed: 0 easy, 1 advanced.
+    void styleSwitched(int index);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    // Handlers of the easy-style fields and the category box.
+    // Handlers of the easy-style fields and the title band.
     void onCategoryChosen();
     void onAmountKeyPressed(int& keyAscii);
     void onAmountKeyReleased(int keyCode);
@@ -100,41 +101,15 @@ private:
     void onUnitFieldKeyPressed(int index, int& keyAscii);
     void onUnitFieldKeyReleased(int index, int keyCode);
     void onUnitFieldChanged(int index);
-    void onUnitFieldFocused(int index);
-    void onUnitFieldHovered(int index);
     void onTreeButtonClicked(int index);
-
-    // Handlers of the advanced panel.
-    void onAdvancedAmountKeyPressed(int& keyAscii);
-    void onAdvancedAmountKeyReleased(int keyCode);
-    void onAdvancedAmountFocused();
-    void onAdvancedResultFocused();
-    void onUnitLabelHovered(int index);
-    void onUnitLabelPressed(int index, Qt::MouseButton button);
-    // The keyboard's gestures on a unit label: Space or Enter for the left button, Delete for the
-    // right one; the focus shows the full unit name as hovering does.
-    void onUnitLabelKeyPressed(int index, int keyCode);
-    void onUnitLabelFocused(int index);
-
-    // Status line, hints, bottom bar and the category information.
-    void onWindowHovered(int xTw, int yTw);
-    void onBottomBarPressed(Qt::MouseButton button, int xTw, int yTw);
-    void onBottomBarHovered(int xTw, int yTw);
-    // The bottom bar's keyboard stops (and F1, F10): 0 Exit, 1 Help, 2 Menu.
-    void onBarKeyClicked(int index);
-    void onStatusLineClicked();
-    void onStatusLineHovered();
     void onCategoryInfoClicked();
-    void onCategoryInfoHovered();
-    void onReportTimerTick();
+    void onMenuWanted(bool fromKeyboard);
+    void onListPickerWanted(int place, int category, bool categoryFree, bool fromKeyboard);
 
-    void RecomputeAdvancedResult();
     void BuildTitleBand();
     void BuildEasyFields();
-    void BuildBottomBar();
-    void BuildPanel();
     void ConnectHandlers();
-    // The Tab order, the bottom bar's keyboard stops and shortcuts (mainwindow_keys.cpp).
+    // The Tab order and the shortcuts (mainwindow_keys.cpp).
     void BuildKeyboard();
     // The easy-style controls under the shown panel leave the Tab order, and the focus follows
     // the style.
@@ -143,8 +118,7 @@ private:
     std::shared_ptr<ExpressionEvaluator> evaluator_; // shared_ptr: the evaluator type stays incomplete here
     QObject* styleWatch_ = nullptr;                  // the panel's showing and hiding, for the keyboard
     int pickerCategory_ = -1;
-    std::array<std::optional<int>, 3> fieldUnits_;                          // by unit field: 1, 2
-    std::array<int, 8> placeCategories_ = {-1, -1, -1, -1, -1, -1, -1, -1}; // by place
+    std::array<std::optional<int>, 3> fieldUnits_; // by unit field: 1, 2
 };
 
 } // namespace vyx::ui

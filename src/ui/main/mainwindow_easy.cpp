@@ -4,12 +4,10 @@
 #include "database/database.h"
 #include "engine/convert.h"
 #include "engine/evaluator.h"
-#include "platform/messagebox.h"
 #include "platform/number.h"
-#include "ui/browse/unittreepicker.h"
+#include "ui/main/failedconversion.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/mainwindow_layout.h"
-#include "ui/windows.h"
 
 #include <algorithm>
 
@@ -18,7 +16,6 @@ namespace {
 
 const QString kEnterValidUnit = QStringLiteral("You must enter a valid unit in this field");
 const QString kNothingToType = QStringLiteral("You are not supposed to type anything here");
-const QString kErrorSolver = QStringLiteral("Error solver");
 
 constexpr int kKeyBackspace = 8;
 constexpr int kKeyEnter = 13;
@@ -57,8 +54,7 @@ void MainWindow::onCategoryChosen() {
     resultField->setText(QStringLiteral("0"));
     const int index = categoryBox->currentIndex();
     pickerCategory_ = index >= 0 && index < kCategoryTableSize ? index : -1;
-    // The tree picker is made when first opened, and builds the tree of this category then.
-    if (UnitTreePickerExists()) GetUnitTreePicker().ShowCategory(pickerCategory_);
+    emit categoryShown(pickerCategory_);
 }
 
 void MainWindow::ConvertEasy() {
@@ -94,16 +90,11 @@ void MainWindow::ConvertEasy() {
         // An amount the user has only begun to type.
         if (amount == QStringLiteral(",") || amount == QStringLiteral("-") || amount == QStringLiteral("-,"))
             return;
-        MessageBox(e.Description() + QLatin1Char(' ') + QString::number(e.Number()));
-        if (e.Number() == kErrOverflow) {
-            if (MessageBox(QStringLiteral("Do you want to decrease your input to ONLY 200 figures?"),
-                           MsgButtons::YesNo, MsgIcon::None, kErrorSolver) == MsgResult::Yes)
-                amountField->setText(amount.left(200));
-        } else if (MessageBox(QStringLiteral("The error can be caused by your input. Do you want to clear "
-                                             "the input field?"),
-                              MsgButtons::YesNo, MsgIcon::None, kErrorSolver) == MsgResult::Yes) {
+        const Remedy remedy = AskAfterFailedConversion(e, true);
+        if (remedy == Remedy::ShortenAmount)
+            amountField->setText(amount.left(kShortenedAmountLength));
+        else if (remedy == Remedy::ClearAmount)
             amountField->setText(QStringLiteral("0"));
-        }
     }
 }
 
@@ -175,22 +166,10 @@ void MainWindow::onUnitFieldChanged(int index) {
     if (picked) ConvertEasy();
 }
 
-void MainWindow::onUnitFieldFocused(int index) {
-    unitFields(index).SelectAllText();
-}
-
-void MainWindow::onUnitFieldHovered(int index) {
-    SetStatus(unitFields(index).toolTip());
-}
-
 void MainWindow::onTreeButtonClicked(int index) {
-    UnitTreePicker& picker = GetUnitTreePicker();
     const bool from = index == 3;
-    picker.ServeField(from ? 1 : 2);
     const TwPoint at = from ? mainlayout::kFromTreePicker : mainlayout::kToTreePicker;
-    picker.MoveTwInsideScreen(LeftTw() + at.x, TopTw() + at.y);
-    picker.show();
-    picker.activateWindow();
+    emit treePickerWanted(from ? 1 : 2, LeftTw() + at.x, TopTw() + at.y);
     // A button opened from the keyboard hands the focus to its field before it is disabled, so
     // that the focus comes back to the field the pick fills rather than to the next control.
     if (treeButtons(index).hasFocus()) unitFields(index - 2).setFocus(Qt::OtherFocusReason);

@@ -1,14 +1,10 @@
 #include "ui/main/sidemenu.h"
 
 #include "platform/messagebox.h"
-#include "ui/auxiliary/aboutwindow.h"
-#include "ui/auxiliary/downloadwindow.h"
 #include "ui/auxiliary/links.h"
 #include "ui/auxiliary/openlink.h"
-#include "ui/auxiliary/optionsdialog.h"
 #include "ui/common/artwork.h"
 #include "ui/main/sidemenu_layout.h"
-#include "ui/windows.h"
 
 #include <QKeyEvent>
 
@@ -16,7 +12,8 @@ namespace vyx::ui {
 
 using namespace sidemenulayout;
 
-SideMenu::SideMenu() : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+SideMenu::SideMenu(QWidget& mainWindow)
+    : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint), mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("SideMenu"));
     setAccessibleName(QStringLiteral("Menu"));
     SetClientSizeTw(kClient);
@@ -76,7 +73,7 @@ void SideMenu::BuildItemKeys() {
     });
     OnEscape(this, [this] {
         hide();
-        MainWindowWidget().activateWindow();
+        mainWindow_.activateWindow();
     });
 }
 
@@ -103,13 +100,10 @@ void SideMenu::onPicturePressed(Qt::MouseButton, int, int yTw) {
     } else if (in(kInternet)) {
         popupMenu(internetMenu, kInternetPopup.x, kInternetPopup.y);
     } else if (in(kOptions)) {
-        OptionsDialog& options = GetOptionsDialog();
-        options.show();
-        options.raise();
-        options.activateWindow();
+        emit optionsWanted();
         hide();
     } else if (yTw >= kItems[kAbout].zone.from) { // the last item reaches down to the edge
-        GetAboutWindow().ShowOverMain();
+        emit aboutWanted();
         hide();
     }
 }
@@ -141,10 +135,7 @@ void SideMenu::onMailUsChosen() {
     hide();
 }
 void SideMenu::onDownloadChosen() {
-    DownloadWindow& download = GetDownloadWindow();
-    download.show();
-    download.raise();
-    download.activateWindow();
+    emit downloadWanted();
     hide();
 }
 

@@ -11,7 +11,8 @@ namespace vyx::ui {
 class SideMenu : public Window {
     Q_OBJECT
 public:
-    SideMenu();
+    // Escape gives the keyboard back to the main window.
+    explicit SideMenu(QWidget& mainWindow);
 
     Picture* menuPicture;
     QMenu* styleMenu;
@@ -48,6 +49,10 @@ signals:
     void styleChosen(int index);
     // A line for the main window's status line.
     void statusToTell(const QString& text);
+    // Items that open another window.
+    void optionsWanted();
+    void aboutWanted();
+    void downloadWanted();
 
 private:
     void onPicturePressed(Qt::MouseButton button, int xTw, int yTw);
@@ -61,6 +66,8 @@ private:
     void BuildItemKeys();
     // Moves the keyboard to the next (or previous) item; false for a key that does not move it.
     bool StepItems(const QEvent* event);
+
+    QWidget& mainWindow_;
 };
 
 } // namespace vyx::ui

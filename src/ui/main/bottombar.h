@@ -1,0 +1,37 @@
+#pragma once
+// The main window's bottom bar: Exit, the status field, Help and Menu, told apart by where the
+// mouse presses, with the status line over the status field and a keyboard stop over each other
+// field. The status line shows hints and, after start, a short report.
+
+#include "ui/common/widgets.h"
+
+namespace vyx::ui {
+
+class BottomBar : public Picture {
+    Q_OBJECT
+public:
+    explicit BottomBar(QWidget* parent);
+
+    Label* statusLine;
+    Timer* reportTimer; // one step of the start-up report a tick, its step in the Tag
+    // Keyboard stops over the bar's fields: 0 Exit, 1 Help, 2 Menu.
+    ControlArray<Picture> keyStops;
+
+    // Writes the status line only when it does not read so already.
+    void SetStatus(const QString& text);
+    // Acts as a click in the middle of a field with a keyboard stop: 0 Exit, 1 Help, 2 Menu.
+    void ClickField(int index);
+
+signals:
+    // Menu was clicked; fromKeyboard when a key chose it, so that the menu starts on its first item.
+    void menuWanted(bool fromKeyboard);
+    // The status line was clicked.
+    void aboutWanted();
+
+private:
+    void onPressed(int xTw, bool fromKeyboard = false);
+    void onHovered(int xTw);
+    void onReportTimerTick();
+};
+
+} // namespace vyx::ui
