@@ -34,11 +34,44 @@ TEST_F(FieldsTest, TheAmountTakesTheSystemsSeparatorOnce) {
         {',', "2,5+0,5,", "2,5+0,5"},
         {',', "(1.5)*2.,5", "(1,5)*2,5"},
         {'.', "2,5+0,5", "2.5+0.5"},
+        {',', "1,5E-05,*2", "1,5E-05*2"},
+        {',', "-2,5,*-2,5,", "-2,5*-2,5"},
+        {'.', "1.5E-05*2", "1.5E-05*2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.separator << " " << c.keys);
         RestartEasy(c.separator);
         Type(From(), QString::fromLatin1(c.keys));
+        EXPECT_EQ(From().text(), QString::fromLatin1(c.shown));
+    }
+}
+
+// A number's leading sign and its exponent are part of it: a mark typed after "1,5E-05" (as the
+// program writes a small value) or before the sign of "-2,5" is a second mark of that number.
+TEST_F(FieldsTest, ASignOrExponentKeepsTheNumberWhole) {
+    const struct {
+        char separator;
+        const char* text;
+        int caret; // where the mark is typed; -1 for the end
+        const char* shown;
+    } cases[] = {
+        {',', "1,5E-05", -1, "1,5E-05"},
+        {',', "1,5e+05", -1, "1,5e+05"},
+        {',', "-2,5", 0, "-2,5"},
+        {',', "3*-2,5", 2, "3*-2,5"},
+        {',', "2,5-3", -1, "2,5-3,"},
+        {',', "1E-05", -1, "1E-05,"},
+        // Under a point only a comma counts, as for a plain number.
+        {'.', "1.5E-05", -1, "1.5E-05."},
+        {'.', "-2.5", 0, ".-2.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.separator << " " << c.text << " at " << c.caret);
+        RestartEasy(c.separator);
+        From().setText(QString::fromLatin1(c.text));
+        From().setFocus();
+        From().setCursorPosition(c.caret < 0 ? static_cast<int>(From().text().size()) : c.caret);
+        QTest::keyClick(&From(), Qt::Key_Comma);
         EXPECT_EQ(From().text(), QString::fromLatin1(c.shown));
     }
 }

@@ -23,14 +23,26 @@ constexpr int kCopy = 3;
 
 // The number of an amount that the caret stands in: the text between the operators or
 // parentheses around the position. For a plain number that is the whole text, so a sum of
-// decimals may hold one decimal mark a number while a plain number holds one in all.
+// decimals may hold one decimal mark a number while a plain number holds one in all. A sign
+// belongs to the number where it leads it (at the start, or after an operator or parenthesis) or
+// to its exponent (after an E that follows a digit or mark), as the program writes "-2,5" and
+// "1,5E-05".
 QStringView NumberAt(const QString& text, qsizetype position) {
-    const auto ends = [](QChar c) { return QStringView(u"+-*/^()").contains(c); };
+    const auto isOperator = [](QChar c) { return QStringView(u"+-*/^()").contains(c); };
+    const auto inNumber = [&](qsizetype i) {
+        const QChar c = text.at(i);
+        if (!isOperator(c)) return true;
+        if (c != u'+' && c != u'-') return false;
+        if (i == 0 || isOperator(text.at(i - 1))) return true;
+        const bool afterE = text.at(i - 1) == u'E' || text.at(i - 1) == u'e';
+        return afterE && i >= 2 &&
+               (text.at(i - 2).isDigit() || text.at(i - 2) == u',' || text.at(i - 2) == u'.');
+    };
     qsizetype from = std::clamp<qsizetype>(position, 0, text.size());
     qsizetype to = from;
-    while (from > 0 && !ends(text.at(from - 1)))
+    while (from > 0 && inNumber(from - 1))
         --from;
-    while (to < text.size() && !ends(text.at(to)))
+    while (to < text.size() && inNumber(to))
         ++to;
     return QStringView(text).mid(from, to - from);
 }
