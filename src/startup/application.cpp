@@ -15,18 +15,23 @@
 #include <QIcon>
 #include <QStringList>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace vyx {
 namespace {
 
-// Qt aborts without a display; say plainly what is missing instead.
-bool DisplayAvailable() {
+// Qt aborts without a display; say plainly what is missing instead. Qt's own -platform option
+// names one as well as the environment does.
+bool DisplayAvailable(int argc, char** argv) {
     const auto set = [](const char* name) {
         const char* value = std::getenv(name);
         return value && *value;
     };
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) return true;
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
@@ -39,20 +44,37 @@ constexpr char kNoDisplay[] = "vyx-unit-converter: no display to show the window
 // Qt, with advice to reinstall; the program says plainly what is wrong instead.
 QStringList* heldMessages = nullptr;
 
+// The platforms Qt was asked for: the environment's list, or Qt's own default.
+QByteArray PlatformsTried() {
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    return chosen.isEmpty() ? QByteArrayLiteral("xcb") : QByteArray(chosen).replace(';', ", ");
+}
+
 void HoldWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type != QtFatalMsg) {
         if (heldMessages) heldMessages->append(qFormatLogMessage(type, context, message));
         return;
     }
-    QByteArray named;
-    for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"})
-        if (const QByteArray value = qgetenv(name); !value.isEmpty())
-            named += (named.isEmpty() ? "" : ", ") + QByteArray(name) + '=' + value;
-    std::fprintf(stderr,
-                 "vyx-unit-converter: the display cannot be reached (%s).\n"
-                 "Start it from a running desktop session, or set QT_QPA_PLATFORM=offscreen to run it\n"
-                 "without a screen.\n",
-                 named.constData());
+    const bool unknown =
+        heldMessages && std::any_of(heldMessages->cbegin(), heldMessages->cend(), [](const QString& m) {
+            return m.contains(QLatin1String("Could not find the Qt platform plugin"));
+        });
+    if (unknown) {
+        std::fprintf(stderr,
+                     "vyx-unit-converter: no platform of this name is installed (QT_QPA_PLATFORM=%s).\n"
+                     "Choose xcb (X11), wayland or offscreen.\n",
+                     qgetenv("QT_QPA_PLATFORM").constData());
+    } else {
+        QByteArray named;
+        for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"})
+            if (const QByteArray value = qgetenv(name); !value.isEmpty())
+                named += (named.isEmpty() ? "" : ", ") + QByteArray(name) + '=' + value;
+        std::fprintf(stderr,
+                     "vyx-unit-converter: the display cannot be reached (%s; tried: %s).\n"
+                     "Start it from a running desktop session, or choose a platform with QT_QPA_PLATFORM:\n"
+                     "xcb (X11), wayland, or offscreen to run it without a screen.\n",
+                     named.constData(), PlatformsTried().constData());
+    }
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -99,12 +121,12 @@ QByteArray ChoosePlatform(const std::function<QByteArray(const char*)>& environm
     const bool wayland = !environment("WAYLAND_DISPLAY").isEmpty() ||
                          environment("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
     const bool x = !environment("DISPLAY").isEmpty();
-    return wayland && x ? QByteArrayLiteral("xcb") : QByteArray();
+    return wayland && x ? QByteArrayLiteral("xcb;wayland") : QByteArray();
 }
 
 int RunProgram(int argc, char** argv, const std::function<void()>& whenShown) {
     if (AnswerCommandLine(argc, argv)) return 0;
-    if (!DisplayAvailable()) {
+    if (!DisplayAvailable(argc, argv)) {
         std::fputs(kNoDisplay, stderr);
         return 1;
     }

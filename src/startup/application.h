@@ -12,9 +12,10 @@ namespace vyx {
 // events: the probes of the start-up benchmark and of the memory check leave from there.
 int RunProgram(int argc, char** argv, const std::function<void()>& whenShown = {});
 
-// The window system to ask Qt for, from the environment (name to value, empty when unset): "xcb"
-// when the user named none in QT_QPA_PLATFORM and both a Wayland session and an X server are
-// there, since only X lets the pop-up windows place themselves; otherwise empty, Qt's own choice.
+// The window systems to ask Qt for, from the environment (name to value, empty when unset):
+// "xcb;wayland" when the user named none in QT_QPA_PLATFORM and both a Wayland session and an X
+// server are there, since only X lets the pop-up windows place themselves, and Wayland serves
+// where the X server cannot be reached; otherwise empty, Qt's own choice.
 QByteArray ChoosePlatform(const std::function<QByteArray(const char*)>& environment);
 
 } // namespace vyx

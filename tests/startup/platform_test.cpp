@@ -9,7 +9,7 @@
 namespace vyx::test {
 namespace {
 
-TEST(PlatformChoice, XcbOnlyWhenBothSessionsArePresentAndTheUserNamedNone) {
+TEST(PlatformChoice, XcbFirstWhenBothSessionsArePresentAndTheUserNamedNone) {
     const struct {
         const char* what;
         QMap<QByteArray, QByteArray> environment;
@@ -18,8 +18,10 @@ TEST(PlatformChoice, XcbOnlyWhenBothSessionsArePresentAndTheUserNamedNone) {
         {"nothing", {}, ""},
         {"X alone", {{"DISPLAY", ":0"}}, ""},
         {"Wayland alone", {{"WAYLAND_DISPLAY", "wayland-0"}, {"XDG_SESSION_TYPE", "wayland"}}, ""},
-        {"Wayland with XWayland", {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}}, "xcb"},
-        {"a Wayland session type with XWayland", {{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", ":1"}}, "xcb"},
+        {"Wayland with XWayland", {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}}, "xcb;wayland"},
+        {"a Wayland session type with XWayland",
+         {{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", ":1"}},
+         "xcb;wayland"},
         {"an X session", {{"XDG_SESSION_TYPE", "x11"}, {"DISPLAY", ":0"}}, ""},
         {"an empty DISPLAY", {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ""}}, ""},
         {"the user's Wayland",
@@ -30,7 +32,7 @@ TEST(PlatformChoice, XcbOnlyWhenBothSessionsArePresentAndTheUserNamedNone) {
          ""},
         {"an empty choice counts as none, as for Qt",
          {{"QT_QPA_PLATFORM", ""}, {"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}},
-         "xcb"},
+         "xcb;wayland"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
