@@ -182,31 +182,39 @@ void SetWriteFaultForTesting(std::function<bool(WriteStep)> fault) {
         installed.reset();
 }
 
-QString ReadProfileString(const QString& section, const QString& key, const QString& defaultValue,
-                          const QString& path, int bufferSize) {
-    const int room = bufferSize > 0 ? bufferSize - 1 : 0;
+ProfileSnapshot::ProfileSnapshot(const QString& path) : path_(path) {
     const ProfileText file = ReadAll(path);
+    if (!file.exists) return;
+    for (const RawLine& raw : SplitLines(file.lines))
+        lines_.append(DecodeCp1252(raw.text));
+}
+
+QString ProfileSnapshot::Read(const QString& section, const QString& key, const QString& defaultValue,
+                              int bufferSize) const {
+    const int room = bufferSize > 0 ? bufferSize - 1 : 0;
     QString result = Trimmed(defaultValue);
-    if (file.exists) {
-        bool inSection = false;
-        for (const RawLine& raw : SplitLines(file.lines)) {
-            const QString line = DecodeCp1252(raw.text);
-            QString name;
-            if (SectionOf(line, &name)) {
-                inSection = SameName(name, section);
-                continue;
-            }
-            QString k, v;
-            if (inSection && KeyValue(line, &k, &v) && SameName(k, key)) {
-                if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) &&
-                    v.back() == v.front())
-                    v = v.mid(1, v.size() - 2);
-                result = v;
-                break;
-            }
+    bool inSection = false;
+    for (const QString& line : lines_) {
+        QString name;
+        if (SectionOf(line, &name)) {
+            inSection = SameName(name, section);
+            continue;
+        }
+        QString k, v;
+        if (inSection && KeyValue(line, &k, &v) && SameName(k, key)) {
+            if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) &&
+                v.back() == v.front())
+                v = v.mid(1, v.size() - 2);
+            result = v;
+            break;
         }
     }
     return result.left(room);
+}
+
+QString ReadProfileString(const QString& section, const QString& key, const QString& defaultValue,
+                          const QString& path, int bufferSize) {
+    return ProfileSnapshot(path).Read(section, key, defaultValue, bufferSize);
 }
 
 bool WriteProfileString(const QString& section, const QString& key, const QString& value,

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace vyx {
@@ -13,6 +14,20 @@ namespace vyx {
 // cut to bufferSize - 1 characters as a buffer of that size would hold it.
 QString ReadProfileString(const QString& section, const QString& key, const QString& defaultValue,
                           const QString& path, int bufferSize);
+
+// A profile file read once, for reading several keys: a large file costs one reading, not one a key.
+class ProfileSnapshot {
+public:
+    explicit ProfileSnapshot(const QString& path);
+    // As ReadProfileString, from the file as it was read.
+    QString Read(const QString& section, const QString& key, const QString& defaultValue,
+                 int bufferSize) const;
+    const QString& Path() const { return path_; }
+
+private:
+    QString path_;
+    QStringList lines_;
+};
 
 // Writes one key, creating the file, the section or the key as needed and replacing an existing
 // value; every other line stays byte for byte. The new file replaces the old one atomically, so a

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace vyx {
 
@@ -14,24 +13,36 @@ QString ReleaseVersion() {
 }
 
 QString UserConfigFolder() {
-    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                           QStringLiteral("/vyx-unit-converter")) +
-           QLatin1Char('/');
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!QDir::isAbsolutePath(config)) {
+        const QString home = QDir::cleanPath(qEnvironmentVariable("HOME"));
+        if (!QDir::isAbsolutePath(home) || QDir(home).isRoot()) return QString();
+        config = home + QStringLiteral("/.config");
+    }
+    return QDir::cleanPath(config + QStringLiteral("/vyx-unit-converter")) + QLatin1Char('/');
 }
 
 void LocateSettings() {
     ProgramSettings& settings = SettingsPart();
     const QString beside = settings.appFolder + kSettingsFileName;
     settings.path = settings.savePath = beside;
+    settings.readBack.reset();
     if (CanReplaceProfile(beside)) return;
-    settings.savePath = UserConfigFolder() + kSettingsFileName;
-    if (QFileInfo::exists(settings.savePath)) settings.path = settings.savePath;
+    // Without a configuration folder there is nowhere to keep the user's own copy.
+    const QString config = UserConfigFolder();
+    settings.savePath = config.isEmpty() ? QString() : config + kSettingsFileName;
+    if (!config.isEmpty() && QFileInfo::exists(settings.savePath)) settings.path = settings.savePath;
 }
 
 QString ReadSetting(const QString& key, const QString& defaultValue, const QString& section) {
     ClearPendingError();
     QString result;
-    TryStep([&] { result = ReadProfileString(section, key, defaultValue, SettingsPart().path, 64); });
+    TryStep([&] {
+        ProgramSettings& settings = SettingsPart();
+        if (!settings.readBack || settings.readBack->Path() != settings.path)
+            settings.readBack = std::make_shared<const ProfileSnapshot>(settings.path);
+        result = settings.readBack->Read(section, key, defaultValue, 64);
+    });
     ReportPendingError(QStringLiteral("Error in section 4-1, error "));
     return result;
 }
@@ -41,8 +52,10 @@ bool WriteSetting(const QString& key, const QString& value) {
 }
 
 bool WriteSettings(const QList<ProfileEntry>& entries) {
-    const ProgramSettings& settings = SettingsPart();
+    ProgramSettings& settings = SettingsPart();
+    if (settings.savePath.isEmpty()) return false;
     if (settings.savePath != settings.path) QDir().mkpath(QFileInfo(settings.savePath).absolutePath());
+    settings.readBack.reset();
     return WriteProfileStrings(kSettingsSection, entries, settings.savePath, settings.path);
 }
 

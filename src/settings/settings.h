@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 namespace vyx {
 
@@ -18,6 +19,8 @@ struct ProgramSettings {
     std::int16_t decimals = 0;
     std::int16_t resultType = 0; // 0 Normal, 1 Scientific, 2 Thousand separators
     QString decimalPattern;      // decimals - 1 characters "#"
+    // The settings file as read at start: read once however many keys are read.
+    std::shared_ptr<const ProfileSnapshot> readBack;
 };
 ProgramSettings& SettingsPart();
 
@@ -28,7 +31,10 @@ inline const QString kSettingsFileName = QStringLiteral("Qorb4.ini");
 QString ReleaseVersion();
 
 // The user's own configuration folder of the program, ending in a separator:
-// $XDG_CONFIG_HOME/vyx-unit-converter/, ~/.config/vyx-unit-converter/ by default.
+// $XDG_CONFIG_HOME/vyx-unit-converter/, ~/.config/vyx-unit-converter/ by default. Empty where
+// there is none: a relative XDG_CONFIG_HOME is ignored, as the XDG rules say, and a home that is
+// unset, relative or the filesystem's root is none, so that nothing is written at the root or
+// below the current folder.
 QString UserConfigFolder();
 
 // Sets the settings path and save path for the program in its folder. A program folder this user

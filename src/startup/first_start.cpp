@@ -9,14 +9,16 @@
 namespace vyx {
 
 QString FirstStartMark::DefaultPath() {
-    return UserConfigFolder() + QStringLiteral("started");
+    const QString folder = UserConfigFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("started");
 }
 
 bool FirstStartMark::IsFirstStart() const {
-    return !QFileInfo::exists(path_);
+    return path_.isEmpty() || !QFileInfo::exists(path_);
 }
 
 void FirstStartMark::Remember() const {
+    if (path_.isEmpty()) return;
     QDir().mkpath(QFileInfo(path_).absolutePath());
     QFile file(path_);
     if (file.open(QIODevice::WriteOnly)) file.write("1\n");

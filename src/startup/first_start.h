@@ -9,7 +9,8 @@ namespace vyx {
 class FirstStartMark {
 public:
     explicit FirstStartMark(QString path) : path_(std::move(path)) {}
-    // The user's configuration folder.
+    // In the user's configuration folder; empty where there is none, and then every start is a
+    // first start and nothing is written.
     static QString DefaultPath();
     bool IsFirstStart() const;
     // Remembers that the program has started; a failure only means the welcome shows again.

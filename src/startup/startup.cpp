@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "engine/convert.h"
 #include "platform/errors.h"
+#include "platform/messagebox.h"
 #include "platform/number.h"
 #include "settings/settings.h"
 #include "startup/first_start.h"
@@ -23,6 +24,10 @@ namespace vyx {
 namespace {
 
 const FirstStartMark* firstStartMark = nullptr;
+
+const QString kNoConfigurationFolder = QStringLiteral(
+    "Your configuration folder cannot be found: neither XDG_CONFIG_HOME nor HOME names one. "
+    "Unit Converter cannot remember that it has started before, nor keep settings of your own.");
 QString programFolderForTesting;
 
 // The main window's category box as the loaders see it.
@@ -79,6 +84,8 @@ void Main() {
     }
     ReportPendingError(QStringLiteral("Error in section 1-2, error "));
 
+    // Without a configuration folder nothing of the user's can be kept: said once, at each start.
+    if (firstStartMark && firstStartMark->Path().isEmpty()) MessageBox(kNoConfigurationFolder);
     TryStep([] {
         if (firstStartMark && firstStartMark->IsFirstStart()) {
             GetWelcomeWindow().ShowModal();

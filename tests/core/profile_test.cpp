@@ -32,6 +32,19 @@ TEST_F(ProfileTest, ReadsKeysOfItsSectionOnly) {
     EXPECT_EQ(Read("missing"), QStringLiteral("dflt"));
 }
 
+// The settings are read at start from one reading of the file, however many keys are read.
+TEST_F(ProfileTest, ASnapshotReadsTheFileOnce) {
+    folder.Write(QStringLiteral("Qorb4.ini"), "[main]\r\ndecimals=4\r\nresulttype=1\r\n");
+    const ProfileSnapshot snapshot(Path());
+    folder.Write(QStringLiteral("Qorb4.ini"), "[main]\r\ndecimals=9\r\nresulttype=2\r\n");
+    const QString main = QStringLiteral("main");
+    EXPECT_EQ(snapshot.Read(main, QStringLiteral("decimals"), QString(), 64), QStringLiteral("4"));
+    EXPECT_EQ(snapshot.Read(main, QStringLiteral("resulttype"), QString(), 64), QStringLiteral("1"));
+    EXPECT_EQ(snapshot.Read(main, QStringLiteral("startadvanced"), QStringLiteral("0"), 64),
+              QStringLiteral("0"));
+    EXPECT_EQ(Read("decimals"), QStringLiteral("9"));
+}
+
 TEST_F(ProfileTest, MissingFileGivesTheDefault) {
     EXPECT_EQ(Read("decimals", "2"), QStringLiteral("2"));
 }

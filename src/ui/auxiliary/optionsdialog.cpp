@@ -151,12 +151,14 @@ void OptionsDialog::onOkClicked() {
     State().settings.decimalPattern = MakeDecimalPattern(State().settings.decimals);
     hide();
     const QString file = QDir::toNativeSeparators(State().settings.savePath);
-    if (!saved)
-        MessageBox(QStringLiteral("If you have made any changes, they will be used in the next conversion. "
-                                  "They could not be saved, however: the settings file ") +
-                   file +
-                   QStringLiteral(" cannot be written, so Unit Converter will start with its old settings "
-                                  "next time."));
+    const QString unsaved = QStringLiteral("If you have made any changes, they will be used in the next "
+                                           "conversion. They could not be saved, however: ");
+    const QString next = QStringLiteral(", so Unit Converter will start with its old settings next time.");
+    if (!saved && file.isEmpty())
+        MessageBox(unsaved + QStringLiteral("there is no configuration folder to keep them in") + next);
+    else if (!saved)
+        MessageBox(unsaved + QStringLiteral("the settings file ") + file +
+                   QStringLiteral(" cannot be written") + next);
     else if (State().settings.savePath == State().settings.appFolder + kSettingsFileName)
         MessageBox(kSettingsSavedMessage);
     else // a user's own copy, which the user should be able to find
