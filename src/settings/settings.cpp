@@ -12,6 +12,14 @@ QString ReleaseVersion() {
     return QStringLiteral(VYX_VERSION);
 }
 
+bool BuiltForInstallation() {
+#ifdef VYX_INSTALLED_COPY
+    return true;
+#else
+    return false;
+#endif
+}
+
 QString UserConfigFolder() {
     QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (!QDir::isAbsolutePath(config)) {
@@ -27,7 +35,8 @@ void LocateSettings() {
     const QString beside = settings.appFolder + kSettingsFileName;
     settings.path = settings.savePath = beside;
     settings.readBack.reset();
-    if (CanReplaceProfile(beside)) return;
+    const bool installed = settings.installedCopy || BuiltForInstallation();
+    if (!installed && CanReplaceProfile(beside)) return;
     // Without a configuration folder there is nowhere to keep the user's own copy.
     const QString config = UserConfigFolder();
     settings.savePath = config.isEmpty() ? QString() : config + kSettingsFileName;

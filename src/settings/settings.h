@@ -19,6 +19,9 @@ struct ProgramSettings {
     std::int16_t decimals = 0;
     std::int16_t resultType = 0; // 0 Normal, 1 Scientific, 2 Thousand separators
     QString decimalPattern;      // decimals - 1 characters "#"
+    // Whether this copy is treated as installed for the system, as a build for installation always
+    // is: it never writes beside the program.
+    bool installedCopy = false;
     // The settings file as read at start: read once however many keys are read.
     std::shared_ptr<const ProfileSnapshot> readBack;
 };
@@ -29,6 +32,8 @@ inline const QString kSettingsFileName = QStringLiteral("Qorb4.ini");
 
 // The release this build is, "4.25": the project's version, which the package carries too.
 QString ReleaseVersion();
+// Whether this build was made for installation into a system prefix.
+bool BuiltForInstallation();
 
 // The user's own configuration folder of the program, ending in a separator:
 // $XDG_CONFIG_HOME/vyx-unit-converter/, ~/.config/vyx-unit-converter/ by default. Empty where
@@ -39,8 +44,9 @@ QString UserConfigFolder();
 
 // Sets the settings path and save path for the program in its folder. A program folder this user
 // may write keeps the file beside the program, as a portable copy does. Elsewhere (an installation
-// owned by root) the user's copy in UserConfigFolder() is read when it exists, else the one in the
-// program folder, an administrator's default; and the user's copy is written.
+// owned by root, and any copy built for installation) the user's copy in UserConfigFolder() is
+// read when it exists, else the one in the program folder, an administrator's default; and the
+// user's copy is written.
 void LocateSettings();
 
 // The value of key in section of the settings file, or the default; at most 63 characters.

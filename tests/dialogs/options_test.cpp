@@ -468,6 +468,27 @@ TEST_F(SettingsHomeTest, ReadFromAndWrittenToTheRightPlace) {
     }
 }
 
+// A copy built for installation leaves its folder alone even where it could write it (as root): a
+// file there is the default, and the user's own copy is written and read again.
+TEST_F(SettingsHomeTest, AnInstalledCopyNeverWritesBesideTheProgram) {
+    WriteSampleDatabase();
+    folder.Write(kIni, kAdminFile);
+    for (const int start : {1, 2}) {
+        SCOPED_TRACE(start);
+        DestroyWindows();
+        ResetState();
+        State().settings.installedCopy = true;
+        RunMain();
+        EXPECT_EQ(State().settings.decimals, start == 1 ? 4 : 6);
+        if (start == 1) {
+            EXPECT_EQ(SaveScientificSix(), kSavedMessage + QStringLiteral(" Your settings are kept in ") +
+                                               UserIniPath() + QLatin1Char('.'));
+        }
+    }
+    EXPECT_EQ(folder.Read(kIni), kAdminFile);
+    EXPECT_EQ(configHome.Read(kUserIni), kAdminFileSaved);
+}
+
 // The user's configuration folder cannot be written either: the choices apply for this run, the
 // message names the file that could not be written, and both files stay as they were.
 TEST_F(SettingsHomeTest, AnUnwritableConfigurationFolderIsToldAndLosesNothing) {
