@@ -14,7 +14,8 @@ expected_files() {
             "$p/share/icons/hicolor/scalable/apps/vyx-unit-converter.svg" \
             "$p/share/metainfo/org.example.VyxUnitConverter.metainfo.xml" \
             "$p/share/man/man1/vyx-unit-converter.1.gz" \
-            "$p/share/doc/vyx-unit-converter/copyright" "$p/share/doc/vyx-unit-converter/changelog.gz"
+            "$p/share/doc/vyx-unit-converter/copyright" "$p/share/doc/vyx-unit-converter/changelog.gz" \
+            "$p/share/doc/vyx-unit-converter/README.md"
         for n in $icon_sizes; do
             echo "$p/share/icons/hicolor/${n}x${n}/apps/vyx-unit-converter.png"
         done
