@@ -60,11 +60,13 @@ result=$(convert_1500_metres "$wid")
 exit_program "$wid" "$app" || fail "the program did not end, or not cleanly, after Exit"
 app=
 
-# Options, OK and the message after it, as a user does with the keyboard and the mouse: F10 opens
-# the side menu on its first item, Options is the fourth.
+# Options, OK and the message after it, as a user does with the keyboard and the mouse: a click on
+# the title band gives the window the keyboard, F10 opens the side menu on its first item, and
+# Options is the fourth.
 # Usage: save_options <window id>
 save_options() {
-    xdotool windowactivate --sync "$1" key F10
+    click_in "$1" 20 15
+    xdotool key F10
     sleep 0.5
     xdotool key Down Down Down Return
     local options
@@ -102,7 +104,7 @@ if [ "$(id -u)" -eq 0 ] && ! dpkg-query -W -f='${Status}' vyx-unit-converter 2>/
     }
     trap 'cleanup_install; end_work' EXIT
     dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || fail "dpkg -i failed: $(cat "$work/dpkg.log")"
-    useradd --no-create-home --shell /usr/sbin/nologin "$user"
+    id "$user" >/dev/null 2>&1 || useradd --no-create-home --shell /usr/sbin/nologin "$user"
     run_installed root "$work/root-home"
     run_installed "$user" "$work/user-home"
     extra=$(find /usr/lib/*/vyx-unit-converter /usr/lib/vyx-unit-converter -type f 2>/dev/null |
