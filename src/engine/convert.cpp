@@ -1,6 +1,7 @@
 #include "engine/convert.h"
 
 #include "database/database.h"
+#include "engine/checked.h"
 #include "engine/decimal.h"
 #include "platform/errors.h"
 #include "platform/messagebox.h"

@@ -1,5 +1,6 @@
 #include "engine/evaluator.h"
 
+#include "engine/checked.h"
 #include "platform/errors.h"
 #include "platform/number.h"
 

@@ -3,8 +3,6 @@
 #include "platform/messagebox.h"
 #include "platform/platform_state.h"
 
-#include <cmath>
-
 namespace vyx {
 
 QString StandardDescription(int number) {
@@ -81,19 +79,6 @@ void ReportPendingError(const QString& opening) {
     MessageBox(text, MsgButtons::Ok, MsgIcon::None, QString());
     // Cleared once the box is gone: whatever failed while it was up is not the next section's.
     ClearPendingError();
-}
-
-double CheckedResult(double value) {
-    if (!std::isfinite(value)) Raise(kErrOverflow);
-    return value;
-}
-
-double CheckedDivide(double a, double b) {
-    if (b == 0.0) {
-        if (a == 0.0 || std::isnan(a)) Raise(kErrOverflow);
-        Raise(kErrDivisionByZero);
-    }
-    return CheckedResult(a / b);
 }
 
 } // namespace vyx

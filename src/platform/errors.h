@@ -73,10 +73,4 @@ template <class Step> bool TryStep(Step&& step) {
 // Shows the pending failure, if any, as opening + number + " - " + description, then clears it.
 void ReportPendingError(const QString& opening);
 
-// Raises overflow or division by zero where a double result left the range of a double.
-// Quotients: a non-zero value over zero is division by zero, zero over zero and any other
-// non-finite result are overflow.
-double CheckedDivide(double a, double b);
-double CheckedResult(double value);
-
 } // namespace vyx

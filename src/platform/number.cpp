@@ -113,6 +113,20 @@ ParseStatus Parse(const QString& text, double* value) {
     return ParseChars(reinterpret_cast<const char16_t*>(text.constData()), text.size(), value);
 }
 
+// The parsed value, or the failure ParseNumber raises for the parser's outcome: 6 beyond the
+// range of a double, 13 for any other text.
+double ValueOrRaise(ParseStatus status, double value) {
+    switch (status) {
+    case ParseStatus::Ok:
+        return value;
+    case ParseStatus::Overflow:
+        Raise(kErrOverflow);
+    case ParseStatus::NotANumber:
+        break;
+    }
+    Raise(kErrTypeMismatch);
+}
+
 } // namespace
 
 QChar DecimalSeparator() {
@@ -130,15 +144,8 @@ QChar LocaleDecimalSeparator() {
 
 double ParseNumber(const QString& text) {
     double value = 0;
-    switch (Parse(text, &value)) {
-    case ParseStatus::Ok:
-        return value;
-    case ParseStatus::Overflow:
-        Raise(kErrOverflow);
-    case ParseStatus::NotANumber:
-        break;
-    }
-    Raise(kErrTypeMismatch);
+    const ParseStatus status = Parse(text, &value);
+    return ValueOrRaise(status, value);
 }
 
 bool TryParseNumber(const QString& text, double* value) {
@@ -147,15 +154,9 @@ bool TryParseNumber(const QString& text, double* value) {
 
 double ParseNumber(QLatin1String text) {
     double value = 0;
-    switch (ParseChars(reinterpret_cast<const unsigned char*>(text.data()), text.size(), &value)) {
-    case ParseStatus::Ok:
-        return value;
-    case ParseStatus::Overflow:
-        Raise(kErrOverflow);
-    case ParseStatus::NotANumber:
-        break;
-    }
-    Raise(kErrTypeMismatch);
+    const ParseStatus status =
+        ParseChars(reinterpret_cast<const unsigned char*>(text.data()), text.size(), &value);
+    return ValueOrRaise(status, value);
 }
 
 std::int16_t RoundToInt16(double value) {

@@ -5,7 +5,6 @@
 #include <QList>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <limits>
 
 namespace vyx {
 namespace {
@@ -127,22 +126,6 @@ TEST(WholeNumber, RoundsHalvesToEvenInto16Bits) {
             EXPECT_EQ(e.Number(), c.error);
         }
     }
-}
-
-TEST(CheckedArithmetic, RaisesWhereADoubleLeavesItsRange) {
-    auto error = [](auto f) {
-        try {
-            f();
-        } catch (const RuntimeError& e) {
-            return e.Number();
-        }
-        return 0;
-    };
-    EXPECT_EQ(error([] { CheckedDivide(1, 0); }), 11);
-    EXPECT_EQ(error([] { CheckedDivide(0, 0); }), 6);
-    EXPECT_EQ(error([] { CheckedDivide(1e308, 1e-10); }), 6);
-    EXPECT_EQ(error([] { CheckedResult(std::numeric_limits<double>::quiet_NaN()); }), 6);
-    EXPECT_EQ(CheckedDivide(1, 4), 0.25);
 }
 
 // A section report shows opening, number, " - " and description, and the next section starts

@@ -75,18 +75,16 @@ TEST_F(LayoutTest, Encyclopedia) {
 }
 
 // The controls stand in the client area inside the one-pixel border. The help line's last row of
-// pixels lies under the bottom border, so the window is not held to the whole-within check here.
+// pixels lies under the bottom border, so it alone is not held to the whole-within check.
 TEST_F(LayoutTest, UnitTreePickerInsideItsBorder) {
     UnitTreePicker& w = GetUnitTreePicker();
     EXPECT_EQ(w.size(), QSize(214, 185)) << "3210 x 2775, border included";
-    const ControlPlace places[] = {{w.tree, "tree", 45, 0, 2775, 2415},
-                                   {w.helpLine, "help line", 0, 2520, 3135, 255},
-                                   {&w.pictureButtons(0), "info", 2880, 120, 300, 315},
-                                   {&w.pictureButtons(2), "close", 2880, 2160, 300, 315}};
-    for (const ControlPlace& p : places) {
-        SCOPED_TRACE(p.name);
-        EXPECT_EQ(p.control->geometry(), TwRect(p.place).translated(1, 1));
-    }
+    ExpectLaidOut(w,
+                  {{w.tree, "tree", 45, 0, 2775, 2415},
+                   {w.helpLine, "help line", 0, 2520, 3135, 255, kUnderEdge},
+                   {&w.pictureButtons(0), "info", 2880, 120, 300, 315},
+                   {&w.pictureButtons(2), "close", 2880, 2160, 300, 315}},
+                  QPoint(1, 1));
 }
 
 // The topic line ends before the Close button, so that the button hides no part of it; a topic

@@ -66,45 +66,31 @@ protected:
 };
 
 // Every control where designed, all of them inside the dialog: OK and Cancel at the bottom too,
-// and every option's caption drawn whole.
+// and every option's caption drawn whole. The right column's two headings reach 30 twips past the
+// dialog's right edge as designed, beyond the end of their words.
 TEST_F(OptionsTest, EveryControlStandsWhereDesignedAndCanBeSeen) {
     OptionsDialog& w = Start();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Options"));
     EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "fixed border";
-    const struct {
-        QWidget* control;
-        int left, top, width, height;
-    } places[] = {
-        {w.titlePicture, 1560, 120, 1710, 465},
-        {w.formatHeading, 0, 720, 2535, 255},
-        {w.decimalsHeading, 2400, 720, 2535, 255},
-        {&w.formatButtons(0), 360, 1200, 255, 255},
-        {&w.choiceCaptions(0), 720, 1200, 1575, 255},
-        {&w.formatButtons(1), 360, 1560, 255, 255},
-        {&w.choiceCaptions(1), 720, 1560, 1575, 255},
-        {&w.formatButtons(2), 360, 1920, 255, 255},
-        {&w.choiceCaptions(2), 720, 1920, 1575, 255},
-        {w.decimalsField, 3360, 1080, 615, 285},
-        {w.startHeading, 2400, 1440, 2535, 255},
-        {w.startStylePanel, 2640, 1680, 2175, 735},
-        {w.okButton, 1320, 2640, 1065, 315},
-        {w.cancelButton, 2520, 2640, 1065, 315},
-        // Inside the start style panel.
-        {&w.startStyleButtons(0), 240, 120, 255, 255},
-        {&w.choiceCaptions(3), 600, 120, 1575, 255},
-        {&w.startStyleButtons(1), 240, 480, 255, 255},
-        {&w.choiceCaptions(4), 600, 480, 1575, 255},
-    };
-    for (const auto& p : places) {
-        SCOPED_TRACE(p.control->accessibleName().toStdString() + " " + p.control->objectName().toStdString());
-        EXPECT_EQ(p.control->geometry(), Pixels(p.left, p.top, p.width, p.height));
-    }
-    for (QWidget* control : {static_cast<QWidget*>(w.okButton), static_cast<QWidget*>(w.cancelButton),
-                             static_cast<QWidget*>(w.decimalsField), static_cast<QWidget*>(w.startStylePanel),
-                             static_cast<QWidget*>(&w.formatButtons(2))}) {
-        SCOPED_TRACE(control->accessibleName().toStdString());
-        EXPECT_TRUE(w.rect().contains(control->geometry())) << "cut off by the dialog's edge";
-    }
+    ExpectLaidOut(w, {{w.titlePicture, "title", 1560, 120, 1710, 465},
+                      {w.formatHeading, "format heading", 0, 720, 2535, 255},
+                      {w.decimalsHeading, "decimals heading", 2400, 720, 2535, 255, kUnderEdge},
+                      {&w.formatButtons(0), "Normal button", 360, 1200, 255, 255},
+                      {&w.choiceCaptions(0), "Normal caption", 720, 1200, 1575, 255},
+                      {&w.formatButtons(1), "Scientific button", 360, 1560, 255, 255},
+                      {&w.choiceCaptions(1), "Scientific caption", 720, 1560, 1575, 255},
+                      {&w.formatButtons(2), "Thousand separators button", 360, 1920, 255, 255},
+                      {&w.choiceCaptions(2), "Thousand separators caption", 720, 1920, 1575, 255},
+                      {w.decimalsField, "decimals field", 3360, 1080, 615, 285},
+                      {w.startHeading, "start heading", 2400, 1440, 2535, 255, kUnderEdge},
+                      {w.startStylePanel, "start style panel", 2640, 1680, 2175, 735},
+                      {w.okButton, "OK", 1320, 2640, 1065, 315},
+                      {w.cancelButton, "Cancel", 2520, 2640, 1065, 315},
+                      // Inside the start style panel.
+                      {&w.startStyleButtons(0), "Easy style button", 240, 120, 255, 255},
+                      {&w.choiceCaptions(3), "Easy style caption", 600, 120, 1575, 255},
+                      {&w.startStyleButtons(1), "Advanced style button", 240, 480, 255, 255},
+                      {&w.choiceCaptions(4), "Advanced style caption", 600, 480, 1575, 255}});
     EXPECT_EQ(w.okButton->x(), w.width() - (w.cancelButton->x() + w.cancelButton->width()))
         << "OK and Cancel centred";
     const char* captions[] = {"Normal", "Scientific", "Thousand separators", "Easy style", "Advanced style"};

@@ -108,7 +108,7 @@ TEST_F(SideMenuTest, AKeyboardStopStandsOverEachItem) {
         EXPECT_EQ(laid.zone.to, item.bottom);
         EXPECT_EQ(laid.opensMenu, item.opensMenu);
         EXPECT_EQ(menu.itemKeys(i).objectName(), QString::fromLatin1(item.name));
-        EXPECT_EQ(menu.itemKeys(i).geometry(), TwRect(0, item.top, 1260, item.bottom - item.top));
+        EXPECT_EQ(menu.itemKeys(i).geometry(), Pixels(0, item.top, 1260, item.bottom - item.top));
     }
 }
 
@@ -133,8 +133,8 @@ TEST_F(SideMenuTest, RealClicksReachTheZones) {
 // that reaches its edges; the size and the zones stay.
 TEST_F(SideMenuTest, FramedByABorderOfItsOwnSize) {
     SideMenu& menu = OpenSideMenu();
-    EXPECT_EQ(menu.frameGeometry().size(), QSize(Px(1275), Px(2160)));
-    EXPECT_EQ(menu.menuPicture->geometry(), TwRect(0, 0, 1260, 2145));
+    EXPECT_EQ(menu.frameGeometry().size(), Pixels(0, 0, 1275, 2160).size());
+    EXPECT_EQ(menu.menuPicture->geometry(), Pixels(0, 0, 1260, 2145));
     const QImage shown = menu.grab().toImage();
     const int right = shown.width() - 1, bottom = shown.height() - 1;
     for (const QPoint edge : {QPoint(0, 0), QPoint(right / 2, 0), QPoint(0, bottom / 2),

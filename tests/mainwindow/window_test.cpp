@@ -29,45 +29,39 @@ TEST_F(MainWindowTest, EveryControlStandsWhereDesigned) {
         EXPECT_LE((w.frameGeometry().center() - screen->availableGeometry().center()).manhattanLength(), 3);
     }
 
-    const struct {
-        QWidget* control;
-        int left, top, width, height;
-    } places[] = {
-        {w.titleBand, 0, 0, 7050, 465},
-        {w.categoryBox, 2400, 60, 2655, 315},
-        {w.categoryInfoButton, 5115, 60, 300, 315},
-        {w.amountCaption, 1320, 720, 540, 225},
-        {w.fromUnitCaption, 4440, 720, 960, 225},
-        {w.amountField, 600, 960, 2000, 310},
-        {&w.unitFields(1), 3240, 960, 2895, 310},
-        {&w.treeButtons(3), 6180, 960, 300, 315},
-        {w.equalsCaption, 2160, 1440, 1620, 225},
-        {w.resultCaption, 1200, 1800, 735, 225},
-        {w.toUnitCaption, 4320, 1800, 1155, 225},
-        {w.resultField, 600, 2040, 2000, 310},
-        {&w.unitFields(2), 3240, 2040, 2895, 310},
-        {&w.treeButtons(4), 6180, 2040, 300, 315},
-        {w.bottomBar, 0, 2760, 7050, 315},
-        {w.advancedPanel, 0, 720, 7095, 1935},
-        // Inside the panel.
-        {w.advancedPanel->clickHint, 0, 0, 6855, 255},
-        {w.advancedPanel->resetHint, 0, 240, 6855, 255},
-        {w.advancedPanel->amountField, 120, 720, 735, 285},
-        {&w.advancedPanel->unitLabels(0), 960, 600, 855, 255},
-        {&w.advancedPanel->unitLabels(1), 2160, 600, 855, 255},
-        {&w.advancedPanel->unitLabels(2), 960, 960, 855, 255},
-        {&w.advancedPanel->unitLabels(3), 2160, 960, 855, 255},
-        {w.advancedPanel->resultField, 3240, 720, 1335, 285},
-        {&w.advancedPanel->unitLabels(4), 4680, 600, 855, 255},
-        {&w.advancedPanel->unitLabels(5), 5880, 600, 855, 255},
-        {&w.advancedPanel->unitLabels(6), 4680, 960, 855, 255},
-        {&w.advancedPanel->unitLabels(7), 5880, 960, 855, 255},
-        {&w.advancedPanel->hoverHints(0), 0, 1500, 6975, 255},
-    };
-    for (const auto& p : places) {
-        SCOPED_TRACE(p.control->objectName().toStdString());
-        EXPECT_EQ(p.control->geometry(), Pixels(p.left, p.top, p.width, p.height));
-    }
+    ExpectLaidOut(w, {{w.titleBand, "title band", 0, 0, 7050, 465},
+                      {w.categoryBox, "category box", 2400, 60, 2655, 315},
+                      {w.categoryInfoButton, "category info", 5115, 60, 300, 315},
+                      {w.amountCaption, "amount caption", 1320, 720, 540, 225},
+                      {w.fromUnitCaption, "from-unit caption", 4440, 720, 960, 225},
+                      {w.amountField, "amount", 600, 960, 2000, 310},
+                      {&w.unitFields(1), "from-unit field", 3240, 960, 2895, 310},
+                      {&w.treeButtons(3), "from-unit tree button", 6180, 960, 300, 315},
+                      {w.equalsCaption, "equals caption", 2160, 1440, 1620, 225},
+                      {w.resultCaption, "result caption", 1200, 1800, 735, 225},
+                      {w.toUnitCaption, "to-unit caption", 4320, 1800, 1155, 225},
+                      {w.resultField, "result", 600, 2040, 2000, 310},
+                      {&w.unitFields(2), "to-unit field", 3240, 2040, 2895, 310},
+                      {&w.treeButtons(4), "to-unit tree button", 6180, 2040, 300, 315},
+                      {w.bottomBar, "bottom bar", 0, 2760, 7050, 315},
+                      // On the bar.
+                      {w.bottomBar->statusLine, "status line", 1125, 40, 3735, 255},
+                      // The panel reaches 45 twips past the right edge as designed; what it holds is inside.
+                      {w.advancedPanel, "advanced panel", 0, 720, 7095, 1935, kUnderEdge},
+                      // Inside the panel.
+                      {w.advancedPanel->clickHint, "click hint", 0, 0, 6855, 255},
+                      {w.advancedPanel->resetHint, "reset hint", 0, 240, 6855, 255},
+                      {w.advancedPanel->amountField, "advanced amount", 120, 720, 735, 285},
+                      {&w.advancedPanel->unitLabels(0), "unit label 0", 960, 600, 855, 255},
+                      {&w.advancedPanel->unitLabels(1), "unit label 1", 2160, 600, 855, 255},
+                      {&w.advancedPanel->unitLabels(2), "unit label 2", 960, 960, 855, 255},
+                      {&w.advancedPanel->unitLabels(3), "unit label 3", 2160, 960, 855, 255},
+                      {w.advancedPanel->resultField, "advanced result", 3240, 720, 1335, 285},
+                      {&w.advancedPanel->unitLabels(4), "unit label 4", 4680, 600, 855, 255},
+                      {&w.advancedPanel->unitLabels(5), "unit label 5", 5880, 600, 855, 255},
+                      {&w.advancedPanel->unitLabels(6), "unit label 6", 4680, 960, 855, 255},
+                      {&w.advancedPanel->unitLabels(7), "unit label 7", 5880, 960, 855, 255},
+                      {&w.advancedPanel->hoverHints(0), "hover hint", 0, 1500, 6975, 255}});
     // The status line stands on the bar, where the window's table puts it.
     const Label& status = *w.bottomBar->statusLine;
     EXPECT_EQ(QRect(status.mapTo(&w, QPoint()), status.size()), Pixels(1125, 2800, 3735, 255));

@@ -32,20 +32,13 @@ TEST_F(ListPickerTest, LaidOutAsDesigned) {
     StartAdvanced();
     Click(0);
     Pump();
-    EXPECT_EQ(ListPicker().frameGeometry().size(), QSize(Px(2205), Px(2565)));
+    EXPECT_EQ(ListPicker().frameGeometry().size(), Pixels(0, 0, 2205, 2565).size());
     EXPECT_TRUE(ListPicker().windowFlags() & Qt::FramelessWindowHint) << "no title bar";
     EXPECT_TRUE(ListPicker().windowFlags() & Qt::Tool) << "no task-bar entry";
-    const struct {
-        QWidget* control;
-        int left, top, width, height;
-    } places[] = {{ListPicker().categoryCaption, 120, 0, 1935, 255},
-                  {ListPicker().categoryBox, 60, 240, 2055, 315},
-                  {ListPicker().unitCaption, 120, 600, 1935, 255},
-                  {ListPicker().unitList, 60, 840, 2055, 1620}};
-    for (const auto& p : places) {
-        SCOPED_TRACE(p.top);
-        EXPECT_EQ(p.control->geometry(), TwRect(p.left, p.top, p.width, p.height));
-    }
+    ExpectLaidOut(ListPicker(), {{ListPicker().categoryCaption, "category caption", 120, 0, 1935, 255},
+                                 {ListPicker().categoryBox, "category box", 60, 240, 2055, 315},
+                                 {ListPicker().unitCaption, "unit caption", 120, 600, 1935, 255},
+                                 {ListPicker().unitList, "unit list", 60, 840, 2055, 1620}});
     for (const Label* label : {ListPicker().categoryCaption, ListPicker().unitCaption}) {
         EXPECT_TRUE(label->font().bold());
         EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 8.25);

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidgetItem>
@@ -217,19 +218,24 @@ QStringList WindowTest::TabWalk(int limit) {
     return names;
 }
 
-void WindowTest::ExpectLaidOut(QWidget& window, std::initializer_list<ControlPlace> places) {
+void WindowTest::ExpectLaidOut(QWidget& window, std::initializer_list<ControlPlace> places, QPoint offset) {
     window.show();
     Pump();
+    QSet<const QWidget*> named;
     for (const ControlPlace& p : places) {
         SCOPED_TRACE(p.name);
-        EXPECT_EQ(p.control->geometry(), ui::TwRect(p.place));
-        EXPECT_TRUE(window.rect().contains(p.control->geometry()))
-            << "cut off by the window's edge at " << p.control->geometry().right() << ", "
-            << p.control->geometry().bottom();
+        named.insert(p.control);
+        const TwPlace& at = p.place;
+        EXPECT_EQ(p.control->geometry(), Pixels(at.left, at.top, at.width, at.height).translated(offset));
+        if (p.edge == kUnderEdge) continue;
+        // In the window's own pixels, for a control that stands in a panel too.
+        const QRect inWindow(p.control->mapTo(&window, QPoint(0, 0)), p.control->size());
+        EXPECT_TRUE(window.rect().contains(inWindow))
+            << "cut off by the window's edge at " << inWindow.right() << ", " << inWindow.bottom();
     }
     // Lines and anything else the table does not name are within the window too.
     for (const QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->isWindow()) continue;
+        if (child->isWindow() || named.contains(child)) continue;
         EXPECT_TRUE(window.rect().contains(child->geometry())) << child->metaObject()->className();
     }
 }

@@ -135,15 +135,21 @@ protected:
     static QStringList TabWalk(int limit = 40);
 
     // --- Layout ---
+    // Whether a control lies whole within its window, as a control should, or runs under the
+    // window's edge where the design lets some of it reach beyond the client area.
+    enum Edge { kWithin, kUnderEdge };
     // A control and its place in the window's layout table, in twips of its parent.
     struct ControlPlace {
         const QWidget* control;
         const char* name;
         ui::TwPlace place;
+        Edge edge = kWithin;
     };
-    // Shows the window; each control stands at its place, whole within the window, and so does
-    // every other control of the window's own.
-    static void ExpectLaidOut(QWidget& window, std::initializer_list<ControlPlace> places);
+    // Shows the window; each control stands at its place (Pixels()), moved by `offset` pixels
+    // where the window sets its controls inside a border of its own, and lies whole within the
+    // window unless it runs under the edge; so does every other control of the window's own.
+    static void ExpectLaidOut(QWidget& window, std::initializer_list<ControlPlace> places,
+                              QPoint offset = QPoint(0, 0));
 
     ProgramFolder folder;
     // The user's configuration folder (XDG_CONFIG_HOME) while the test runs.
