@@ -1,7 +1,7 @@
 // What the controls signal: a label's and a picture's mouse in twips and their clicks, by mouse
 // and, only where a click is connected, by Space and Enter; the combo box's choices.
 
-#include "ui/common/widgets.h"
+#include "ui/controls/picture.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 // The key-filtering layer of the text boxes: what a key press and a key release deliver to the
 // handlers, and what a dropped or replaced character does to the box.
 
-#include "ui/common/widgets.h"
+#include "ui/controls/picture.h"
 
 #include <QApplication>
 #include <QKeyEvent>

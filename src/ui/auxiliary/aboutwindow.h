@@ -1,7 +1,7 @@
 #pragma once
 // The About window.
 
-#include "ui/common/widgets.h"
+#include "ui/controls/picture.h"
 
 namespace vyx::ui {
 

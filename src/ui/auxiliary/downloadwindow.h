@@ -1,7 +1,7 @@
 #pragma once
 // The download window: where newer versions of the program and its database are found.
 
-#include "ui/common/widgets.h"
+#include "ui/controls/picture.h"
 
 namespace vyx::ui {
 

@@ -5,7 +5,7 @@
 #include "platform/number.h"
 #include "settings/settings.h"
 #include "state/state.h"
-#include "ui/common/artwork.h"
+#include "ui/controls/artwork.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 // The Options dialog: result format, number of decimals and the style to start in.
 
-#include "ui/common/widgets.h"
+#include "ui/controls/picture.h"
 
 #include <QButtonGroup>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 // The welcome window, shown once on the first start.
 
-#include "ui/common/widgets.h"
+#include "ui/controls/picture.h"
 
 namespace vyx::ui {
 

@@ -3,7 +3,7 @@
 #include "database/information.h"
 #include "platform/errors.h"
 #include "state/state.h"
-#include "ui/common/artwork.h"
+#include "ui/controls/artwork.h"
 #include "ui/windows.h"
 
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 // The Encyclopedia: the description of a unit or category with remarks drawn from its flags.
 
-#include "ui/common/widgets.h"
+#include "ui/controls/picture.h"
 
 namespace vyx::ui {
 

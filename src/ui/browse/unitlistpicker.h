@@ -1,7 +1,7 @@
 #pragma once
 // The unit list picker of the advanced style: a category box above a list of its units.
 
-#include "ui/common/widgets.h"
+#include "ui/controls/picture.h"
 
 #include <QListWidget>
 

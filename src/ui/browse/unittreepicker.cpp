@@ -3,7 +3,7 @@
 #include "database/database.h"
 #include "state/state.h"
 #include "ui/browse/encyclopedia.h"
-#include "ui/common/artwork.h"
+#include "ui/controls/artwork.h"
 #include "ui/windows.h"
 
 #include <QKeyEvent>

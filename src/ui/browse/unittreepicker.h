@@ -1,7 +1,7 @@
 #pragma once
 // The unit tree picker: the current category's units grouped into Metric, Foreign and Other.
 
-#include "ui/common/widgets.h"
+#include "ui/controls/picture.h"
 
 #include <QTreeWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The main window: the easy-style fields, the advanced panel, the title band and the bottom bar.
 
-#include "ui/common/widgets.h"
+#include "ui/controls/picture.h"
 
 #include <array>
 #include <memory>

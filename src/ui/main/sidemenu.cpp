@@ -6,7 +6,7 @@
 #include "ui/auxiliary/links.h"
 #include "ui/auxiliary/openlink.h"
 #include "ui/auxiliary/optionsdialog.h"
-#include "ui/common/artwork.h"
+#include "ui/controls/artwork.h"
 #include "ui/main/sidemenu_layout.h"
 #include "ui/windows.h"
 

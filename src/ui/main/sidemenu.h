@@ -1,7 +1,7 @@
 #pragma once
 // The side menu: Calculator, Style, Internet, Options and About, with two popup menus.
 
-#include "ui/common/widgets.h"
+#include "ui/controls/picture.h"
 
 #include <QAction>
 #include <QMenu>

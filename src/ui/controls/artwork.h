@@ -2,7 +2,7 @@
 // Every picture of the program, drawn by code so that it stays sharp at any scale and needs no
 // binary files. Sizes are in twips, as in the windows' designs.
 
-#include "ui/common/widgets.h"
+#include "ui/controls/picture.h"
 
 #include <QIcon>
 #include <QPixmap>
