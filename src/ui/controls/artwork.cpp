@@ -1,6 +1,6 @@
 #include "ui/controls/artwork.h"
 
-#include "ui/controls/picture.h"
+#include "ui/controls/geometry.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -104,10 +104,6 @@ private:
 
 } // namespace
 
-void PlaceTw(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(TwRect(left, top, width, height));
-}
-
 QString Tag(const QObject* control) {
     return control->property("vyxTag").toString();
 }
