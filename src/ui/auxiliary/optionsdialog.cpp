@@ -6,6 +6,7 @@
 #include "settings/settings.h"
 #include "state/state.h"
 #include "ui/controls/artwork.h"
+#include "ui/controls/keys.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -115,8 +116,8 @@ void OptionsDialog::onDecimalsChanged() {
 }
 
 void OptionsDialog::onDecimalsKeyPressed(int& keyAscii) {
-    if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == 8) return;
-    if (keyAscii == 13) {
+    if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == keys::kBackspace) return;
+    if (keyAscii == keys::kEnter) {
         onOkClicked(); // the single-line box inserts nothing for Enter
         return;
     }

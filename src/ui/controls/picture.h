@@ -50,12 +50,6 @@ private:
     std::map<int, T*> items_;
 };
 
-// The character code a key press delivers: the typed character, 8 Backspace, 13 Enter, 3/22/24/26
-// copy/paste/cut/undo; -1 for keys that type nothing (arrows, Delete, Shift).
-int KeyAsciiOf(const QKeyEvent* event);
-// The key code a key release delivers (8 Backspace, 13 Enter, 46 Delete, 65..90 letters, ...).
-int KeyCodeOf(const QKeyEvent* event);
-
 // Single-line text box.
 class TextBox : public QLineEdit {
     Q_OBJECT

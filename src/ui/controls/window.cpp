@@ -1,6 +1,7 @@
 #include "ui/controls/picture.h"
 
 #include "ui/controls/artwork.h"
+#include "ui/controls/keys.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -21,10 +22,6 @@
 
 namespace vyx::ui {
 namespace {
-
-bool IsClickKey(const QKeyEvent* event) {
-    return event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
 
 // The dotted frame of a control that has the keyboard focus.
 void PaintFocusFrame(QWidget* widget) {
@@ -111,88 +108,6 @@ void SetTag(QObject* control, const QString& tag) {
     control->setProperty("vyxTag", tag);
 }
 
-int KeyAsciiOf(const QKeyEvent* event) {
-    if (event->matches(QKeySequence::Copy)) return 3;
-    if (event->matches(QKeySequence::Paste)) return 22;
-    if (event->matches(QKeySequence::Cut)) return 24;
-    if (event->matches(QKeySequence::Undo)) return 26;
-    switch (event->key()) {
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-        return -1;
-    default:
-        break;
-    }
-    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return -1;
-    const QString text = event->text();
-    if (text.size() == 1 && text.at(0).unicode() >= 32 && text.at(0).unicode() != 127)
-        return text.at(0).unicode();
-    return -1;
-}
-
-int KeyCodeOf(const QKeyEvent* event) {
-    const int key = event->key();
-    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return key;
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
-    switch (key) {
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Tab:
-        return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Shift:
-        return 16;
-    case Qt::Key_Control:
-        return 17;
-    case Qt::Key_Alt:
-        return 18;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_PageUp:
-        return 33;
-    case Qt::Key_PageDown:
-        return 34;
-    case Qt::Key_End:
-        return 35;
-    case Qt::Key_Home:
-        return 36;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Insert:
-        return 45;
-    case Qt::Key_Delete:
-        return 46;
-    case Qt::Key_Plus:
-        return 187;
-    case Qt::Key_Comma:
-        return 188;
-    case Qt::Key_Minus:
-        return 189;
-    case Qt::Key_Period:
-        return 190;
-    default:
-        return key & 0xFFFF;
-    }
-}
-
 // ---------------------------------------------------------------------------------------------
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
@@ -234,9 +149,9 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
     } else {
         event->accept();
-        if (code >= 32 && !isReadOnly())
+        if (code >= keys::kSpace && !isReadOnly())
             insert(QString(QChar(code)));
-        else if (code == 8)
+        else if (code == keys::kBackspace)
             backspace();
     }
 }
