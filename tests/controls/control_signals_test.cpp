@@ -1,7 +1,11 @@
 // What the controls signal: a label's and a picture's mouse in twips and their clicks, by mouse
 // and, only where a click is connected, by Space and Enter; the combo box's choices.
 
+#include "platform/errors.h"
+#include "ui/controls/combobox.h"
+#include "ui/controls/events.h"
 #include "ui/controls/keys.h"
+#include "ui/controls/label.h"
 #include "ui/controls/picture.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // handlers, and what a dropped or replaced character does to the box.
 
 #include "ui/controls/keys.h"
-#include "ui/controls/picture.h"
+#include "ui/controls/textbox.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -3,6 +3,7 @@
 #include "platform/messagebox.h"
 #include "ui/auxiliary/links.h"
 #include "ui/controls/artwork.h"
+#include "ui/controls/events.h"
 #include "ui/windows.h"
 
 namespace vyx::ui {

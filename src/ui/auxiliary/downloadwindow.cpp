@@ -4,6 +4,8 @@
 #include "ui/auxiliary/links.h"
 #include "ui/auxiliary/openlink.h"
 #include "ui/controls/artwork.h"
+#include "ui/controls/events.h"
+#include "ui/controls/line.h"
 #include "ui/windows.h"
 
 #include <QCloseEvent>

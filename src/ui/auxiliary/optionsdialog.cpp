@@ -6,7 +6,9 @@
 #include "settings/settings.h"
 #include "state/state.h"
 #include "ui/controls/artwork.h"
+#include "ui/controls/events.h"
 #include "ui/controls/keys.h"
+#include "ui/controls/line.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -4,6 +4,8 @@
 #include "platform/errors.h"
 #include "state/state.h"
 #include "ui/controls/artwork.h"
+#include "ui/controls/events.h"
+#include "ui/controls/line.h"
 #include "ui/windows.h"
 
 #include <QCloseEvent>

@@ -4,6 +4,9 @@
 #include "state/state.h"
 #include "ui/browse/encyclopedia.h"
 #include "ui/controls/artwork.h"
+#include "ui/controls/borderabove.h"
+#include "ui/controls/events.h"
+#include "ui/controls/tag.h"
 #include "ui/windows.h"
 
 #include <QKeyEvent>

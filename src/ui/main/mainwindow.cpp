@@ -3,6 +3,7 @@
 #include "settings/settings.h"
 #include "state/state.h"
 #include "ui/controls/artwork.h"
+#include "ui/controls/tag.h"
 #include "ui/main/mainwindow_layout.h"
 #include "ui/main/sidemenu.h"
 #include "ui/windows.h"

@@ -1,7 +1,15 @@
 #pragma once
 // The main window: the easy-style fields, the advanced panel, the title band and the bottom bar.
 
+#include "ui/controls/combobox.h"
+#include "ui/controls/controlarray.h"
+#include "ui/controls/label.h"
+#include "ui/controls/line.h"
+#include "ui/controls/panel.h"
 #include "ui/controls/picture.h"
+#include "ui/controls/textbox.h"
+#include "ui/controls/timer.h"
+#include "ui/controls/window.h"
 
 #include <array>
 #include <memory>

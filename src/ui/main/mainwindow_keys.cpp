@@ -2,6 +2,7 @@
 // keyboard stops with F1 and F10, and the advanced panel's unit labels as keyboard stops.
 
 #include "ui/browse/unitlistpicker.h"
+#include "ui/controls/events.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/mainwindow_layout.h"
 #include "ui/main/sidemenu.h"

@@ -9,6 +9,7 @@
 #include "ui/auxiliary/aboutwindow.h"
 #include "ui/auxiliary/openlink.h"
 #include "ui/browse/encyclopedia.h"
+#include "ui/controls/tag.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/mainwindow_layout.h"
 #include "ui/main/sidemenu.h"

@@ -7,6 +7,8 @@
 #include "ui/auxiliary/openlink.h"
 #include "ui/auxiliary/optionsdialog.h"
 #include "ui/controls/artwork.h"
+#include "ui/controls/borderabove.h"
+#include "ui/controls/events.h"
 #include "ui/main/sidemenu_layout.h"
 #include "ui/windows.h"
 

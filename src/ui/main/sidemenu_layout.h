@@ -3,7 +3,7 @@
 // hit test and keyboard stops, and its tests.
 
 #include "ui/controls/artwork.h"
-#include "ui/controls/picture.h"
+#include "ui/controls/geometry.h"
 
 #include <array>
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QTextEdit>
+
+class QMimeData;
+
+namespace vyx::ui {
+
+// Multi-line text box with a vertical scroll bar.
+class MultiLineText : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit MultiLineText(QWidget* parent);
+    QString Text() const { return toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")); }
+    void SetText(const QString& text);
+
+protected:
+    // A clipboard or selection that nobody owns offers data without a single format, which Qt's
+    // own paste reads past the end of; such data pastes nothing.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+};
+
+} // namespace vyx::ui
