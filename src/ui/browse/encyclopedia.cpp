@@ -51,7 +51,7 @@ void Encyclopedia::onCloseClicked() {
 void Encyclopedia::ShowTopic(const QString& name, const QString& text) {
     topicLine->setText(QStringLiteral("Topic: ") + name);
     topicLine->setToolTip(topicLine->text());
-    descriptionText->SetText(text);
+    descriptionText->SetCrLfText(text);
     show();
     raise();
     activateWindow();

@@ -10,7 +10,7 @@ MultiLineText::MultiLineText(QWidget* parent) : QTextEdit(parent) {
     setLineWrapMode(QTextEdit::WidgetWidth);
 }
 
-void MultiLineText::SetText(const QString& text) {
+void MultiLineText::SetCrLfText(const QString& text) {
     QString plain = text;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     setPlainText(plain);
