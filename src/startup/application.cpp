@@ -5,8 +5,8 @@
 #include "settings/settings.h"
 #include "startup/first_start.h"
 #include "startup/startup.h"
-#include "ui/common/artwork.h"
 #include "ui/common/qt_services.h"
+#include "ui/controls/artwork.h"
 #include "ui/windows.h"
 
 #include <QApplication>

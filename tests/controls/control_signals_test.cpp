@@ -1,7 +1,12 @@
 // What the controls signal: a label's and a picture's mouse in twips and their clicks, by mouse
 // and, only where a click is connected, by Space and Enter; the combo box's choices.
 
-#include "ui/common/widgets.h"
+#include "platform/errors.h"
+#include "ui/controls/combobox.h"
+#include "ui/controls/events.h"
+#include "ui/controls/keys.h"
+#include "ui/controls/label.h"
+#include "ui/controls/picture.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -112,7 +117,7 @@ TEST(ControlSignalsTest, ALabelSignalsItsKeysAndTheFocus) {
     QApplication::processEvents();
     QTest::keyClick(s.control, Qt::Key_Delete);
     QTest::keyClick(s.control, Qt::Key_Space);
-    EXPECT_EQ(keys, (std::vector<int>{46, 32}));
+    EXPECT_EQ(keys, (std::vector<int>{ui::keys::kDelete, ui::keys::kSpace}));
     EXPECT_EQ(focused, 1);
 }
 

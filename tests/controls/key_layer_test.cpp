@@ -1,7 +1,8 @@
 // The key-filtering layer of the text boxes: what a key press and a key release deliver to the
 // handlers, and what a dropped or replaced character does to the box.
 
-#include "ui/common/widgets.h"
+#include "ui/controls/keys.h"
+#include "ui/controls/textbox.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -40,20 +41,20 @@ TEST(KeyLayerTest, PressDeliversTheCharacterCodeReleaseTheKeyCode) {
         std::vector<int> releases; // the modifier's own release follows
     } keys[] = {
         {Qt::Key_A, Qt::NoModifier, "a", {97}, {65}},
-        {Qt::Key_A, Qt::ShiftModifier, "A", {65}, {65, 16}},
+        {Qt::Key_A, Qt::ShiftModifier, "A", {65}, {65, ui::keys::kShift}},
         {Qt::Key_5, Qt::NoModifier, "5", {53}, {53}},
-        {Qt::Key_Period, Qt::NoModifier, ".", {46}, {190}},
-        {Qt::Key_Comma, Qt::NoModifier, ",", {44}, {188}},
-        {Qt::Key_Backspace, Qt::NoModifier, "", {8}, {8}},
-        {Qt::Key_Return, Qt::NoModifier, "\r", {13}, {13}},
-        {Qt::Key_Enter, Qt::KeypadModifier, "\r", {13}, {13}},
-        {Qt::Key_C, Qt::ControlModifier, "", {3}, {67, 17}},
-        {Qt::Key_V, Qt::ControlModifier, "", {22}, {86, 17}},
-        {Qt::Key_X, Qt::ControlModifier, "", {24}, {88, 17}},
-        {Qt::Key_Z, Qt::ControlModifier, "", {26}, {90, 17}},
-        {Qt::Key_Delete, Qt::NoModifier, "", {}, {46}},
-        {Qt::Key_Left, Qt::NoModifier, "", {}, {37}},
-        {Qt::Key_Shift, Qt::ShiftModifier, "", {}, {16}},
+        {Qt::Key_Period, Qt::NoModifier, ".", {46}, {ui::keys::kPeriod}},
+        {Qt::Key_Comma, Qt::NoModifier, ",", {44}, {ui::keys::kComma}},
+        {Qt::Key_Backspace, Qt::NoModifier, "", {ui::keys::kBackspace}, {ui::keys::kBackspace}},
+        {Qt::Key_Return, Qt::NoModifier, "\r", {ui::keys::kEnter}, {ui::keys::kEnter}},
+        {Qt::Key_Enter, Qt::KeypadModifier, "\r", {ui::keys::kEnter}, {ui::keys::kEnter}},
+        {Qt::Key_C, Qt::ControlModifier, "", {ui::keys::kCopy}, {67, ui::keys::kControl}},
+        {Qt::Key_V, Qt::ControlModifier, "", {ui::keys::kPaste}, {86, ui::keys::kControl}},
+        {Qt::Key_X, Qt::ControlModifier, "", {ui::keys::kCut}, {88, ui::keys::kControl}},
+        {Qt::Key_Z, Qt::ControlModifier, "", {ui::keys::kUndo}, {90, ui::keys::kControl}},
+        {Qt::Key_Delete, Qt::NoModifier, "", {}, {ui::keys::kDelete}},
+        {Qt::Key_Left, Qt::NoModifier, "", {}, {ui::keys::kLeft}},
+        {Qt::Key_Shift, Qt::ShiftModifier, "", {}, {ui::keys::kShift}},
     };
     for (const auto& k : keys) {
         SCOPED_TRACE(testing::Message() << "key " << k.key);
@@ -63,6 +64,13 @@ TEST(KeyLayerTest, PressDeliversTheCharacterCodeReleaseTheKeyCode) {
         EXPECT_EQ(r.releases, k.releases);
     }
 }
+
+// The names keep the numbers of the character and key codes the handlers were written for.
+static_assert(ui::keys::kCopy == 3 && ui::keys::kBackspace == 8 && ui::keys::kEnter == 13 &&
+              ui::keys::kPaste == 22 && ui::keys::kCut == 24 && ui::keys::kUndo == 26);
+static_assert(ui::keys::kShift == 16 && ui::keys::kControl == 17 && ui::keys::kSpace == 32 &&
+              ui::keys::kLeft == 37 && ui::keys::kDelete == 46 && ui::keys::kComma == 188 &&
+              ui::keys::kPeriod == 190);
 
 TEST(KeyLayerTest, ADroppedCharacterNeverArrivesAReplacedOneArrivesInstead) {
     Recorder r;
@@ -98,8 +106,8 @@ TEST(KeyLayerTest, AReleaseCountsOnlyForAKeyPressedInTheSameBox) {
     }
     Send(r.box.get(), QEvent::KeyRelease);
     Send(r.box.get(), QEvent::KeyRelease);
-    EXPECT_EQ(r.presses, std::vector<int>(4, 13));
-    EXPECT_EQ(r.releases, std::vector<int>{13});
+    EXPECT_EQ(r.presses, std::vector<int>(4, ui::keys::kEnter));
+    EXPECT_EQ(r.releases, std::vector<int>{ui::keys::kEnter});
 }
 
 } // namespace

@@ -181,8 +181,9 @@ TEST_F(EncyclopediaTest, UnitInformationFromThePickerClosesThePicker) {
     EXPECT_TRUE(book.isVisible());
     EXPECT_FALSE(book.isModal());
     EXPECT_EQ(book.topicLine->text(), QStringLiteral("Topic: metre"));
-    EXPECT_EQ(book.descriptionText->Text(), UnitInformation(State().database.units[0]));
-    EXPECT_TRUE(book.descriptionText->Text().startsWith(QStringLiteral("The base unit of length.\r\n\r\n")));
+    EXPECT_EQ(book.descriptionText->CrLfText(), UnitInformation(State().database.units[0]));
+    EXPECT_TRUE(
+        book.descriptionText->CrLfText().startsWith(QStringLiteral("The base unit of length.\r\n\r\n")));
     EXPECT_TRUE(book.isActiveWindow());
     EXPECT_FALSE(picker.isVisible()) << "the picker closes when the Encyclopedia becomes active";
     EXPECT_TRUE(GetMainWindow().treeButtons(3).isEnabled());
@@ -192,15 +193,15 @@ TEST_F(EncyclopediaTest, SharedNamesShowTheLastUnitOfTheCategory) {
     for (int occurrence : {0, 1}) {
         SCOPED_TRACE(occurrence);
         ClickInfo(PickerWithSelection(QStringLiteral("inch"), occurrence));
-        EXPECT_EQ(GetEncyclopedia().descriptionText->Text(), UnitInformation(State().database.units[3]));
-        EXPECT_TRUE(GetEncyclopedia().descriptionText->Text().startsWith(QStringLiteral("Second inch.")));
+        EXPECT_EQ(GetEncyclopedia().descriptionText->CrLfText(), UnitInformation(State().database.units[3]));
+        EXPECT_TRUE(GetEncyclopedia().descriptionText->CrLfText().startsWith(QStringLiteral("Second inch.")));
     }
 }
 
 TEST_F(EncyclopediaTest, UnitWithoutDescriptionBeginsWithTheHeading) {
     ClickInfo(PickerWithSelection(QStringLiteral("ell")));
     EXPECT_EQ(GetEncyclopedia().topicLine->text(), QStringLiteral("Topic: ell"));
-    EXPECT_EQ(GetEncyclopedia().descriptionText->Text(), kHead + kForeign + Abbreviation("ell") + kTail);
+    EXPECT_EQ(GetEncyclopedia().descriptionText->CrLfText(), kHead + kForeign + Abbreviation("ell") + kTail);
 }
 
 TEST_F(EncyclopediaTest, GroupNodesAndNoSelectionShowNothing) {
@@ -246,7 +247,7 @@ TEST_F(EncyclopediaTest, CategoryInformationForEachKind) {
         Encyclopedia& book = GetEncyclopedia();
         EXPECT_TRUE(book.isVisible());
         EXPECT_EQ(book.topicLine->text(), QString::fromUtf8(c.topic));
-        EXPECT_EQ(book.descriptionText->Text(), c.text);
+        EXPECT_EQ(book.descriptionText->CrLfText(), c.text);
     }
 }
 
@@ -256,7 +257,7 @@ TEST_F(EncyclopediaTest, AnOpenWindowKeepsItsPlaceAndTheCloseButtonHides) {
     Encyclopedia& book = GetEncyclopedia();
     book.MoveTw(300, 450);
     const QPoint place = book.pos();
-    book.descriptionText->SetText(QStringLiteral("typed by the user"));
+    book.descriptionText->SetCrLfText(QStringLiteral("typed by the user"));
     main.categoryBox->ChooseEntry(2);
     emit main.categoryInfoButton->clicked();
     EXPECT_EQ(book.pos(), place);
@@ -284,7 +285,7 @@ TEST_F(EncyclopediaTest, PastingWhatNobodyOwnsChangesNothing) {
     Encyclopedia& book = GetEncyclopedia();
     MultiLineText* text = book.descriptionText;
     text->setFocus();
-    const QString before = text->Text();
+    const QString before = text->CrLfText();
     QClipboard* clipboard = QGuiApplication::clipboard();
     const auto paste = [&](const char* how) {
         SCOPED_TRACE(how);
@@ -307,11 +308,11 @@ TEST_F(EncyclopediaTest, PastingWhatNobodyOwnsChangesNothing) {
         }
         for (const char* how : {"Ctrl+V", "Shift+Insert", "middle button"})
             paste(how);
-        EXPECT_EQ(text->Text(), before);
+        EXPECT_EQ(text->CrLfText(), before);
     }
     clipboard->setText(QStringLiteral(" pasted"));
     paste("Ctrl+V");
-    EXPECT_EQ(text->Text(), before + QStringLiteral(" pasted"));
+    EXPECT_EQ(text->CrLfText(), before + QStringLiteral(" pasted"));
 }
 
 TEST_F(EncyclopediaTest, NoCategorySelectedShowsNothing) {

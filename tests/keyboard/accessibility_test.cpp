@@ -10,6 +10,7 @@
 #include "ui/browse/encyclopedia.h"
 #include "ui/browse/unitlistpicker.h"
 #include "ui/browse/unittreepicker.h"
+#include "ui/controls/borderabove.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/sidemenu.h"
 #include "ui/windows.h"

@@ -8,6 +8,7 @@
 #include "ui/browse/encyclopedia.h"
 #include "ui/browse/unitlistpicker.h"
 #include "ui/browse/unittreepicker.h"
+#include "ui/controls/tag.h"
 #include "ui/main/sidemenu.h"
 
 #include <QListWidget>

@@ -5,6 +5,7 @@
 #include "state/state.h"
 #include "support/window_fixture.h"
 #include "ui/auxiliary/aboutwindow.h"
+#include "ui/controls/tag.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/sidemenu.h"
 #include "ui/windows.h"

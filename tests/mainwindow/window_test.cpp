@@ -1,6 +1,7 @@
 // The main window as laid out, its creation, the style switch, closing, and a picture of it.
 
 #include "support/window_fixture.h"
+#include "ui/controls/tag.h"
 #include "ui/main/mainwindow_layout.h"
 #include "ui/main/sidemenu.h"
 

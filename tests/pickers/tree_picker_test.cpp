@@ -5,6 +5,8 @@
 #include "state/state.h"
 #include "support/onscreen_boxes.h"
 #include "support/window_fixture.h"
+#include "ui/controls/events.h"
+#include "ui/controls/tag.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

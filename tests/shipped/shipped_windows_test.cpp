@@ -58,7 +58,7 @@ TEST_F(ShippedWindows, EveryCategoryShowsEveryUnitInTheTreeAndInformation) {
         emit main.categoryInfoButton->clicked();
         EXPECT_EQ(GetEncyclopedia().topicLine->text(), QStringLiteral("Topic: ") + category.Name);
         // A text box's plain text shows the no-break spaces that group long numbers as spaces.
-        EXPECT_EQ(GetEncyclopedia().descriptionText->Text(),
+        EXPECT_EQ(GetEncyclopedia().descriptionText->CrLfText(),
                   CategoryInformation(category).replace(QChar::Nbsp, QLatin1Char(' ')));
 
         // The information of every unit, picked in the tree as a user would select it.
@@ -69,7 +69,7 @@ TEST_F(ShippedWindows, EveryCategoryShowsEveryUnitInTheTreeAndInformation) {
                 emit picker.pictureButtons(0).clicked();
                 EXPECT_EQ(GetEncyclopedia().topicLine->text(),
                           QStringLiteral("Topic: ") + group->child(k)->text(0));
-                EXPECT_FALSE(GetEncyclopedia().descriptionText->Text().isEmpty());
+                EXPECT_FALSE(GetEncyclopedia().descriptionText->CrLfText().isEmpty());
                 ++shown;
             }
         }

@@ -2,7 +2,8 @@
 
 #include "platform/messagebox.h"
 #include "ui/auxiliary/links.h"
-#include "ui/common/artwork.h"
+#include "ui/controls/artwork.h"
+#include "ui/controls/events.h"
 
 namespace vyx::ui {
 

@@ -1,7 +1,10 @@
 #pragma once
 // The About window.
 
-#include "ui/common/widgets.h"
+#include "ui/controls/geometry.h"
+#include "ui/controls/label.h"
+#include "ui/controls/picture.h"
+#include "ui/controls/window.h"
 
 namespace vyx::ui {
 

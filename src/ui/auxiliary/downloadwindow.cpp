@@ -3,7 +3,9 @@
 #include "platform/messagebox.h"
 #include "ui/auxiliary/links.h"
 #include "ui/auxiliary/openlink.h"
-#include "ui/common/artwork.h"
+#include "ui/controls/artwork.h"
+#include "ui/controls/events.h"
+#include "ui/controls/line.h"
 
 #include <QCloseEvent>
 

@@ -5,7 +5,10 @@
 #include "platform/number.h"
 #include "settings/settings.h"
 #include "state/state.h"
-#include "ui/common/artwork.h"
+#include "ui/controls/artwork.h"
+#include "ui/controls/events.h"
+#include "ui/controls/keys.h"
+#include "ui/controls/line.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -125,8 +128,8 @@ void OptionsDialog::onDecimalsChanged() {
 }
 
 void OptionsDialog::onDecimalsKeyPressed(int& keyAscii) {
-    if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == 8) return;
-    if (keyAscii == 13) {
+    if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == keys::kBackspace) return;
+    if (keyAscii == keys::kEnter) {
         onOkClicked(); // the single-line box inserts nothing for Enter
         return;
     }

@@ -1,7 +1,14 @@
 #pragma once
 // The Options dialog: result format, number of decimals and the style to start in.
 
-#include "ui/common/widgets.h"
+#include "ui/controls/controlarray.h"
+#include "ui/controls/geometry.h"
+#include "ui/controls/label.h"
+#include "ui/controls/optionbutton.h"
+#include "ui/controls/panel.h"
+#include "ui/controls/picture.h"
+#include "ui/controls/textbox.h"
+#include "ui/controls/window.h"
 
 #include <QButtonGroup>
 #include <array>

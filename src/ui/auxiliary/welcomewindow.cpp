@@ -2,7 +2,7 @@
 
 #include "platform/messagebox.h"
 #include "ui/auxiliary/links.h"
-#include "ui/common/artwork.h"
+#include "ui/controls/events.h"
 
 #include <QCloseEvent>
 

@@ -1,7 +1,10 @@
 #pragma once
 // The welcome window, shown once on the first start.
 
-#include "ui/common/widgets.h"
+#include "ui/controls/geometry.h"
+#include "ui/controls/label.h"
+#include "ui/controls/picture.h"
+#include "ui/controls/window.h"
 
 namespace vyx::ui {
 

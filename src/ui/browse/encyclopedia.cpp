@@ -3,7 +3,9 @@
 #include "database/information.h"
 #include "platform/errors.h"
 #include "state/state.h"
-#include "ui/common/artwork.h"
+#include "ui/controls/artwork.h"
+#include "ui/controls/events.h"
+#include "ui/controls/line.h"
 
 #include <QCloseEvent>
 
@@ -48,7 +50,7 @@ void Encyclopedia::onCloseClicked() {
 void Encyclopedia::ShowTopic(const QString& name, const QString& text) {
     topicLine->setText(QStringLiteral("Topic: ") + name);
     topicLine->setToolTip(topicLine->text());
-    descriptionText->SetText(text);
+    descriptionText->SetCrLfText(text);
     show();
     raise();
     activateWindow();

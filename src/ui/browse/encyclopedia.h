@@ -1,7 +1,11 @@
 #pragma once
 // The Encyclopedia: the description of a unit or category with remarks drawn from its flags.
 
-#include "ui/common/widgets.h"
+#include "ui/controls/geometry.h"
+#include "ui/controls/label.h"
+#include "ui/controls/multilinetext.h"
+#include "ui/controls/picture.h"
+#include "ui/controls/window.h"
 
 namespace vyx::ui {
 

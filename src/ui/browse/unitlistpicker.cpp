@@ -3,6 +3,8 @@
 #include "database/database.h"
 #include "platform/messagebox.h"
 #include "state/state.h"
+#include "ui/controls/borderabove.h"
+#include "ui/controls/events.h"
 
 #include <QKeyEvent>
 #include <QStyledItemDelegate>

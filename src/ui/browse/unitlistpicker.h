@@ -1,7 +1,10 @@
 #pragma once
 // The unit list picker of the advanced style: a category box above a list of its units.
 
-#include "ui/common/widgets.h"
+#include "ui/controls/combobox.h"
+#include "ui/controls/geometry.h"
+#include "ui/controls/label.h"
+#include "ui/controls/window.h"
 
 #include <QListWidget>
 

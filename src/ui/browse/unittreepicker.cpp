@@ -3,7 +3,11 @@
 #include "database/database.h"
 #include "database/information.h"
 #include "state/state.h"
-#include "ui/common/artwork.h"
+#include "ui/browse/encyclopedia.h"
+#include "ui/controls/artwork.h"
+#include "ui/controls/borderabove.h"
+#include "ui/controls/events.h"
+#include "ui/controls/tag.h"
 
 #include <QKeyEvent>
 

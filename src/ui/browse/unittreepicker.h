@@ -1,7 +1,11 @@
 #pragma once
 // The unit tree picker: the current category's units grouped into Metric, Foreign and Other.
 
-#include "ui/common/widgets.h"
+#include "ui/controls/controlarray.h"
+#include "ui/controls/geometry.h"
+#include "ui/controls/label.h"
+#include "ui/controls/picture.h"
+#include "ui/controls/window.h"
 
 #include <QTreeWidget>
 

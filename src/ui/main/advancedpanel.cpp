@@ -6,6 +6,7 @@
 #include "engine/convert.h"
 #include "platform/number.h"
 #include "state/state.h"
+#include "ui/controls/keys.h"
 #include "ui/main/failedconversion.h"
 #include "ui/main/mainwindow_layout.h"
 
@@ -16,10 +17,6 @@ namespace vyx::ui {
 namespace {
 
 using namespace mainlayout;
-
-constexpr int kKeyEnter = 13;
-constexpr int kKeySpace = 32;
-constexpr int kKeyDelete = 46;
 
 bool IsInputPlace(int index) {
     return index >= 0 && index <= 3;
@@ -183,7 +180,9 @@ void AdvancedPanel::onPlaceUnitPicked(int place, int unit, const QString& listed
 
 void AdvancedPanel::onAmountKeyPressed(int& keyAscii) {
     const bool digit = keyAscii >= '0' && keyAscii <= '9';
-    const bool control = keyAscii == 3 || keyAscii == 8 || keyAscii == 22 || keyAscii == 24 || keyAscii == 26;
+    using namespace keys;
+    const bool control = keyAscii == kCopy || keyAscii == kBackspace || keyAscii == kPaste ||
+                         keyAscii == kCut || keyAscii == kUndo;
     if (keyAscii == ',' || keyAscii == '.') {
         // The test looks for a comma only, so under a point a second point gets through and the
         // conversion then reports the unreadable amount.
@@ -235,9 +234,9 @@ void AdvancedPanel::onLabelPressed(int index, Qt::MouseButton button, bool fromK
 }
 
 void AdvancedPanel::onLabelKeyPressed(int index, int keyCode) {
-    if (keyCode == kKeyEnter || keyCode == kKeySpace)
+    if (keyCode == keys::kEnter || keyCode == keys::kSpace)
         onLabelPressed(index, Qt::LeftButton, true);
-    else if (keyCode == kKeyDelete)
+    else if (keyCode == keys::kDelete)
         onLabelPressed(index, Qt::RightButton);
 }
 

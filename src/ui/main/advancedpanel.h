@@ -2,7 +2,11 @@
 // The advanced style's panel over the main window's easy fields: the amount, the unit converted
 // from and the unit converted to as fractions of up to two factors over two, and the result.
 
-#include "ui/common/widgets.h"
+#include "ui/controls/controlarray.h"
+#include "ui/controls/label.h"
+#include "ui/controls/line.h"
+#include "ui/controls/panel.h"
+#include "ui/controls/textbox.h"
 
 #include <QList>
 #include <array>

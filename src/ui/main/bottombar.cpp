@@ -3,7 +3,8 @@
 #include "platform/messagebox.h"
 #include "state/state.h"
 #include "ui/auxiliary/openlink.h"
-#include "ui/common/artwork.h"
+#include "ui/controls/artwork.h"
+#include "ui/controls/tag.h"
 #include "ui/main/mainwindow_layout.h"
 
 #include <QApplication>

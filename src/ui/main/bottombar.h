@@ -3,7 +3,10 @@
 // mouse presses, with the status line over the status field and a keyboard stop over each other
 // field. The status line shows hints and, after start, a short report.
 
-#include "ui/common/widgets.h"
+#include "ui/controls/controlarray.h"
+#include "ui/controls/label.h"
+#include "ui/controls/picture.h"
+#include "ui/controls/timer.h"
 
 namespace vyx::ui {
 

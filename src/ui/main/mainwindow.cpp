@@ -4,7 +4,8 @@
 #include "database/information.h"
 #include "settings/settings.h"
 #include "state/state.h"
-#include "ui/common/artwork.h"
+#include "ui/controls/artwork.h"
+#include "ui/controls/tag.h"
 #include "ui/main/mainwindow_layout.h"
 
 #include <QApplication>

@@ -2,7 +2,11 @@
 // The main window: the title band, the easy-style fields, and its parts: the advanced panel over
 // the fields and the bottom bar.
 
-#include "ui/common/widgets.h"
+#include "ui/controls/combobox.h"
+#include "ui/controls/controlarray.h"
+#include "ui/controls/picture.h"
+#include "ui/controls/textbox.h"
+#include "ui/controls/window.h"
 #include "ui/main/advancedpanel.h"
 #include "ui/main/bottombar.h"
 

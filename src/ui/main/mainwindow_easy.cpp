@@ -5,6 +5,7 @@
 #include "engine/convert.h"
 #include "engine/evaluator.h"
 #include "platform/number.h"
+#include "ui/controls/keys.h"
 #include "ui/main/failedconversion.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/mainwindow_layout.h"
@@ -16,10 +17,6 @@ namespace {
 
 const QString kEnterValidUnit = QStringLiteral("You must enter a valid unit in this field");
 const QString kNothingToType = QStringLiteral("You are not supposed to type anything here");
-
-constexpr int kKeyBackspace = 8;
-constexpr int kKeyEnter = 13;
-constexpr int kCopy = 3;
 
 // The number of an amount that the caret stands in: the text between the operators or
 // parentheses around the position. For a plain number that is the whole text, so a sum of
@@ -111,7 +108,7 @@ void MainWindow::ConvertEasy() {
 }
 
 void MainWindow::onAmountKeyPressed(int& keyAscii) {
-    if (keyAscii == kKeyEnter) {
+    if (keyAscii == keys::kEnter) {
         keyAscii = 0; // neither a beep nor a line break
     } else if (keyAscii == ',' || keyAscii == '.') {
         keyAscii = NumberAt(amountField->text(), amountField->InsertionPoint()).contains(u',')
@@ -123,7 +120,7 @@ void MainWindow::onAmountKeyPressed(int& keyAscii) {
 void MainWindow::onAmountKeyReleased(int keyCode) {
     const QString amount = amountField->text();
     const bool numeric = IsNumeric(amount);
-    if (!numeric && keyCode != kKeyEnter) return;
+    if (!numeric && keyCode != keys::kEnter) return;
     if (amount.isEmpty()) {
         resultField->setText(QStringLiteral("0"));
         return;
@@ -135,13 +132,13 @@ void MainWindow::onAmountKeyReleased(int keyCode) {
 
 void MainWindow::onResultKeyPressed(int& keyAscii) {
     // Copying is not typing: a result the user could not copy would have to be retyped.
-    if (keyAscii == kCopy) return;
+    if (keyAscii == keys::kCopy) return;
     keyAscii = 0;
     SetStatus(kNothingToType);
 }
 
 void MainWindow::onUnitFieldKeyPressed(int, int& keyAscii) {
-    if (keyAscii == kKeyEnter)
+    if (keyAscii == keys::kEnter)
         keyAscii = 0;
     else if ((keyAscii >= 65 && keyAscii <= 90) || (keyAscii >= 192 && keyAscii <= 222))
         keyAscii += 32; // Latin-1 capitals to lower case
@@ -149,8 +146,8 @@ void MainWindow::onUnitFieldKeyPressed(int, int& keyAscii) {
 
 void MainWindow::onUnitFieldKeyReleased(int index, int keyCode) {
     TextBox& field = unitFields(index);
-    if (keyCode == kKeyBackspace) return;
-    if (keyCode == kKeyEnter) {
+    if (keyCode == keys::kBackspace) return;
+    if (keyCode == keys::kEnter) {
         field.setCursorPosition(static_cast<int>(field.text().size()));
         ConvertEasy();
         return;

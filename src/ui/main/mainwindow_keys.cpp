@@ -1,6 +1,7 @@
 // The main window's keyboard: the Tab order through both styles and the bottom bar, F1 and F10,
 // and the focus that follows the style.
 
+#include "ui/controls/events.h"
 #include "ui/main/mainwindow.h"
 
 #include <QShortcut>

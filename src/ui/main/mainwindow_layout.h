@@ -2,8 +2,8 @@
 // Where everything of the main window stands, in twips: read by its construction, its artwork,
 // its hit tests and keyboard stops, and its tests.
 
-#include "ui/common/artwork.h"
-#include "ui/common/widgets.h"
+#include "ui/controls/artwork.h"
+#include "ui/controls/geometry.h"
 
 #include <array>
 

@@ -3,7 +3,10 @@
 #include "platform/messagebox.h"
 #include "ui/auxiliary/links.h"
 #include "ui/auxiliary/openlink.h"
-#include "ui/common/artwork.h"
+#include "ui/auxiliary/optionsdialog.h"
+#include "ui/controls/artwork.h"
+#include "ui/controls/borderabove.h"
+#include "ui/controls/events.h"
 #include "ui/main/sidemenu_layout.h"
 
 #include <QKeyEvent>

@@ -1,10 +1,13 @@
 #pragma once
 // The side menu: Calculator, Style, Internet, Options and About, with two popup menus.
 
-#include "ui/common/widgets.h"
+#include "ui/controls/controlarray.h"
+#include "ui/controls/picture.h"
+#include "ui/controls/window.h"
 
 #include <QAction>
 #include <QMenu>
+#include <functional>
 
 namespace vyx::ui {
 

@@ -2,13 +2,19 @@
 // Every picture of the program, drawn by code so that it stays sharp at any scale and needs no
 // binary files. Sizes are in twips, as in the windows' designs.
 
-#include "ui/common/widgets.h"
+#include "ui/controls/geometry.h"
 
+#include <QColor>
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
 #include <functional>
 #include <span>
+
+namespace vyx::ui {
+// The windows' background colour, under the tiled Texture().
+inline const QColor kBackColor(14, 75, 146);
+} // namespace vyx::ui
 
 namespace vyx::ui::art {
 

@@ -1,6 +1,6 @@
-#include "ui/common/artwork.h"
+#include "ui/controls/artwork.h"
 
-#include "ui/common/widgets.h"
+#include "ui/controls/geometry.h"
 
 #include <QFont>
 #include <QFontMetricsF>
