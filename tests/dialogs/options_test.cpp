@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QImage>
 #include <QTest>
 #include <cmath>
 #include <unistd.h>
@@ -100,6 +101,38 @@ TEST_F(OptionsTest, EveryControlStandsWhereDesignedAndCanBeSeen) {
         EXPECT_EQ(label.text(), QString::fromLatin1(captions[i]));
         EXPECT_LE(QFontMetrics(label.PaintFont()).horizontalAdvance(label.text()),
                   label.contentsRect().width());
+    }
+}
+
+// The white rules and the divider between the format and the decimals show at every scale factor
+// a desktop may set, where a pen along a widget's edge can fall between the device's pixels.
+TEST_F(OptionsTest, TheRulesShowAtEveryScale) {
+    OptionsDialog& options = Start();
+    const struct {
+        const char* what;
+        QRect line; // in pixels at scale 1
+    } rules[] = {{"divider", Pixels(2445, 720, 0, 2400 - 720)},
+                 {"top rule", Pixels(120, 645, 4800 - 120, 0)},
+                 {"bottom rule", Pixels(120, 2520, 4800 - 120, 0)}};
+    for (const qreal scale : {1.0, 1.25, 1.5, 2.0}) {
+        QImage image((QSizeF(options.size()) * scale).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::black);
+        options.render(&image);
+        for (const auto& rule : rules) {
+            SCOPED_TRACE(testing::Message() << rule.what << " at " << scale);
+            // Across the rule's middle, a pixel either side of where it falls.
+            const QPointF middle = QRectF(rule.line).center() * scale;
+            const bool upright = rule.line.width() == 0;
+            int white = 0;
+            for (int d = -2; d <= 2 + static_cast<int>(scale); ++d) {
+                const QPoint at =
+                    upright ? QPoint(static_cast<int>(middle.x()) + d, static_cast<int>(middle.y()))
+                            : QPoint(static_cast<int>(middle.x()), static_cast<int>(middle.y()) + d);
+                if (image.rect().contains(at) && image.pixelColor(at) == QColor(Qt::white)) ++white;
+            }
+            EXPECT_GE(white, 1);
+        }
     }
 }
 

@@ -11,12 +11,18 @@
 #include "ui/browse/unitlistpicker.h"
 #include "ui/browse/unittreepicker.h"
 #include "ui/controls/borderabove.h"
+#include "ui/controls/line.h"
+#include "ui/controls/panel.h"
+#include "ui/controls/picture.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/sidemenu.h"
 #include "ui/windows.h"
 
 #include <QAccessible>
 #include <QListWidget>
+#include <QTreeWidgetItemIterator>
+#include <map>
+#include <set>
 
 namespace vyx::test {
 namespace {
@@ -30,14 +36,26 @@ QString AccessibleText(QWidget* widget, QAccessible::Text kind) {
     return accessible ? accessible->text(kind) : QString();
 }
 
-// The controls of a window: its child widgets and those of its panels, but not the windows it
-// owns, the inner parts of Qt's own controls, nor the lines and borders, which only decorate.
+// The controls of a window: its child widgets and those of its panels and of pictures that hold
+// controls (the bottom bar), but not the windows it owns, the inner parts of Qt's own controls,
+// nor the lines and borders, which only decorate.
 void CollectControls(QWidget* parent, QList<QWidget*>& controls) {
     for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow() || qobject_cast<Line*>(child) || qobject_cast<BorderAbove*>(child)) continue;
         controls << child;
-        if (qobject_cast<Panel*>(child)) CollectControls(child, controls);
+        if (qobject_cast<Panel*>(child) || qobject_cast<Picture*>(child)) CollectControls(child, controls);
     }
+}
+
+QAccessibleInterface* Accessible(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+// Whether a control names another in a relation of the given kind.
+bool Related(QWidget* from, QWidget* to, QAccessible::Relation kind) {
+    for (const auto& [other, relation] : Accessible(from)->relations(kind))
+        if (other->object() == to && (relation & kind)) return true;
+    return false;
 }
 
 TEST_F(AccessibilityTest, EveryControlOfEveryWindowCarriesAnAccessibleName) {
@@ -105,6 +123,127 @@ TEST_F(AccessibilityTest, UnitLabelsReadTheirCaptionAndTellTheirPlace) {
               QStringLiteral("Unit converted from, lower row, first factor"));
     EXPECT_EQ(AccessibleText(&w.advancedPanel->unitLabels(7), QAccessible::Description),
               QStringLiteral("Unit converted to, lower row, second factor"));
+}
+
+// Each control is announced with the role it looks like: a picture that acts is a button (or a
+// menu item in the side menu) whose press action does what a click does, a caption is the label of
+// its field, a picture that only shows is an image, and each window is a frame, a dialog or a menu.
+TEST_F(AccessibilityTest, ControlsAndWindowsHaveTheRolesTheyLookLike) {
+    StartSample();
+    MainWindow& w = GetMainWindow();
+    SideMenu& menu = GetSideMenu();
+    const struct {
+        QWidget* control;
+        QAccessible::Role role;
+        bool opensMenu;
+    } cases[] = {
+        {&w, QAccessible::Window, false},
+        {w.categoryInfoButton, QAccessible::Button, false},
+        {&w.treeButtons(3), QAccessible::Button, false},
+        {&w.bottomBar->keyStops(0), QAccessible::Button, false},
+        {&w.bottomBar->keyStops(2), QAccessible::Button, true},
+        {w.bottomBar, QAccessible::Graphic, false},
+        {w.amountCaption, QAccessible::StaticText, false},
+        {w.equalsCaption, QAccessible::StaticText, false},
+        {w.advancedPanel, QAccessible::Pane, false},
+        {&menu, QAccessible::PopupMenu, false},
+        {&menu.itemKeys(0), QAccessible::MenuItem, false},
+        {&menu.itemKeys(1), QAccessible::MenuItem, true},
+        {&menu.itemKeys(2), QAccessible::MenuItem, true},
+        {&menu.itemKeys(3), QAccessible::MenuItem, false},
+        {&GetUnitTreePicker(), QAccessible::Dialog, false},
+        {&GetUnitTreePicker().pictureButtons(2), QAccessible::Button, false},
+        {&GetOptionsDialog(), QAccessible::Dialog, false},
+        {GetOptionsDialog().okButton, QAccessible::Button, false},
+        {GetAboutWindow().banner, QAccessible::Graphic, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.control->objectName().toStdString() << " "
+                                        << AccessibleText(c.control, QAccessible::Name).toStdString());
+        QAccessibleInterface* accessible = Accessible(c.control);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), c.role);
+        EXPECT_EQ(accessible->state().hasPopup, c.opensMenu);
+        const bool acts = c.role == QAccessible::Button || c.role == QAccessible::MenuItem;
+        EXPECT_EQ(
+            accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
+            acts);
+    }
+    EXPECT_EQ(AccessibleText(w.advancedPanel, QAccessible::Name), QStringLiteral("Advanced style"));
+
+    const struct {
+        QWidget* caption;
+        QWidget* field;
+    } captions[] = {{w.titleBand, w.categoryBox},
+                    {w.amountCaption, w.amountField},
+                    {w.fromUnitCaption, &w.unitFields(1)},
+                    {w.resultCaption, w.resultField},
+                    {w.toUnitCaption, &w.unitFields(2)},
+                    {GetOptionsDialog().decimalsHeading, GetOptionsDialog().decimalsField}};
+    for (const auto& c : captions) {
+        SCOPED_TRACE(AccessibleText(c.caption, QAccessible::Name).toStdString());
+        EXPECT_TRUE(Related(c.caption, c.field, QAccessible::Labelled)) << "the caption labels its field";
+        EXPECT_TRUE(Related(c.field, c.caption, QAccessible::Label))
+            << "the field is labelled by its caption";
+    }
+}
+
+// A press through the accessibility interface is a click, made once the screen reader has its
+// answer.
+TEST_F(AccessibilityTest, PressingAPictureButtonClicksIt) {
+    StartSample();
+    MainWindow& w = GetMainWindow();
+    Accessible(&w.treeButtons(3))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(UnitTreePickerExists() && GetUnitTreePicker().isVisible()) << "not before the events run";
+    Pump();
+    EXPECT_TRUE(GetUnitTreePicker().isVisible());
+    GetUnitTreePicker().hide();
+
+    Accessible(&w.bottomBar->keyStops(2))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    Pump();
+    ASSERT_TRUE(GetSideMenu().isVisible());
+    Accessible(&GetSideMenu().itemKeys(3))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    Pump();
+    EXPECT_TRUE(GetOptionsDialog().isVisible());
+}
+
+// The easy style's controls under the advanced panel are not announced as showing; the tree's
+// pictures are told in words.
+TEST_F(AccessibilityTest, CoveredControlsAreHiddenAndTreePicturesAreDescribed) {
+    StartSample(true);
+    MainWindow& w = GetMainWindow();
+    for (QWidget* covered :
+         QList<QWidget*>{w.amountCaption, w.fromUnitCaption, w.amountField, &w.unitFields(1),
+                         &w.treeButtons(3), w.equalsCaption, w.resultCaption, w.toUnitCaption, w.resultField,
+                         &w.unitFields(2), &w.treeButtons(4)}) {
+        SCOPED_TRACE(covered->objectName().toStdString());
+        EXPECT_TRUE(Accessible(covered)->state().invisible);
+    }
+    EXPECT_FALSE(Accessible(w.advancedPanel->amountField)->state().invisible);
+    w.SwitchStyle(0);
+    EXPECT_FALSE(Accessible(w.amountField)->state().invisible);
+    EXPECT_FALSE(Accessible(&w.treeButtons(4))->state().invisible);
+
+    UnitTreePicker& picker = GetUnitTreePicker();
+    EXPECT_EQ(picker.tree->headerItem()->text(0), QString());
+    const std::map<int, QString> meanings = {{3, QStringLiteral("exact but long factor")},
+                                             {4, QStringLiteral("SI unit")},
+                                             {5, QStringLiteral("factor varies between definitions")},
+                                             {7, QStringLiteral("uncertain factor")}};
+    std::set<int> seen;
+    for (QTreeWidgetItemIterator it(picker.tree); *it; ++it) {
+        const int picture = UnitTreePicker::PictureOf(*it);
+        const auto meaning = meanings.find(picture);
+        SCOPED_TRACE((*it)->text(0).toStdString());
+        EXPECT_EQ((*it)->data(0, Qt::AccessibleDescriptionRole).toString(),
+                  meaning == meanings.end() ? QString() : meaning->second);
+        seen.insert(picture);
+    }
+    EXPECT_TRUE(seen.count(4) && seen.count(1)) << "the sample tree shows SI units in groups";
 }
 
 } // namespace

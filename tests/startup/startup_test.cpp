@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QImage>
 #include <QWindow>
+#include <sys/stat.h>
 
 namespace vyx::test {
 namespace {
@@ -156,28 +157,35 @@ QByteArray Png(QColor colour) {
 }
 
 TEST_F(StartupTest, HighColourPictures) {
+    enum Menu { kPng, kJunk, kPipe };
     const QString names[] = {QStringLiteral("high/title.vyx"), QStringLiteral("high/menu.vyx"),
                              QStringLiteral("high/menupan.vyx"), QStringLiteral("high/category.vyx")};
     const struct {
         const char* name;
         bool present[4];
-        bool junkMenu;
+        Menu menu; // what high/menu.vyx holds, where present
         QStringList reports;
         bool replaced[4]; // About title, side menu, bottom bar, title band
     } cases[] = {
-        {"all present", {true, true, true, true}, false, {}, {true, true, true, true}},
+        {"all present", {true, true, true, true}, kPng, {}, {true, true, true, true}},
         {"menu missing",
          {true, false, true, true},
-         false,
+         kPng,
          {"Error in section 1-5, error 53 - File not found"},
          {true, false, true, true}},
         {"menu holds no picture",
          {true, true, true, true},
-         true,
+         kJunk,
          {"Error in section 1-5, error 481 - Invalid picture"},
          {true, false, true, true}},
-        {"only the menu", {false, true, false, false}, false, {}, {false, false, false, false}},
-        {"none", {false, false, false, false}, false, {}, {false, false, false, false}},
+        // A named pipe exists but could block the start: refused as a file that cannot be read.
+        {"menu is a named pipe",
+         {true, true, true, true},
+         kPipe,
+         {"Error in section 1-5, error 75 - Path/File access error"},
+         {true, false, true, true}},
+        {"only the menu", {false, true, false, false}, kPng, {}, {false, false, false, false}},
+        {"none", {false, false, false, false}, kPng, {}, {false, false, false, false}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,9 +195,16 @@ TEST_F(StartupTest, HighColourPictures) {
         boxes.AllowAny();
         QDir(folder.Path() + QStringLiteral("high")).removeRecursively();
         WriteSampleDatabase();
-        for (int i = 0; i < 4; ++i)
-            if (c.present[i])
-                folder.Write(names[i], i == 1 && c.junkMenu ? QByteArray("not a picture") : Png(Qt::red));
+        for (int i = 0; i < 4; ++i) {
+            if (!c.present[i]) continue;
+            if (i == 1 && c.menu == kPipe) {
+                QDir().mkpath(folder.Path() + QStringLiteral("high"));
+                ASSERT_EQ(::mkfifo(QFile::encodeName(folder.Path() + names[i]).constData(), 0600), 0);
+            } else {
+                folder.Write(names[i],
+                             i == 1 && c.menu == kJunk ? QByteArray("not a picture") : Png(Qt::red));
+            }
+        }
         RunMain();
         EXPECT_EQ(boxes.Texts(), c.reports);
         const QPixmap pictures[] = {

@@ -60,6 +60,7 @@ OptionsDialog::OptionsDialog() : Window(nullptr, kClosableDialog) {
         auto* label = new Label(this, QString::fromLatin1(formats[i]));
         label->SetFitToWidth(true); // "Thousand separators" is wider than its box in most fonts
         PlaceTw(label, kFormatCaptions[static_cast<size_t>(i)]);
+        label->setBuddy(button); // names its button to screen readers
         choiceCaptions.Add(i, label);
     }
     decimalsField = new TextBox(this);
@@ -67,6 +68,7 @@ OptionsDialog::OptionsDialog() : Window(nullptr, kClosableDialog) {
     decimalsField->setAccessibleName(QStringLiteral("Decimals"));
     PlaceTw(decimalsField, kDecimalsField);
     decimalsField->setText(QStringLiteral("1"));
+    decimalsHeading->setBuddy(decimalsField);
     startHeading = BoldHeading(this, QStringLiteral("Start in..."), kStartHeading);
     startStylePanel = new Panel(this);
     startStylePanel->setAccessibleName(QStringLiteral("Start in..."));
@@ -83,6 +85,7 @@ OptionsDialog::OptionsDialog() : Window(nullptr, kClosableDialog) {
         auto* label = new Label(startStylePanel, QString::fromLatin1(styles[i]));
         label->SetFitToWidth(true);
         PlaceTw(label, kStartStyleCaptions[static_cast<size_t>(i)]);
+        label->setBuddy(button);
         choiceCaptions.Add(3 + i, label);
     }
     new Line(this, kBottomRule);
@@ -124,6 +127,7 @@ void OptionsDialog::onDecimalsChanged() {
         double value = 0;
         if (!TryParseNumber(decimalsField->text(), &value) || value < 1)
             decimalsField->setText(QStringLiteral("1"));
+        decimalsHeading->setBuddy(decimalsField);
     });
 }
 

@@ -41,10 +41,28 @@ const QIcon& TreeImage(int number) {
     return icons[static_cast<size_t>(number)];
 }
 
+// What a picture tells a sighted user, in words for a screen reader; nothing for the plain ones.
+QString PictureMeaning(int picture) {
+    switch (picture) {
+    case 3:
+        return QStringLiteral("exact but long factor");
+    case 4:
+        return QStringLiteral("SI unit");
+    case 5:
+        return QStringLiteral("factor varies between definitions");
+    case 7:
+        return QStringLiteral("uncertain factor");
+    default:
+        return QString();
+    }
+}
+
 QTreeWidgetItem* NewNode(QTreeWidgetItem* node, const QString& text, int picture) {
     node->setText(0, text);
     node->setIcon(0, TreeImage(picture));
     node->setData(0, kPictureRole, picture);
+    if (const QString meaning = PictureMeaning(picture); !meaning.isEmpty())
+        node->setData(0, Qt::AccessibleDescriptionRole, meaning);
     return node;
 }
 
@@ -80,6 +98,7 @@ UnitTreePicker::UnitTreePicker(QWidget& mainWindow)
     tree = new QTreeWidget(this);
     tree->setObjectName(QStringLiteral("tree"));
     tree->setHeaderHidden(true);
+    tree->headerItem()->setText(0, QString()); // not the number a hidden header has by default
     tree->setToolTip(QStringLiteral("Double-click on a unit to select it."));
     tree->setAccessibleName(QStringLiteral("Units"));
     tree->setIconSize(QSize(16, 16));

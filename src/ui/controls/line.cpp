@@ -16,6 +16,13 @@ Line::Line(QWidget* parent, int x1, int y1, int x2, int y2) : QWidget(parent) {
 
 void Line::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // A level or upright line is filled as the one-pixel rectangle it covers, ends included: a pen
+    // along the widget's edge falls between the device's pixels at some scale factors (1.5) and
+    // shows nothing.
+    if (line_.dx() == 0 || line_.dy() == 0) {
+        painter.fillRect(QRect(line_.p1(), line_.p2()).normalized(), Qt::white);
+        return;
+    }
     painter.setPen(QPen(Qt::white, 1));
     painter.drawLine(line_);
 }

@@ -14,7 +14,7 @@
 namespace vyx::ui {
 
 Picture::Picture(QWidget* parent, const QPixmap& pixmap)
-    : QWidget(parent), source_(std::make_shared<Source>(Source{{}, pixmap})) {
+    : QLabel(parent), source_(std::make_shared<Source>(Source{{}, pixmap})) {
     setMouseTracking(true);
     setAttribute(Qt::WA_TranslucentBackground);
 }
@@ -42,7 +42,11 @@ void Picture::SharePicture(const Picture& other) {
 }
 
 void Picture::LoadPicture(const QString& path) {
-    if (!QFileInfo(path).isFile()) Raise(kErrFileNotFound);
+    const QFileInfo file(path);
+    if (!file.exists()) Raise(kErrFileNotFound);
+    // A named pipe or a device could block the start or never end: refused as a file that cannot
+    // be read.
+    if (!file.isFile()) Raise(kErrPathFileAccess);
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
@@ -77,16 +81,26 @@ void Picture::mouseMoveEvent(QMouseEvent* event) {
 
 void Picture::keyPressEvent(QKeyEvent* event) {
     // A picture button that has the keyboard focus acts on Space and Enter like a click.
-    if (IsClickKey(event) && isSignalConnected(QMetaMethod::fromSignal(&Picture::clicked))) {
+    if (IsClickKey(event) && IsClickable()) {
         emit clicked();
         return;
     }
-    QWidget::keyPressEvent(event);
+    QLabel::keyPressEvent(event);
+}
+
+bool Picture::IsClickable() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&Picture::clicked));
+}
+
+QAccessible::Role Picture::AccessibleRole() const {
+    if (accessibleRole_ != QAccessible::NoRole) return accessibleRole_;
+    if (IsClickable()) return QAccessible::Button;
+    return buddy() ? QAccessible::StaticText : QAccessible::Graphic;
 }
 
 void Picture::changeEvent(QEvent* event) {
     if (event->type() == QEvent::EnabledChange) update();
-    QWidget::changeEvent(event);
+    QLabel::changeEvent(event);
 }
 
 Picture* ButtonAt(QWidget* parent, const QString& caption, const TwPlace& place) {
@@ -94,8 +108,10 @@ Picture* ButtonAt(QWidget* parent, const QString& caption, const TwPlace& place)
                      [caption](int width, int height) { return art::Button(caption, width, height); });
 }
 
-Picture* KeyStop(QWidget* parent, const QString& name, const TwPlace& place, Qt::FocusPolicy policy) {
+Picture* KeyStop(QWidget* parent, const QString& name, const TwPlace& place, Qt::FocusPolicy policy,
+                 QAccessible::Role role) {
     auto* stop = new Picture(parent);
+    stop->SetAccessibleRole(role);
     stop->setObjectName(name);
     stop->setAccessibleName(name);
     stop->setAttribute(Qt::WA_TransparentForMouseEvents);

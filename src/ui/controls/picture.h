@@ -3,8 +3,9 @@
 #include "ui/controls/geometry.h"
 #include "ui/controls/mouserelay.h"
 
+#include <QAccessible>
+#include <QLabel>
 #include <QPixmap>
-#include <QWidget>
 #include <functional>
 #include <memory>
 
@@ -14,8 +15,9 @@ namespace vyx::ui {
 // nothing at start-up.
 using Artwork = std::function<QPixmap()>;
 
-// An image control: a picture scaled to the control, mouse events in twips, click.
-class Picture : public QWidget, public MouseRelay {
+// An image control: a picture scaled to the control, mouse events in twips, click. It is a label
+// to Qt, so that a picture that captions a field can name it as its buddy for screen readers.
+class Picture : public QLabel, public MouseRelay {
     Q_OBJECT
 public:
     explicit Picture(QWidget* parent, const QPixmap& pixmap = QPixmap());
@@ -28,6 +30,16 @@ public:
     // Loads a picture file: 53 when missing, 481 when it holds no picture; on failure the
     // control keeps its picture.
     void LoadPicture(const QString& path);
+
+    // How screen readers announce the picture: by default a button where its click is connected,
+    // a label where it captions a field (its buddy), and an image otherwise.
+    QAccessible::Role AccessibleRole() const;
+    void SetAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
+    // Whether a click opens a menu, which screen readers announce.
+    bool OpensMenu() const { return opensMenu_; }
+    void SetOpensMenu(bool opens) { opensMenu_ = opens; }
+    // Whether a click does something: the click is connected.
+    bool IsClickable() const;
 
 signals:
     void pressed(Qt::MouseButton button, int xTw, int yTw);
@@ -49,6 +61,8 @@ private:
         QPixmap pixmap;
     };
     std::shared_ptr<Source> source_;
+    QAccessible::Role accessibleRole_ = QAccessible::NoRole;
+    bool opensMenu_ = false;
 };
 
 // A picture at its place, its artwork drawn to the place's size when it is first needed.
@@ -63,8 +77,8 @@ Picture* ButtonAt(QWidget* parent, const QString& caption, const TwPlace& place)
 // A keyboard stop over one zone of a picture whose zones only the mouse tells apart: it takes the
 // focus with Tab (or the given policy), draws the focus frame over its zone, acts on Space and
 // Enter through its click and carries the zone's name for screen readers. The mouse passes through
-// it to the picture below.
+// it to the picture below. Screen readers announce it as a button, or with the given role.
 Picture* KeyStop(QWidget* parent, const QString& name, const TwPlace& place,
-                 Qt::FocusPolicy policy = Qt::TabFocus);
+                 Qt::FocusPolicy policy = Qt::TabFocus, QAccessible::Role role = QAccessible::Button);
 
 } // namespace vyx::ui

@@ -1,5 +1,6 @@
 #include "ui/controls/window.h"
 
+#include "ui/controls/accessibility.h"
 #include "ui/controls/artwork.h"
 #include "ui/controls/background.h"
 
@@ -41,11 +42,17 @@ QPoint KeptInside(QRect frame, const QRect& area) {
 } // namespace
 
 Window::Window(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags | Qt::Window) {
+    InstallAccessibility();
     setAutoFillBackground(false);
     QPalette p = palette();
     p.setColor(QPalette::Window, kBackColor);
     p.setColor(QPalette::WindowText, Qt::white);
     setPalette(p);
+}
+
+QAccessible::Role Window::AccessibleRole() const {
+    if (accessibleRole_ != QAccessible::NoRole) return accessibleRole_;
+    return windowType() == Qt::Window ? QAccessible::Window : QAccessible::Dialog;
 }
 
 void Window::MoveTw(int left, int top) {

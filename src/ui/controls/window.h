@@ -2,6 +2,7 @@
 
 #include "ui/controls/geometry.h"
 
+#include <QAccessible>
 #include <QWidget>
 
 class QEventLoop;
@@ -32,6 +33,10 @@ public:
     void SetClientSizeTw(const TwPlace& client) { SetClientSizeTw(client.width, client.height); }
     void CenterOnScreen();
     void ShowModal();
+    // How screen readers announce the window: a frame for a window of its own, else a dialog (the
+    // pickers too, which hold a list or a tree and buttons), unless a role is given (a menu).
+    QAccessible::Role AccessibleRole() const;
+    void SetAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
 
 signals:
     void activated();
@@ -51,6 +56,7 @@ private:
     bool wasActive_ = false;
     bool deactivating_ = false;
     QEventLoop* modalLoop_ = nullptr;
+    QAccessible::Role accessibleRole_ = QAccessible::NoRole;
 };
 
 } // namespace vyx::ui

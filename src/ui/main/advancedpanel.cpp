@@ -54,7 +54,7 @@ TextBox* TextBoxAt(QWidget* parent, const QString& name, const QString& tip, con
 
 AdvancedPanel::AdvancedPanel(QWidget* parent) : Panel(parent) {
     setObjectName(QStringLiteral("advancedPanel"));
-    setAccessibleName(QStringLiteral("advancedPanel"));
+    setAccessibleName(QStringLiteral("Advanced style"));
     PlaceTw(this, kAdvancedPanel);
     setVisible(false);
     BuildControls();

@@ -44,6 +44,7 @@ BottomBar::BottomBar(QWidget* parent)
         const Zone& field = kBarKeyFields[static_cast<size_t>(i)];
         Picture* stop = KeyStop(this, QString::fromLatin1(field.name), ColumnIn(InBar(kBottomBar), field));
         connect(stop, &Picture::clicked, this, [this, i] { ClickField(i); });
+        stop->SetOpensMenu(&field == &kBarKeyFields.back()); // Menu
         keyStops.Add(i, stop);
     }
 

@@ -42,6 +42,7 @@ Picture* PictureLabelAt(QWidget* parent, const QString& name, const QString& tex
                         [text](int width, int height) { return art::PictureLabel(text, width, height); }),
               name);
     picture->setAccessibleName(text);
+    picture->SetAccessibleRole(QAccessible::StaticText);
     return picture;
 }
 
@@ -57,6 +58,7 @@ MainWindow::MainWindow()
     setMouseTracking(true);
     BuildTitleBand();
     BuildEasyFields();
+    titleBand->setBuddy(categoryBox); // the band's "Category:" is the box's caption
     bottomBar = new BottomBar(this);
     advancedPanel = new AdvancedPanel(this);
     ConnectHandlers();
@@ -111,6 +113,11 @@ void MainWindow::BuildEasyFields() {
     auto* down4 = Placed(Named(new Picture(this), QStringLiteral("treeButtons(4)")), kToTreeButton);
     down4->setAccessibleName(QStringLiteral("Choose the unit to convert to"));
     treeButtons.Add(4, down4);
+    // Each caption names its field to screen readers.
+    amountCaption->setBuddy(amountField);
+    fromUnitCaption->setBuddy(&unitFields(1));
+    resultCaption->setBuddy(resultField);
+    toUnitCaption->setBuddy(&unitFields(2));
 }
 
 void MainWindow::ConnectHandlers() {

@@ -47,6 +47,10 @@ void MainWindow::FollowStyleWithFocus() {
         const bool button = control == &treeButtons(3) || control == &treeButtons(4);
         control->setFocusPolicy(advanced ? Qt::NoFocus : button ? Qt::TabFocus : Qt::StrongFocus);
     }
+    // The panel covers the easy style's controls: hidden, they are not announced as showing.
+    for (QWidget* control : covered + QList<QWidget*>{amountCaption, fromUnitCaption, equalsCaption,
+                                                      resultCaption, toUnitCaption})
+        control->setVisible(!advanced);
     QWidget* focus = focusWidget();
     if (advanced && covered.contains(focus))
         advancedPanel->amountField->setFocus(Qt::OtherFocusReason);

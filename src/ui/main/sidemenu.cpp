@@ -19,6 +19,7 @@ SideMenu::SideMenu(QWidget& mainWindow)
     : Window(nullptr, Qt::Tool | Qt::FramelessWindowHint), mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("SideMenu"));
     setAccessibleName(QStringLiteral("Menu"));
+    SetAccessibleRole(QAccessible::PopupMenu);
     SetClientSizeTw(kClient);
     menuPicture =
         new Picture(this, [] { return art::SideMenu(kPicture.width, kPicture.height, kItems, kRules); });
@@ -61,7 +62,9 @@ void SideMenu::BuildItemKeys() {
     // opening by the mouse, so the menu shows a focus frame only once the keyboard is used.
     for (int i = 0; i < static_cast<int>(kItems.size()); ++i) {
         const Zone& item = kItems[static_cast<size_t>(i)].zone;
-        Picture* stop = KeyStop(this, QString::fromLatin1(item.name), RowIn(kPicture, item), Qt::NoFocus);
+        Picture* stop = KeyStop(this, QString::fromLatin1(item.name), RowIn(kPicture, item), Qt::NoFocus,
+                                QAccessible::MenuItem);
+        stop->SetOpensMenu(i == kStyle || i == kInternet);
         const int y = item.Middle();
         connect(stop, &Picture::clicked, this,
                 [this, y] { onPicturePressed(Qt::LeftButton, kPicture.width / 2, y); });

@@ -1,0 +1,87 @@
+#include "ui/controls/accessibility.h"
+
+#include "ui/controls/panel.h"
+#include "ui/controls/picture.h"
+#include "ui/controls/window.h"
+
+#include <QAccessibleWidget>
+
+namespace vyx::ui {
+namespace {
+
+// A picture as the button, menu item, caption or image it looks like.
+class AccessiblePicture final : public QAccessibleWidget {
+public:
+    explicit AccessiblePicture(Picture* picture) : QAccessibleWidget(picture) {}
+
+    QAccessible::Role role() const override { return picture()->AccessibleRole(); }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (picture()->OpensMenu()) {
+            state.hasPopup = true;
+            state.expandable = true; // what the bus carries of it
+        }
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (!picture()->IsClickable()) return names;
+        QStringList own{pressAction()};
+        if (picture()->OpensMenu()) own.append(showMenuAction());
+        return own + names;
+    }
+
+    void doAction(const QString& name) override {
+        if (picture()->IsClickable() && (name == pressAction() || name == showMenuAction())) {
+            // The click comes once the screen reader has its answer: a click that opens a modal
+            // window would otherwise keep it waiting until that window closes.
+            Picture* target = picture();
+            QMetaObject::invokeMethod(
+                target, [target] { emit target->clicked(); }, Qt::QueuedConnection);
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+    // A caption labels its field (the field finds its caption as Qt's labels are found).
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto relations = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Labelled) && picture()->buddy()) {
+            if (QAccessibleInterface* field = QAccessible::queryAccessibleInterface(picture()->buddy()))
+                relations.append({field, QAccessible::Labelled});
+        }
+        return relations;
+    }
+
+private:
+    Picture* picture() const { return static_cast<Picture*>(widget()); }
+};
+
+// A window as the frame, dialog or pop-up menu it is; the role is read when asked, as a window
+// may be announced before its constructor has said which it is.
+class AccessibleWindow final : public QAccessibleWidget {
+public:
+    explicit AccessibleWindow(Window* window) : QAccessibleWidget(window) {}
+    QAccessible::Role role() const override { return static_cast<Window*>(widget())->AccessibleRole(); }
+};
+
+QAccessibleInterface* AccessibleControl(const QString&, QObject* object) {
+    if (auto* picture = qobject_cast<Picture*>(object)) return new AccessiblePicture(picture);
+    if (auto* window = qobject_cast<Window*>(object)) return new AccessibleWindow(window);
+    if (auto* panel = qobject_cast<Panel*>(object)) return new QAccessibleWidget(panel, QAccessible::Pane);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibility() {
+    [[maybe_unused]] static const bool installed = [] {
+        QAccessible::installFactory(AccessibleControl);
+        return true;
+    }();
+}
+
+} // namespace vyx::ui
