@@ -26,16 +26,18 @@ using ui::Picture;
 template <class Control> struct Signalled {
     Signalled() : window(std::make_unique<QWidget>()), control(new Control(window.get())) {
         control->setGeometry(10, 10, 40, 20);
-        QObject::connect(control, &Control::pressed, [this](Qt::MouseButton button, int x, int y) {
+        QObject::connect(control, &Control::pressed, control, [this](Qt::MouseButton button, int x, int y) {
             presses.push_back({button, x, y});
         });
-        QObject::connect(control, &Control::hovered, [this](int x, int y) { moves.push_back({x, y}); });
+        QObject::connect(control, &Control::hovered, control, [this](int x, int y) {
+            moves.push_back({x, y});
+        });
         window->resize(100, 60);
         window->show();
         exposed = QTest::qWaitForWindowExposed(window.get());
     }
     void ConnectClick() {
-        QObject::connect(control, &Control::clicked, [this] { ++clicks; });
+        QObject::connect(control, &Control::clicked, control, [this] { ++clicks; });
     }
 
     struct Press {
@@ -110,8 +112,8 @@ TEST(ControlSignalsTest, ALabelSignalsItsKeysAndTheFocus) {
     Signalled<Label> s;
     std::vector<int> keys;
     int focused = 0;
-    QObject::connect(s.control, &Label::keyPressed, [&](int code) { keys.push_back(code); });
-    QObject::connect(s.control, &Label::focused, [&] { ++focused; });
+    QObject::connect(s.control, &Label::keyPressed, s.control, [&](int code) { keys.push_back(code); });
+    QObject::connect(s.control, &Label::focused, s.control, [&] { ++focused; });
     s.control->setFocusPolicy(Qt::StrongFocus);
     s.control->setFocus();
     QApplication::processEvents();
@@ -126,7 +128,7 @@ TEST(ControlSignalsTest, TheComboBoxSignalsChoicesButNotSilentSelections) {
     QWidget window;
     auto* box = new ComboBox(&window);
     int chosen = 0;
-    QObject::connect(box, &ComboBox::chosen, [&] { ++chosen; });
+    QObject::connect(box, &ComboBox::chosen, box, [&] { ++chosen; });
     for (const char* entry : {"a", "b", "c"})
         box->addItem(QString::fromLatin1(entry));
     box->setCurrentIndex(1);

@@ -22,7 +22,8 @@ struct Recorder {
             if (code == 'x') code = 0;
             if (code == 'y') code = 'z';
         });
-        QObject::connect(box.get(), &TextBox::keyReleased, [this](int code) { releases.push_back(code); });
+        QObject::connect(box.get(), &TextBox::keyReleased, box.get(),
+                         [this](int code) { releases.push_back(code); });
         box->show();
         box->activateWindow();
         box->setFocus();

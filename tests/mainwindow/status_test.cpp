@@ -180,7 +180,7 @@ TEST_F(StatusTest, ExitYesEndsTheProgram) {
     QTimer::singleShot(0, &main, [&main] { emit main.bottomBar->pressed(Qt::LeftButton, 0, 0); });
     QTimer failsafe; // ends the loop should the program not quit
     failsafe.setSingleShot(true);
-    QObject::connect(&failsafe, &QTimer::timeout, [] { QApplication::exit(1); });
+    QObject::connect(&failsafe, &QTimer::timeout, &failsafe, [] { QApplication::exit(1); });
     failsafe.start(5000);
     EXPECT_EQ(QApplication::exec(), 0);
     failsafe.stop();
