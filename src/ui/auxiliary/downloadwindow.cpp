@@ -1,8 +1,8 @@
 #include "ui/auxiliary/downloadwindow.h"
 
 #include "platform/messagebox.h"
-#include "ui/auxiliary/links.h"
-#include "ui/auxiliary/openlink.h"
+#include "ui/common/links.h"
+#include "ui/common/openlink.h"
 #include "ui/controls/artwork.h"
 #include "ui/controls/events.h"
 #include "ui/controls/line.h"

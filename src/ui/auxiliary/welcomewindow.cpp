@@ -1,7 +1,7 @@
 #include "ui/auxiliary/welcomewindow.h"
 
 #include "platform/messagebox.h"
-#include "ui/auxiliary/links.h"
+#include "ui/common/links.h"
 #include "ui/controls/events.h"
 
 #include <QCloseEvent>

@@ -3,7 +3,6 @@
 #include "database/database.h"
 #include "database/information.h"
 #include "state/state.h"
-#include "ui/browse/encyclopedia.h"
 #include "ui/controls/artwork.h"
 #include "ui/controls/borderabove.h"
 #include "ui/controls/events.h"

@@ -2,7 +2,7 @@
 
 #include "platform/messagebox.h"
 #include "state/state.h"
-#include "ui/auxiliary/openlink.h"
+#include "ui/common/openlink.h"
 #include "ui/controls/artwork.h"
 #include "ui/controls/tag.h"
 #include "ui/main/mainwindow_layout.h"

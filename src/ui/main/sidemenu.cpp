@@ -1,9 +1,8 @@
 #include "ui/main/sidemenu.h"
 
 #include "platform/messagebox.h"
-#include "ui/auxiliary/links.h"
-#include "ui/auxiliary/openlink.h"
-#include "ui/auxiliary/optionsdialog.h"
+#include "ui/common/links.h"
+#include "ui/common/openlink.h"
 #include "ui/controls/artwork.h"
 #include "ui/controls/borderabove.h"
 #include "ui/controls/events.h"
