@@ -59,6 +59,13 @@ void StandAboveMainWindow(QWidget& window) {
     });
 }
 
+// Shows a window in front, with the keyboard.
+void BringUp(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 // What the windows tell and ask, connected when a window is made: a window answers by signals and
 // asks for another window by a signal, which the registry answers by opening that window.
 void Connect(MainWindow& main) {
@@ -73,11 +80,9 @@ void Connect(MainWindow& main) {
         &main, &MainWindow::listPickerWanted, &main,
         [](int place, int category, bool categoryFree, int leftTw, int topTw, bool fromKeyboard) {
             UnitListPicker& picker = GetUnitListPicker();
-            TryStep([&] { picker.MoveTwInsideScreen(leftTw, topTw); });
+            picker.MoveTwInsideScreen(leftTw, topTw);
             picker.ServePlace(place, category, categoryFree);
-            picker.show();
-            picker.raise();
-            picker.activateWindow();
+            BringUp(picker);
             // The picker takes the keyboard on its category box, or on the list where
             // the box is disabled, whatever had it at the last opening.
             if (fromKeyboard && picker.isVisible()) picker.TakeKeyboard();
@@ -86,9 +91,7 @@ void Connect(MainWindow& main) {
                      [](int rightTw, int bottomTw, bool fromKeyboard) {
                          SideMenu& menu = GetSideMenu();
                          menu.MoveTwInsideScreen(rightTw - menu.WidthTw(), bottomTw - menu.HeightTw());
-                         menu.show();
-                         menu.raise();
-                         menu.activateWindow();
+                         BringUp(menu);
                          // Opened from the keyboard, the side menu starts on its first item.
                          if (fromKeyboard && menu.isVisible()) menu.FocusFirstItem();
                      });
@@ -125,20 +128,10 @@ void Connect(SideMenu& menu) {
     MainWindow& main = GetMainWindow();
     QObject::connect(&menu, &SideMenu::styleChosen, &main, &MainWindow::SwitchStyle);
     QObject::connect(&menu, &SideMenu::statusToTell, &main, &MainWindow::SetStatus);
-    QObject::connect(&menu, &SideMenu::optionsWanted, &menu, [] {
-        OptionsDialog& options = GetOptionsDialog();
-        options.show();
-        options.raise();
-        options.activateWindow();
-    });
+    QObject::connect(&menu, &SideMenu::optionsWanted, &menu, [] { BringUp(GetOptionsDialog()); });
     QObject::connect(&menu, &SideMenu::aboutWanted, &menu,
                      [] { GetAboutWindow().ShowOver(GetMainWindow()); });
-    QObject::connect(&menu, &SideMenu::downloadWanted, &menu, [] {
-        DownloadWindow& download = GetDownloadWindow();
-        download.show();
-        download.raise();
-        download.activateWindow();
-    });
+    QObject::connect(&menu, &SideMenu::downloadWanted, &menu, [] { BringUp(GetDownloadWindow()); });
 }
 // Closing by the close box can happen inside the window's own event handling: it is deleted later.
 void Connect(Encyclopedia& book) {

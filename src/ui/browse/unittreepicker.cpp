@@ -24,11 +24,6 @@ void PlaceInClient(QWidget* w, const TwPlace& place) {
     w->move(w->pos() + QPoint(kBorderPx, kBorderPx));
 }
 
-bool IsGroupText(const QString& text) {
-    return text == QStringLiteral("Metric") || text == QStringLiteral("Foreign") ||
-           text == QStringLiteral("Other");
-}
-
 // The seven tree pictures; a node looks the same selected or not.
 const QIcon& TreeImage(int number) {
     static const auto icons = [] {
@@ -217,7 +212,7 @@ void UnitTreePicker::onTreeClicked() {
     QTreeWidgetItem* node = SelectedNode();
     if (!node) return;
     // A node is taken for a group by its text alone, so a unit named like a group is not pickable.
-    if (IsGroupText(node->text(0)))
+    if (IsGroupNodeText(node->text(0)))
         node->setExpanded(!node->isExpanded());
     else
         Pick(node);
@@ -225,7 +220,7 @@ void UnitTreePicker::onTreeClicked() {
 
 void UnitTreePicker::onTreeDoubleClicked() {
     const QTreeWidgetItem* node = SelectedNode();
-    if (!node || IsGroupText(node->text(0))) return;
+    if (!node || IsGroupNodeText(node->text(0))) return;
     Pick(node);
     hide();
 }
