@@ -22,6 +22,9 @@ public:
 
     // Writes the status line only when it does not read so already.
     void SetStatus(const QString& text);
+    // Writes a warning into the status line and has screen readers say it, unless the keyboard is
+    // on the status line, where they read it anyway.
+    void Tell(const QString& text);
     // Acts as a click in the middle of a field with a keyboard stop: 0 Exit, 1 Help, 2 Menu.
     void ClickField(int index);
 
