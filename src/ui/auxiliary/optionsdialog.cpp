@@ -162,8 +162,20 @@ void OptionsDialog::onOkClicked() {
     const QString unsaved = QStringLiteral("If you have made any changes, they will be used in the next "
                                            "conversion. They could not be saved, however: ");
     const QString next = QStringLiteral(", so Unit Converter will start with its old settings next time.");
-    if (!saved && file.isEmpty())
-        MessageBox(unsaved + QStringLiteral("there is no configuration folder to keep them in") + next);
+    // Without a configuration folder, the reason lies with the program's folder too: a copy that
+    // could write there would have kept the settings beside the program.
+    const QString noFolder = QStringLiteral(" (neither XDG_CONFIG_HOME nor HOME names one)");
+    if (!saved && file.isEmpty() && InstalledCopy())
+        MessageBox(unsaved +
+                   QStringLiteral("an installed copy keeps your settings in your configuration folder, "
+                                  "and there is none") +
+                   noFolder + next);
+    else if (!saved && file.isEmpty())
+        MessageBox(unsaved + QStringLiteral("the settings file ") +
+                   QDir::toNativeSeparators(State().settings.appFolder + kSettingsFileName) +
+                   QStringLiteral(" cannot be written, and there is no configuration folder to keep "
+                                  "your own copy in") +
+                   noFolder + next);
     else if (!saved)
         MessageBox(unsaved + QStringLiteral("the settings file ") + file +
                    QStringLiteral(" cannot be written") + next);

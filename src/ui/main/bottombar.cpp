@@ -76,6 +76,10 @@ void BottomBar::Tell(const QString& text) {
     if (!statusLine->hasFocus()) Announce(this, text);
 }
 
+void BottomBar::EndReportWith(const QString& notice) {
+    reportNotice_ = notice;
+}
+
 void BottomBar::ClickField(int index) {
     onPressed(kBarKeyFields[static_cast<size_t>(index)].Middle(), true);
 }
@@ -128,6 +132,14 @@ void BottomBar::onReportTimerTick() {
         reportTimer->SetInterval(10000);
     } else if (step == QStringLiteral("4")) {
         SetStatus(QStringLiteral("Have a nice day!"));
+        if (reportNotice_.isEmpty()) {
+            reportTimer->SetEnabled(false);
+        } else {
+            SetTag(reportTimer, QStringLiteral("5"));
+            reportTimer->SetInterval(4000);
+        }
+    } else if (step == QStringLiteral("5") && !reportNotice_.isEmpty()) {
+        Tell(reportNotice_);
         reportTimer->SetEnabled(false);
     }
 }
