@@ -20,6 +20,10 @@ bool BuiltForInstallation() {
 #endif
 }
 
+bool InstalledCopy() {
+    return SettingsPart().installedCopy || BuiltForInstallation();
+}
+
 QString UserConfigFolder() {
     QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (!QDir::isAbsolutePath(config)) {
@@ -35,8 +39,7 @@ void LocateSettings() {
     const QString beside = settings.appFolder + kSettingsFileName;
     settings.path = settings.savePath = beside;
     settings.readBack.reset();
-    const bool installed = settings.installedCopy || BuiltForInstallation();
-    if (!installed && CanReplaceProfile(beside)) return;
+    if (!InstalledCopy() && CanReplaceProfile(beside)) return;
     // Without a configuration folder there is nowhere to keep the user's own copy.
     const QString config = UserConfigFolder();
     settings.savePath = config.isEmpty() ? QString() : config + kSettingsFileName;

@@ -34,6 +34,8 @@ inline const QString kSettingsFileName = QStringLiteral("Qorb4.ini");
 QString ReleaseVersion();
 // Whether this build was made for installation into a system prefix.
 bool BuiltForInstallation();
+// Whether this copy never writes beside the program: built for installation, or treated so.
+bool InstalledCopy();
 
 // The user's own configuration folder of the program, ending in a separator:
 // $XDG_CONFIG_HOME/vyx-unit-converter/, ~/.config/vyx-unit-converter/ by default. Empty where

@@ -4,6 +4,7 @@
 #include "platform/number.h"
 #include "settings/settings.h"
 #include "startup/first_start.h"
+#include "startup/platform.h"
 #include "startup/startup.h"
 #include "ui/common/qt_services.h"
 #include "ui/controls/artwork.h"
@@ -13,9 +14,9 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QStringList>
 #include <QTimer>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,58 +24,61 @@
 namespace vyx {
 namespace {
 
-// Qt aborts without a display; say plainly what is missing instead. Qt's own -platform option
-// names one as well as the environment does.
-bool DisplayAvailable(int argc, char** argv) {
-    const auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) return true;
-    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+// Qt aborts without a display; say plainly what is missing instead. A platform named by the user
+// or by Qt's -platform option may need none.
+bool DisplayAvailable(const PlatformRequest& request, const Environment& environment) {
+    return request.source == PlatformRequest::kUser || request.source == PlatformRequest::kOption ||
+           !environment("DISPLAY").isEmpty() || !environment("WAYLAND_DISPLAY").isEmpty();
 }
 
 constexpr char kNoDisplay[] = "vyx-unit-converter: no display to show the window on.\n"
                               "Start it from a desktop session (DISPLAY or WAYLAND_DISPLAY must be set),\n"
                               "or set QT_QPA_PLATFORM=offscreen to run it without a screen.\n";
 
-// Qt's messages while it connects to the display: held back, and shown only once the connection
-// stands. A display that is named but cannot be reached ends in a fatal message and an abort inside
-// Qt, with advice to reinstall; the program says plainly what is wrong instead.
-QStringList* heldMessages = nullptr;
+// While Qt connects to the display, its messages are held back and shown only once the connection
+// stands, and the platforms it tried are read from them. When none can be used, Qt ends in a fatal
+// message and an abort, with advice to reinstall; the program says plainly what is wrong instead.
+struct Connection {
+    PlatformRequest request;
+    Environment environment;
+    QStringList held;
+    QList<PlatformAttempt> attempts;
+};
+Connection* connection = nullptr;
 
-// The platforms Qt was asked for: the environment's list, or Qt's own default.
-QByteArray PlatformsTried() {
-    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
-    return chosen.isEmpty() ? QByteArrayLiteral("xcb") : QByteArray(chosen).replace(';', ", ");
+// Qt tells of each platform it tries in this category, of one that is there but cannot start at
+// the info level. The program reads them whatever the user's logging rules say, and passes on
+// only what those rules let through.
+constexpr char kPluginCategory[] = "qt.qpa.plugin";
+QLoggingCategory::CategoryFilter usersFilter = nullptr;
+bool pluginWarningsWanted = true;
+bool pluginInfoWanted = true;
+
+void SeePlatformAttempts(QLoggingCategory* category) {
+    if (usersFilter) usersFilter(category);
+    if (std::strcmp(category->categoryName(), kPluginCategory) != 0) return;
+    pluginWarningsWanted = category->isWarningEnabled();
+    pluginInfoWanted = category->isInfoEnabled();
+    category->setEnabled(QtWarningMsg, true);
+    category->setEnabled(QtInfoMsg, true);
 }
 
 void HoldWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!connection) return;
     if (type != QtFatalMsg) {
-        if (heldMessages) heldMessages->append(qFormatLogMessage(type, context, message));
+        bool wanted = true;
+        if (context.category && std::strcmp(context.category, kPluginCategory) == 0) {
+            if (const std::optional<PlatformAttempt> attempt = ReadPlatformAttempt(message))
+                connection->attempts.append(*attempt);
+            if (type == QtInfoMsg) wanted = pluginInfoWanted;
+            if (type == QtWarningMsg) wanted = pluginWarningsWanted;
+        }
+        if (wanted) connection->held.append(qFormatLogMessage(type, context, message));
         return;
     }
-    const bool unknown =
-        heldMessages && std::any_of(heldMessages->cbegin(), heldMessages->cend(), [](const QString& m) {
-            return m.contains(QLatin1String("Could not find the Qt platform plugin"));
-        });
-    if (unknown) {
-        std::fprintf(stderr,
-                     "vyx-unit-converter: no platform of this name is installed (QT_QPA_PLATFORM=%s).\n"
-                     "Choose xcb (X11), wayland or offscreen.\n",
-                     qgetenv("QT_QPA_PLATFORM").constData());
-    } else {
-        QByteArray named;
-        for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"})
-            if (const QByteArray value = qgetenv(name); !value.isEmpty())
-                named += (named.isEmpty() ? "" : ", ") + QByteArray(name) + '=' + value;
-        std::fprintf(stderr,
-                     "vyx-unit-converter: the display cannot be reached (%s; tried: %s).\n"
-                     "Start it from a running desktop session, or choose a platform with QT_QPA_PLATFORM:\n"
-                     "xcb (X11), wayland, or offscreen to run it without a screen.\n",
-                     named.constData(), PlatformsTried().constData());
-    }
+    std::fputs(
+        NoPlatformMessage(connection->request, connection->attempts, connection->environment).constData(),
+        stderr);
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -116,33 +120,28 @@ bool AnswerCommandLine(int argc, char** argv) {
 
 } // namespace
 
-QByteArray ChoosePlatform(const std::function<QByteArray(const char*)>& environment) {
-    if (!environment("QT_QPA_PLATFORM").isEmpty()) return {};
-    const bool wayland = !environment("WAYLAND_DISPLAY").isEmpty() ||
-                         environment("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
-    const bool x = !environment("DISPLAY").isEmpty();
-    return wayland && x ? QByteArrayLiteral("xcb;wayland") : QByteArray();
-}
-
 int RunProgram(int argc, char** argv, const std::function<void()>& whenShown) {
     if (AnswerCommandLine(argc, argv)) return 0;
-    if (!DisplayAvailable(argc, argv)) {
+    const Environment environment = [](const char* name) { return qgetenv(name); };
+    Connection connecting{RequestPlatform(argc, argv, environment), environment, {}, {}};
+    if (!DisplayAvailable(connecting.request, environment)) {
         std::fputs(kNoDisplay, stderr);
         return 1;
     }
     // The windows draw their own colours; the desktop's theme would only slow the start.
     QApplication::setDesktopSettingsAware(false);
-    QStringList held;
-    heldMessages = &held;
+    connection = &connecting;
     const QtMessageHandler qtHandler = qInstallMessageHandler(HoldWhileConnecting);
-    const QByteArray platform = ChoosePlatform([](const char* name) { return qgetenv(name); });
-    if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
+    usersFilter = QLoggingCategory::installFilter(SeePlatformAttempts);
+    const bool ownChoice = connecting.request.source == PlatformRequest::kProgram;
+    if (ownChoice) qputenv("QT_QPA_PLATFORM", connecting.request.names);
     QApplication app(argc, argv);
     // Programs started from here (the calculator) make their own choice.
-    if (!platform.isEmpty()) qunsetenv("QT_QPA_PLATFORM");
+    if (ownChoice) qunsetenv("QT_QPA_PLATFORM");
+    QLoggingCategory::installFilter(usersFilter);
     qInstallMessageHandler(qtHandler);
-    heldMessages = nullptr;
-    for (const QString& message : held)
+    connection = nullptr;
+    for (const QString& message : std::as_const(connecting.held))
         std::fprintf(stderr, "%s\n", qPrintable(message));
     QApplication::setApplicationName(QStringLiteral("Vyx Unit Converter"));
     QApplication::setWindowIcon(ui::art::LazyIcon([] { return ui::art::AppIcon(64); }));

@@ -17,11 +17,11 @@ bool FirstStartMark::IsFirstStart() const {
     return path_.isEmpty() || !QFileInfo::exists(path_);
 }
 
-void FirstStartMark::Remember() const {
-    if (path_.isEmpty()) return;
+bool FirstStartMark::Remember() const {
+    if (path_.isEmpty()) return false;
     QDir().mkpath(QFileInfo(path_).absolutePath());
     QFile file(path_);
-    if (file.open(QIODevice::WriteOnly)) file.write("1\n");
+    return file.open(QIODevice::WriteOnly) && file.write("1\n") == 2 && file.flush();
 }
 
 } // namespace vyx

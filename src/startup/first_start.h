@@ -13,8 +13,8 @@ public:
     // first start and nothing is written.
     static QString DefaultPath();
     bool IsFirstStart() const;
-    // Remembers that the program has started; a failure only means the welcome shows again.
-    void Remember() const;
+    // Remembers that the program has started; false where the mark cannot be kept.
+    bool Remember() const;
     const QString& Path() const { return path_; }
 
 private:

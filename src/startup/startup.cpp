@@ -3,7 +3,6 @@
 #include "database/database.h"
 #include "engine/convert.h"
 #include "platform/errors.h"
-#include "platform/messagebox.h"
 #include "platform/number.h"
 #include "settings/settings.h"
 #include "startup/first_start.h"
@@ -25,9 +24,10 @@ namespace {
 
 const FirstStartMark* firstStartMark = nullptr;
 
-const QString kNoConfigurationFolder = QStringLiteral(
-    "Your configuration folder cannot be found: neither XDG_CONFIG_HOME nor HOME names one. "
-    "Unit Converter cannot remember that it has started before, nor keep settings of your own.");
+// The start-up report's last word where there is no configuration folder: what is lost there. A
+// copy that keeps its settings beside the program loses only the welcome's mark.
+const QString kSettingsNotKept = QStringLiteral("No configuration folder: settings cannot be saved");
+const QString kWelcomeSkipped = QStringLiteral("No configuration folder: the welcome is skipped");
 QString programFolderForTesting;
 
 // The main window's category box as the loaders see it.
@@ -84,13 +84,18 @@ void Main() {
     }
     ReportPendingError(QStringLiteral("Error in section 1-2, error "));
 
-    // Without a configuration folder nothing of the user's can be kept: said once, at each start.
-    if (firstStartMark && firstStartMark->Path().isEmpty()) MessageBox(kNoConfigurationFolder);
+    // The welcome greets a first start, so it shows only once its mark is kept: where the mark
+    // cannot be kept it would greet every start as the first, and wait for a click where nobody
+    // may be watching (a container, a system service).
     TryStep([] {
-        if (firstStartMark && firstStartMark->IsFirstStart()) {
+        if (firstStartMark && firstStartMark->IsFirstStart() && firstStartMark->Remember())
             GetWelcomeWindow().ShowModal();
-            firstStartMark->Remember();
-        }
+    });
+    // Said without stopping the start: the status line ends its report with it.
+    TryStep([&] {
+        if (UserConfigFolder().isEmpty())
+            GetMainWindow().bottomBar->EndReportWith(settings.savePath.isEmpty() ? kSettingsNotKept
+                                                                                 : kWelcomeSkipped);
     });
     ReportPendingError(QStringLiteral("Error in section 1-3, error "));
 

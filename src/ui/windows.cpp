@@ -127,7 +127,7 @@ void Connect(UnitListPicker& picker) {
 void Connect(SideMenu& menu) {
     MainWindow& main = GetMainWindow();
     QObject::connect(&menu, &SideMenu::styleChosen, &main, &MainWindow::SwitchStyle);
-    QObject::connect(&menu, &SideMenu::statusToTell, &main, &MainWindow::SetStatus);
+    QObject::connect(&menu, &SideMenu::statusToTell, &main, &MainWindow::Tell);
     QObject::connect(&menu, &SideMenu::optionsWanted, &menu, [] { BringUp(GetOptionsDialog()); });
     QObject::connect(&menu, &SideMenu::aboutWanted, &menu,
                      [] { GetAboutWindow().ShowOver(GetMainWindow()); });

@@ -71,7 +71,7 @@ TEST_F(StackingTest, EveryOtherWindowStandsAboveTheMainWindow) {
         {"Options dialog", click(menu, "Options"), Made<GetOptionsDialog>},
         {"About", click(menu, "About"), Made<GetAboutWindow>},
         {"download window", choose("Download latest version..."), Made<GetDownloadWindow>},
-        {"Encyclopedia", click(main, "Click for a short description of the category"), Made<GetEncyclopedia>},
+        {"Encyclopedia", click(main, "Describe the category"), Made<GetEncyclopedia>},
         {"list picker", firstPlace, Made<GetUnitListPicker>},
     };
     for (const auto& c : cases) {

@@ -45,7 +45,7 @@ TO_UNIT = "Type or choose the unit you want to convert to"
 RESULT = "The result will be displayed here when you have made a conversion"
 FROM_TREE = "Choose the unit to convert from"
 TO_TREE = "Choose the unit to convert to"
-CATEGORY_INFO = "Click for a short description of the category"
+CATEGORY_INFO = "Describe the category"
 
 # The easy style's controls: name, the roles it may have, whether it is a picture button (a
 # push button with a press action).
@@ -60,13 +60,15 @@ EASY_CONTROLS = [
     ("Exit", BUTTON, True),
     ("Help", BUTTON, True),
     ("Menu", BUTTON, True),
-    ("Status", {pyatspi.ROLE_LABEL, pyatspi.ROLE_STATUS_BAR}, False),
 ]
 # Each caption labels its field, and the field names its caption back.
 CAPTIONS = [("Input:", AMOUNT), ("Input unit:", FROM_UNIT),
             ("Output:", RESULT), ("Output unit:", TO_UNIT)]
 # Pictures that take mouse clicks without being keyboard stops: no filler either.
-CLICKABLE_PICTURES = ["Exit, status, Help, Menu", "Calculator, Style, Internet, Options, About"]
+CLICKABLE_PICTURES = ["Calculator, Style, Internet, Options, About"]
+# The Options dialog's groups of option buttons: the heading and the choices.
+OPTION_GROUPS = [("Result format:", ("Normal", "Scientific", "Thousand separators")),
+                 ("Start in...", ("Easy style", "Advanced style"))]
 # The side menu's items, and whether each opens a menu of its own.
 MENU_ITEMS = [("Calculator", False), ("Style", True), ("Internet", True),
               ("Options", False), ("About", False)]
@@ -323,6 +325,16 @@ def check_easy_style(program):
         if caption_name not in labels:
             fault("the field '%s' is not labelled by '%s' (LABELLED_BY: %s)"
                   % (field_name, caption_name, labels))
+    # The status line is a status bar that reads its text and opens About on a press; the bottom
+    # bar around it is no picture that lists its fields.
+    status = [a for a in descendants(main) if safely(a.getRole) == pyatspi.ROLE_STATUS_BAR]
+    if len(status) != 1 or not is_showing(status[0]):
+        fault("the main window shows %d status bars, not one" % len(status))
+    else:
+        expect_action(status[0], "the status line")
+    for acc in descendants(main):
+        if safely(lambda a=acc: a.name) == "Exit, status, Help, Menu":
+            fault("%s still lists the bottom bar's fields as its name" % label(acc))
 
 
 def check_side_menu(program):
@@ -441,6 +453,17 @@ def check_options(program):
         fault("choosing Options showed no window named 'Options' holding an 'OK'")
         return
     expect_role(dialog, {pyatspi.ROLE_DIALOG}, "the Options window")
+    # Each option button is named by its choice and labelled by its group's heading alone, which a
+    # screen reader says as the group.
+    for heading, choices in OPTION_GROUPS:
+        for choice in choices:
+            button = find(dialog, choice, {pyatspi.ROLE_RADIO_BUTTON})
+            if button is None:
+                fault("the Options dialog has no option button '%s'" % choice)
+                continue
+            labels = [t.name for t in relation_targets(button, pyatspi.RELATION_LABELLED_BY)]
+            if labels != [heading]:
+                fault("the option button '%s' is labelled by %s, not by '%s' alone" % (choice, labels, heading))
     ok = find(dialog, "OK")
     expect_role(ok, BUTTON, "the Options dialog's 'OK'")
     before = program.showing()
@@ -490,10 +513,13 @@ def check_advanced_style(program):
         acc = find(main, name, TEXT)
         if acc is None or not is_showing(acc):
             fault("the advanced style shows no text field '%s'" % name)
-    shown = [a.description for a in descendants(main) if is_showing(a)]
-    for description in UNIT_LABELS:
-        if description not in shown:
-            fault("the advanced style shows no unit label described as '%s'" % description)
+    # Each empty place of the fraction is a push button named by its place.
+    for name in UNIT_LABELS:
+        place = find(main, name, BUTTON)
+        if place is None or not is_showing(place):
+            fault("the advanced style shows no push button named '%s'" % name)
+        else:
+            expect_action(place, "the place '%s'" % name)
     panel = amount.parent
     if INTERNAL_NAME.match(panel.name or ""):
         fault("the advanced panel is announced as '%s'" % panel.name)

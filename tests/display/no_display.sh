@@ -1,41 +1,88 @@
 #!/usr/bin/env bash
 # The real program without a display it can use: none named, an X display with no server behind
-# it, a stale Wayland socket name, a platform name that no plugin has. Each time it says so plainly and ends with status 1, never
-# with Qt's abort.
+# it, a stale Wayland socket name, a platform name that no plugin has, and a Wayland plugin that is
+# not installed; the platforms named by Qt's default, by the program's own choice, by the user's
+# QT_QPA_PLATFORM and by Qt's -platform option. Each time it says so plainly, naming who asked for
+# which platforms and why each failed, and ends with status 1, never with Qt's abort.
 # Usage: no_display.sh <program folder>
 set -u
-program="$1/vyx-unit-converter"
+. "$(dirname "$0")/xvfb_lib.sh"
+begin_work
 
-# An X display number with no server and no socket.
+all="$1"
+none="$work/no-wayland"
+fresh_program_folder_without_wayland "$1" "$none" || fail "no plugin folder without Wayland's"
+runtime="$work/runtime"
+mkdir -m 700 "$runtime"
+
+# An X display number with no server and no socket, and a Wayland socket name with no compositor.
 n=77
 while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-
-runtime=$(mktemp -d)
-trap 'rm -rf "$runtime"' EXIT
+x=":$n"
+wl="vyx-stale-$n"
 
 failed=0
+# Usage: check <program folder> <expected lines> [VARIABLE=value...] [-- argument...]
+# Status 1 and every line expected in what the program says; QT_QPA_PLATFORM is named as the
+# cause only where the case sets it.
 check() {
-    local expected=$1
-    shift
-    local out status
-    out=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$@" timeout 20 "$program" 2>&1 </dev/null)
+    local folder=$1 expected=$2
+    shift 2
+    local variables=()
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+        variables+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && shift
+    local out status line wrong=
+    out=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$runtime" \
+        "${variables[@]}" timeout 20 "$folder/vyx-unit-converter" "$@" 2>&1 </dev/null)
     status=$?
-    if [ "$status" -ne 1 ] || ! grep -qF "$expected" <<<"$out"; then
-        echo "FAIL with $*: status $status, said:"
-        echo "$out"
+    [ "$status" -eq 1 ] || wrong="status $status"
+    while IFS= read -r line; do
+        grep -qF -- "$line" <<<"$out" || wrong+=$'\n'"missing: $line"
+    done <<<"$expected"
+    if [[ " ${variables[*]}" != *" QT_QPA_PLATFORM="* ]] && grep -qE "(\(|as )QT_QPA_PLATFORM=" <<<"$out"; then
+        wrong+=$'\n'"blames QT_QPA_PLATFORM, which is not set"
+    fi
+    if [ -n "$wrong" ]; then
+        echo "FAIL with ${variables[*]} $*: $wrong"
+        echo "said: $out"
         failed=1
     fi
 }
 
-check "no display to show the window on"
-check "the display cannot be reached (DISPLAY=:$n; tried: xcb)" DISPLAY=":$n"
-check "the display cannot be reached (WAYLAND_DISPLAY=vyx-stale-$n;" WAYLAND_DISPLAY="vyx-stale-$n" XDG_RUNTIME_DIR="$runtime"
-check "no platform of this name is installed (QT_QPA_PLATFORM=vyx-bogus)" QT_QPA_PLATFORM=vyx-bogus DISPLAY=":$n"
+unreachable_x="  xcb: the X display cannot be reached (DISPLAY=$x)"
+unreachable_wayland="  wayland: the Wayland display cannot be reached (WAYLAND_DISPLAY=$wl)"
+missing_wayland="  wayland: the Wayland platform plugin is not installed (package qt6-wayland)"
+by_qt="Tried, as Qt chooses by default:"
+by_program="Tried, as the program chooses for a Wayland session with X beside it:"
+
+check "$all" "no display to show the window on"
+
+# Qt's default.
+check "$all" "$by_qt"$'\n'"$unreachable_x" DISPLAY="$x"
+check "$all" "$by_qt"$'\n'"$unreachable_wayland" WAYLAND_DISPLAY="$wl"
+
+# Who asks for which platforms, with the Wayland plugin installed or not; no display reachable.
+check "$all" "$by_program"$'\n'"$unreachable_x"$'\n'"$unreachable_wayland" DISPLAY="$x" WAYLAND_DISPLAY="$wl"
+check "$none" "$by_program"$'\n'"$unreachable_x"$'\n'"$missing_wayland" DISPLAY="$x" WAYLAND_DISPLAY="$wl"
+check "$all" "Tried, as QT_QPA_PLATFORM=xcb;wayland asks:"$'\n'"$unreachable_x"$'\n'"$unreachable_wayland" \
+    QT_QPA_PLATFORM="xcb;wayland" DISPLAY="$x" WAYLAND_DISPLAY="$wl"
+check "$none" "Tried, as QT_QPA_PLATFORM=xcb;wayland asks:"$'\n'"$unreachable_x"$'\n'"$missing_wayland" \
+    QT_QPA_PLATFORM="xcb;wayland" DISPLAY="$x" WAYLAND_DISPLAY="$wl"
+check "$none" "Tried, as QT_QPA_PLATFORM=wayland asks:"$'\n'"$missing_wayland" QT_QPA_PLATFORM=wayland
+check "$all" "Tried, as -platform wayland asks:"$'\n'"$unreachable_wayland" WAYLAND_DISPLAY="$wl" -- -platform wayland
+check "$none" "Tried, as -platform wayland asks:"$'\n'"$missing_wayland" DISPLAY="$x" WAYLAND_DISPLAY="$wl" \
+    -- -platform wayland
+check "$all" "Tried, as -platform xcb asks:"$'\n'"$unreachable_x" DISPLAY="$x" WAYLAND_DISPLAY="$wl" -- --platform xcb
+check "$all" "Tried, as QT_QPA_PLATFORM=vyx-bogus asks:"$'\n'"  vyx-bogus: no platform of this name is installed" \
+    QT_QPA_PLATFORM=vyx-bogus DISPLAY="$x"
 
 # Qt's own -platform option names a platform as QT_QPA_PLATFORM does: offscreen needs no display.
 status=0
 env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME="$runtime" XDG_RUNTIME_DIR="$runtime" \
-    timeout 3 "$program" -platform offscreen >/dev/null 2>&1 </dev/null || status=$?
+    timeout 3 "$all/vyx-unit-converter" -platform offscreen >/dev/null 2>&1 </dev/null || status=$?
 if [ "$status" -ne 124 ]; then
     echo "FAIL with -platform offscreen: status $status, expected it to run until stopped"
     failed=1

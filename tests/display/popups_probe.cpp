@@ -141,8 +141,7 @@ void ProbeTreePicker() {
              MakeActive(picker);
              QTest::keyClick(tree, Qt::Key_Escape);
          }},
-        {"the close button",
-         [&] { Click(ControlNamed(picker, QStringLiteral("Click here to close this window"))); }},
+        {"the close button", [&] { Click(ControlNamed(picker, QStringLiteral("Close"))); }},
     };
     for (const auto& closing : closings)
         for (int button = 0; button < 2; ++button) {
@@ -162,7 +161,7 @@ void ProbeTreePicker() {
         }
     Click(TreeButton(0));
     Check(picker.isVisible(), QStringLiteral("the tree picker opens once more"));
-    Click(ControlNamed(picker, QStringLiteral("Click here to close this window")));
+    Click(ControlNamed(picker, QStringLiteral("Close")));
 }
 
 // Answers the next message box with OK, noting the window it stood over.
@@ -198,7 +197,7 @@ void ProbeOtherWindows() {
     CheckAboveMain(ui::GetDownloadWindow(), "the download window");
     ui::GetDownloadWindow().hide();
 
-    Click(ControlNamed(main, QStringLiteral("Click for a short description of the category")));
+    Click(ControlNamed(main, QStringLiteral("Describe the category")));
     CheckAboveMain(ui::GetEncyclopedia(), "the Encyclopedia");
     ui::GetEncyclopedia().hide();
 

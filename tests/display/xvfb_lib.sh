@@ -52,6 +52,24 @@ fresh_program_folder() {
     cp "$1/vyx-unit-converter" "$1/file1.dat" "$1/file2.dat" "$2/"
 }
 
+# A fresh program folder whose Qt finds no Wayland platform plugin, as where qt6-wayland is not
+# installed: a qt.conf beside the program points Qt at a plugin folder of its own, which links every
+# installed plugin but Wayland's.
+# Usage: fresh_program_folder_without_wayland <built folder> <new folder>
+fresh_program_folder_without_wayland() {
+    fresh_program_folder "$1" "$2"
+    local plugins f
+    plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS) || return 1
+    mkdir -p "$2/plugins/platforms"
+    for f in "$plugins"/*; do
+        case $(basename "$f") in platforms | wayland-*) ;; *) ln -s "$f" "$2/plugins/" ;; esac
+    done
+    for f in "$plugins"/platforms/*; do
+        case $(basename "$f") in libqwayland-*) ;; *) ln -s "$f" "$2/plugins/platforms/" ;; esac
+    done
+    printf '[Paths]\nPlugins=plugins\n' >"$2/qt.conf"
+}
+
 # A home whose configuration says the program has started before (no welcome window), and a
 # locale with a decimal point.
 fresh_home() {

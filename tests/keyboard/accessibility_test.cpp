@@ -10,15 +10,18 @@
 #include "ui/browse/encyclopedia.h"
 #include "ui/browse/unitlistpicker.h"
 #include "ui/browse/unittreepicker.h"
+#include "ui/controls/announcer.h"
 #include "ui/controls/borderabove.h"
 #include "ui/controls/line.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/picture.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/sidemenu.h"
+#include "ui/main/sidemenu_layout.h"
 #include "ui/windows.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QListWidget>
 #include <QTreeWidgetItemIterator>
 #include <map>
@@ -76,15 +79,20 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowCarriesAnAccessibleName) {
         }
     }
     EXPECT_GT(checked, 80) << "the walk missed the windows' controls";
+    // Holders that only group controls are not announced on their own, and the status line reads
+    // its text, none before the start-up report.
+    nameless.removeOne(QStringLiteral("MainWindow.bottomBar vyx::ui::BottomBar"));
+    nameless.removeOne(QStringLiteral("OptionsDialog.startStylePanel vyx::ui::Panel"));
+    nameless.removeOne(QStringLiteral("MainWindow.statusLine vyx::ui::Label"));
     EXPECT_EQ(nameless, QStringList()) << nameless.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(AccessibilityTest, FieldsAreNamedByTheirTooltipsAndReadWhatTheyShow) {
     StartSample();
     MainWindow& w = GetMainWindow();
-    for (QWidget* field : QList<QWidget*>{w.amountField, &w.unitFields(1), &w.unitFields(2), w.resultField,
-                                          w.advancedPanel->amountField, w.advancedPanel->resultField,
-                                          w.categoryBox, w.categoryInfoButton}) {
+    for (QWidget* field :
+         QList<QWidget*>{w.amountField, &w.unitFields(1), &w.unitFields(2), w.resultField,
+                         w.advancedPanel->amountField, w.advancedPanel->resultField, w.categoryBox}) {
         SCOPED_TRACE(field->objectName().toStdString());
         EXPECT_EQ(field->accessibleName(), field->toolTip());
         // A drop-down list reads its entry instead; its name is told through its relations.
@@ -100,29 +108,51 @@ TEST_F(AccessibilityTest, FieldsAreNamedByTheirTooltipsAndReadWhatTheyShow) {
     EXPECT_EQ(AccessibleText(w.resultField, QAccessible::Value), QStringLiteral("1,5"));
     EXPECT_EQ(AccessibleText(&w.unitFields(2), QAccessible::Value), QStringLiteral("kilometre"));
 
-    // The status line keeps its name and reads its text after it.
+    // The status line is a status bar that reads its text, so that a reader reaching it says it.
     w.SetStatus(QStringLiteral("Have a nice day!"));
-    EXPECT_EQ(AccessibleText(w.bottomBar->statusLine, QAccessible::Name), QStringLiteral("Status"));
-    EXPECT_EQ(AccessibleText(w.bottomBar->statusLine, QAccessible::Description),
-              QStringLiteral("Have a nice day!"));
+    QAccessibleInterface* status = Accessible(w.bottomBar->statusLine);
+    EXPECT_EQ(status->role(), QAccessible::StatusBar);
+    EXPECT_EQ(status->text(QAccessible::Name), QStringLiteral("Have a nice day!"));
+    EXPECT_TRUE(status->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        << "it opens About as on Space";
+
+    // The buttons that act are named for what they do, not for when they show.
+    EXPECT_EQ(AccessibleText(w.categoryInfoButton, QAccessible::Name),
+              QStringLiteral("Describe the category"));
+    EXPECT_EQ(AccessibleText(&GetUnitTreePicker().pictureButtons(0), QAccessible::Name),
+              QStringLiteral("Describe the unit"));
 }
 
-TEST_F(AccessibilityTest, UnitLabelsReadTheirCaptionAndTellTheirPlace) {
+// A place of the fraction acts on Space and Enter: it is a button named by its place and, once
+// filled, by its unit's whole name, which its caption shortens.
+TEST_F(AccessibilityTest, UnitPlacesAreButtonsNamedByPlaceAndUnit) {
     StartSample(true);
     MainWindow& w = GetMainWindow();
-    EXPECT_EQ(AccessibleText(&w.advancedPanel->unitLabels(2), QAccessible::Name), QStringLiteral("unused"));
-    emit w.advancedPanel->unitLabels(2).pressed(Qt::LeftButton, 0, 0);
-    Pump();
+    QAccessibleInterface* place = Accessible(&w.advancedPanel->unitLabels(2));
+    EXPECT_EQ(place->role(), QAccessible::Button);
+    EXPECT_EQ(place->text(QAccessible::Name), QStringLiteral("Unit converted from, lower row, first factor"));
+
+    place->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     UnitListPicker& picker = GetUnitListPicker();
+    EXPECT_FALSE(picker.isVisible()) << "the press comes once the reader has its answer";
+    Pump();
+    ASSERT_TRUE(picker.isVisible()) << "a press opens the list picker as Space does";
     picker.unitList->setCurrentRow(1);
     emit picker.unitList->itemDoubleClicked(nullptr);
     EXPECT_EQ(w.advancedPanel->unitLabels(2).text(), QStringLiteral("km"));
-    EXPECT_EQ(AccessibleText(&w.advancedPanel->unitLabels(2), QAccessible::Name), QStringLiteral("km"));
-    EXPECT_EQ(AccessibleText(&w.advancedPanel->unitLabels(6), QAccessible::Name), QStringLiteral("km"));
-    EXPECT_EQ(AccessibleText(&w.advancedPanel->unitLabels(2), QAccessible::Description),
-              QStringLiteral("Unit converted from, lower row, first factor"));
-    EXPECT_EQ(AccessibleText(&w.advancedPanel->unitLabels(7), QAccessible::Description),
+    EXPECT_EQ(AccessibleText(&w.advancedPanel->unitLabels(2), QAccessible::Name),
+              QStringLiteral("Unit converted from, lower row, first factor: kilometre"));
+    EXPECT_EQ(AccessibleText(&w.advancedPanel->unitLabels(6), QAccessible::Name),
+              QStringLiteral("Unit converted to, lower row, first factor: kilometre"));
+    EXPECT_EQ(AccessibleText(&w.advancedPanel->unitLabels(7), QAccessible::Name),
               QStringLiteral("Unit converted to, lower row, second factor"));
+
+    // Emptied by the right button, the place and its partner are named by their places again.
+    Click(2, Qt::RightButton);
+    EXPECT_EQ(AccessibleText(&w.advancedPanel->unitLabels(2), QAccessible::Name),
+              QStringLiteral("Unit converted from, lower row, first factor"));
+    EXPECT_EQ(AccessibleText(&w.advancedPanel->unitLabels(6), QAccessible::Name),
+              QStringLiteral("Unit converted to, lower row, first factor"));
 }
 
 // Each control is announced with the role it looks like: a picture that acts is a button (or a
@@ -142,7 +172,9 @@ TEST_F(AccessibilityTest, ControlsAndWindowsHaveTheRolesTheyLookLike) {
         {&w.treeButtons(3), QAccessible::Button, false},
         {&w.bottomBar->keyStops(0), QAccessible::Button, false},
         {&w.bottomBar->keyStops(2), QAccessible::Button, true},
-        {w.bottomBar, QAccessible::Graphic, false},
+        {w.bottomBar, QAccessible::Pane, false},
+        {&w.advancedPanel->unitLabels(5), QAccessible::Button, false},
+        {&GetOptionsDialog().formatButtons(1), QAccessible::RadioButton, false},
         {w.amountCaption, QAccessible::StaticText, false},
         {w.equalsCaption, QAccessible::StaticText, false},
         {w.advancedPanel, QAccessible::Pane, false},
@@ -244,6 +276,158 @@ TEST_F(AccessibilityTest, CoveredControlsAreHiddenAndTreePicturesAreDescribed) {
         seen.insert(picture);
     }
     EXPECT_TRUE(seen.count(4) && seen.count(1)) << "the sample tree shows SI units in groups";
+}
+
+// What the program's notifications say, in the order they were shown since the last call; screen
+// readers speak a notification when it shows.
+QStringList Announcements() {
+    QStringList said;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (Announcer* announcer : window->findChildren<Announcer*>())
+            if (announcer->isVisible()) {
+                QAccessibleInterface* accessible = Accessible(announcer);
+                EXPECT_EQ(accessible->role(), QAccessible::Notification);
+                said << accessible->text(QAccessible::Name);
+                announcer->hide();
+            }
+    return said;
+}
+
+// A result is said when the user asks for it (Enter, a pick), not at each typed key, which the
+// reader echoes; a warning in the status line is said as it appears.
+TEST_F(AccessibilityTest, ResultsAndWarningsAreSaidWhenTheUserAsksForThem) {
+    StartSample();
+    MainWindow& w = GetMainWindow();
+    Type(From(), QStringLiteral("1500"));
+    Type(Unit(1), QStringLiteral("metre"));
+    Type(Unit(2), QStringLiteral("kilometre"));
+    EXPECT_EQ(Announcements(), QStringList());
+    Key(Unit(2), Qt::Key_Return);
+    EXPECT_EQ(ResultText(), QStringLiteral("1,5"));
+    EXPECT_EQ(Announcements(), QStringList{QStringLiteral("Result: 1,5 kilometre")});
+
+    From().clear();
+    Type(From(), QStringLiteral("3"));
+    EXPECT_EQ(ResultText(), QStringLiteral("0"));
+    EXPECT_EQ(Announcements(), QStringList()) << "a number converts as it is typed, without a word";
+    Type(From(), QStringLiteral("*2"));
+    EXPECT_EQ(Announcements(), QStringList());
+    Key(From(), Qt::Key_Return);
+    EXPECT_EQ(Announcements(), QStringList{QStringLiteral("Result: 0,01 kilometre")});
+
+    OpenPicker(4);
+    ClickNode(QStringLiteral("metre"));
+    EXPECT_EQ(Announcements(), QStringList{QStringLiteral("Result: 6 metre")});
+    TreePicker().hide();
+    Pump();
+
+    Type(Unit(1), QStringLiteral("zzz"));
+    Key(Unit(1), Qt::Key_Return);
+    EXPECT_EQ(Status(), QStringLiteral("You must enter a valid unit in this field"));
+    EXPECT_EQ(Announcements(), QStringList{QStringLiteral("You must enter a valid unit in this field")});
+    Key(Unit(1), Qt::Key_Return);
+    EXPECT_EQ(Announcements(), QStringList{QStringLiteral("You must enter a valid unit in this field")})
+        << "said again for each try, though the status line already reads it";
+
+    // Typing into the result is refused once aloud, not at every key.
+    Type(*w.resultField, QStringLiteral("12"));
+    EXPECT_EQ(Announcements(), QStringList{QStringLiteral("You are not supposed to type anything here")});
+
+    // Where the keyboard is on the status line, the reader reads the change there.
+    Activate(w);
+    w.bottomBar->statusLine->setFocus();
+    ASSERT_TRUE(w.bottomBar->statusLine->hasFocus());
+    w.Tell(QStringLiteral("No calculator program could be started."));
+    EXPECT_EQ(AccessibleText(w.bottomBar->statusLine, QAccessible::Name),
+              QStringLiteral("No calculator program could be started."));
+    EXPECT_EQ(Announcements(), QStringList());
+}
+
+TEST_F(AccessibilityTest, AdvancedPicksAndEnterSayTheResultWithItsUnits) {
+    StartSample(true);
+    TypeAmount(QStringLiteral("100"));
+    Pick(0, QStringLiteral("kilometre"));
+    EXPECT_EQ(Announcements(), QStringList{QStringLiteral("kilometre picked. Result: 100 kilometre")});
+    Pick(4, QStringLiteral("metre"));
+    EXPECT_EQ(Announcements(), QStringList{QStringLiteral("metre picked. Result: 100000 metre")});
+    Pick(2, QStringLiteral("kilometre"));
+    EXPECT_EQ(Announcements(),
+              QStringList{QStringLiteral("kilometre picked. Result: 100000 metre per kilometre")});
+    Pick(6, QStringLiteral("metre"));
+    EXPECT_EQ(Announcements(), QStringList{QStringLiteral("metre picked. Result: 100 metre per metre")});
+    TypeAmount(QStringLiteral("7"));
+    EXPECT_EQ(Announcements(), QStringList());
+    Key(*Main().advancedPanel->amountField, Qt::Key_Return);
+    EXPECT_EQ(Announcements(), QStringList{QStringLiteral("Result: 7 metre per metre")});
+}
+
+// Each option button is named once, by its choice, and labelled by its group's heading, which a
+// reader says once on entering the group; the captions beside the buttons label nothing.
+TEST_F(AccessibilityTest, OptionButtonsAreLabelledByTheirGroupsHeading) {
+    StartSample();
+    OptionsDialog& options = GetOptionsDialog();
+    const struct {
+        OptionButton* button;
+        const char* name;
+        QWidget* heading;
+    } cases[] = {{&options.formatButtons(0), "Normal", options.formatHeading},
+                 {&options.formatButtons(2), "Thousand separators", options.formatHeading},
+                 {&options.startStyleButtons(0), "Easy style", options.startHeading},
+                 {&options.startStyleButtons(1), "Advanced style", options.startHeading}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QAccessibleInterface* button = Accessible(c.button);
+        EXPECT_EQ(button->text(QAccessible::Name), QString::fromLatin1(c.name));
+        const auto labels = button->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels.first().first->object(), c.heading);
+    }
+    EXPECT_EQ(AccessibleText(options.startStylePanel, QAccessible::Name), QString())
+        << "a named panel would be said besides the heading";
+
+    // The state and the toggle are those of Qt's own option buttons.
+    QAccessibleInterface* scientific = Accessible(&options.formatButtons(1));
+    scientific->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(options.formatButtons(1).isChecked());
+    EXPECT_TRUE(scientific->state().checked && scientific->state().checkable);
+    EXPECT_FALSE(Accessible(&options.formatButtons(0))->state().checked);
+}
+
+// A greyed button offers no press and does nothing when pressed all the same, as Qt's own
+// buttons do: the down-arrow buttons are greyed while the tree picker is open.
+TEST_F(AccessibilityTest, AGreyedButtonCannotBePressed) {
+    StartSample();
+    MainWindow& w = GetMainWindow();
+    OpenPicker(3);
+    ASSERT_FALSE(w.treeButtons(3).isEnabled());
+    QAccessibleInterface* greyed = Accessible(&w.treeButtons(3));
+    EXPECT_FALSE(
+        greyed->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    int asked = 0;
+    QObject::connect(&w, &MainWindow::treePickerWanted, &w, [&] { ++asked; });
+    greyed->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    Pump();
+    EXPECT_EQ(asked, 0);
+}
+
+// A popup menu opened from the keyboard starts on its first item, which the reader then says; one
+// opened by the mouse starts on none.
+TEST_F(AccessibilityTest, SideMenusPopupsOpenedFromTheKeyboardStartOnTheirFirstItem) {
+    StartSample();
+    SideMenu& menu = GetSideMenu();
+    QList<QAction*> active;
+    menu.popupMenu = [&](QMenu* popup, int, int) {
+        popup->popup(QPoint(0, 0));
+        Pump();
+        active << popup->activeAction();
+        popup->hide();
+    };
+    menu.show();
+    emit menu.itemKeys(1).clicked();
+    emit menu.itemKeys(2).clicked();
+    emit menu.menuPicture->pressed(Qt::LeftButton, 100,
+                                   sidemenulayout::kItems[sidemenulayout::kStyle].zone.Middle());
+    EXPECT_EQ(active, (QList<QAction*>{&menu.styleItems(0), menu.homepageItem, nullptr}));
 }
 
 } // namespace

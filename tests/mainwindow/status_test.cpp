@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
+#include <vector>
 
 namespace vyx::test {
 namespace {
@@ -33,33 +34,55 @@ protected:
     static QPoint BarPoint(int xTw) { return QPoint(Px(xTw), 1); }
 };
 
+// Five steps, and a sixth where the start-up has a notice to end the report with: the notice
+// stays, as the greeting does without one.
 TEST_F(StatusTest, StartupReportInFiveSteps) {
-    MainWindow& main = GetMainWindow();
-    EXPECT_EQ(Status(), QString());
-    EXPECT_TRUE(main.bottomBar->reportTimer->Enabled());
-    EXPECT_EQ(main.bottomBar->reportTimer->Interval(), 4000);
-    State().database.unitCount = 249;
-    State().database.categoryCount = 11;
-    const struct {
-        const char* status;
+    const QString notice = QStringLiteral("No configuration folder: settings cannot be saved");
+    struct Tick {
+        QString status;
         const char* tag;
         int interval;
         bool enabled;
-    } ticks[] = {
-        {"Startup results...", "1", 4000, true}, {"Units supported: 250", "2", 4000, true},
-        {"Categories: 12", "3", 4000, true},     {"Database version: Sample database 1", "4", 10000, true},
-        {"Have a nice day!", "4", 10000, false},
     };
-    for (const auto& tick : ticks) {
-        SCOPED_TRACE(tick.status);
-        emit main.bottomBar->reportTimer->ticked();
-        EXPECT_EQ(Status(), QString::fromLatin1(tick.status));
-        EXPECT_EQ(Tag(main.bottomBar->reportTimer), QString::fromLatin1(tick.tag));
-        EXPECT_EQ(main.bottomBar->reportTimer->Interval(), tick.interval);
-        EXPECT_EQ(main.bottomBar->reportTimer->Enabled(), tick.enabled);
-        // A hint in between stays until the next tick.
-        emit main.bottomBar->statusLine->hovered(0, 0);
-        EXPECT_EQ(Status(), kAboutHint);
+    const std::vector<Tick> common{
+        {"Startup results...", "1", 4000, true},
+        {"Units supported: 250", "2", 4000, true},
+        {"Categories: 12", "3", 4000, true},
+        {"Database version: Sample database 1", "4", 10000, true},
+    };
+    const struct {
+        const char* what;
+        QString notice;
+        std::vector<Tick> last;
+    } reports[] = {
+        {"without a notice", QString(), {{"Have a nice day!", "4", 10000, false}}},
+        {"with a notice", notice, {{"Have a nice day!", "5", 4000, true}, {notice, "5", 4000, false}}},
+    };
+    for (const auto& report : reports) {
+        SCOPED_TRACE(report.what);
+        DestroyWindows();
+        ResetState();
+        StartActive();
+        MainWindow& main = GetMainWindow();
+        EXPECT_EQ(Status(), QString());
+        EXPECT_TRUE(main.bottomBar->reportTimer->Enabled());
+        EXPECT_EQ(main.bottomBar->reportTimer->Interval(), 4000);
+        if (!report.notice.isEmpty()) main.bottomBar->EndReportWith(report.notice);
+        State().database.unitCount = 249;
+        State().database.categoryCount = 11;
+        std::vector<Tick> ticks = common;
+        ticks.insert(ticks.end(), report.last.begin(), report.last.end());
+        for (const Tick& tick : ticks) {
+            SCOPED_TRACE(tick.status.toStdString());
+            emit main.bottomBar->reportTimer->ticked();
+            EXPECT_EQ(Status(), tick.status);
+            EXPECT_EQ(Tag(main.bottomBar->reportTimer), QString::fromLatin1(tick.tag));
+            EXPECT_EQ(main.bottomBar->reportTimer->Interval(), tick.interval);
+            EXPECT_EQ(main.bottomBar->reportTimer->Enabled(), tick.enabled);
+            // A hint in between stays until the next tick.
+            emit main.bottomBar->statusLine->hovered(0, 0);
+            EXPECT_EQ(Status(), kAboutHint);
+        }
     }
 }
 

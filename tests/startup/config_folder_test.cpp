@@ -1,5 +1,5 @@
 // The user's configuration folder, and the starts that have none: nothing is written at the
-// filesystem's root or below the current folder, and the user is told once a start.
+// filesystem's root or below the current folder, and the user is told without a wait.
 
 #include "settings/settings.h"
 #include "startup/first_start.h"
@@ -8,6 +8,8 @@
 #include "support/window_fixture.h"
 #include "ui/auxiliary/optionsdialog.h"
 #include "ui/auxiliary/welcomewindow.h"
+#include "ui/controls/timer.h"
+#include "ui/main/bottombar.h"
 #include "ui/windows.h"
 
 #include <QDir>
@@ -82,39 +84,119 @@ TEST_F(ConfigFolderTest, OnlyAnAbsoluteFolderOtherThanTheRootServes) {
     }
 }
 
-TEST_F(ConfigFolderTest, WithoutAFolderEveryStartGreetsAndSaysOnceThatNothingIsKept) {
-    WriteSampleDatabase();
-    Environment::Set(nullptr, "/");
-    const FirstStartMark nowhere(FirstStartMark::DefaultPath());
-    ASSERT_TRUE(nowhere.Path().isEmpty());
-    QString program = folder.Path();
-    program.chop(1);
-    SetProgramFolderForTesting(program);
+// Without a configuration folder a start neither waits for a click (no message box, which the
+// scripted boxes would fail on, and no welcome window) nor writes anything of the user's there;
+// the status line's report ends with what is lost, and OK in the Options dialog says why the
+// settings could not be saved where they cannot. A portable copy in a folder it may write keeps
+// its settings beside the program and loses only the welcome's mark. A configuration folder that
+// cannot be made loses the mark alone, and the program says nothing of it.
+TEST_F(ConfigFolderTest, WithoutAFolderNoStartWaitsAndTheReportTellsWhatIsLost) {
+    const QString welcomeSkipped = QStringLiteral("No configuration folder: the welcome is skipped");
+    const QString settingsLost = QStringLiteral("No configuration folder: settings cannot be saved");
+    const QString unsaved = QStringLiteral("If you have made any changes, they will be used in the next "
+                                           "conversion. They could not be saved, however: ");
+    const QString next = QStringLiteral(" (neither XDG_CONFIG_HOME nor HOME names one), so Unit Converter "
+                                        "will start with its old settings next time.");
+    const QString saved = QStringLiteral(
+        "If you have made any changes, they will be used in the next conversion. If you have changed the "
+        "startup-value, it will be used next time you start Unit Converter.");
+    const QString program = QDir(folder.Path()).absolutePath();
+    const QString beside = QDir::toNativeSeparators(folder.Path() + QStringLiteral("Qorb4.ini"));
+    folder.Write(QStringLiteral("not-a-folder"), "");
+    const QByteArray underAFile = QFile::encodeName(folder.Path() + QStringLiteral("not-a-folder/config"));
+    const struct {
+        const char* what;
+        const char* xdgConfigHome;
+        const char* home;
+        bool installed;
+        bool folderReadOnly;
+        QString notice; // empty: the report ends as usual
+        QString afterOk;
+        bool keptBeside;
+    } cases[] = {
+        {"a portable copy in a folder it may write", nullptr, "/", false, false, welcomeSkipped, saved, true},
+        {"an installed copy", "relative", nullptr, true, false, settingsLost,
+         unsaved +
+             QStringLiteral("an installed copy keeps your settings in your configuration folder, and "
+                            "there is none") +
+             next,
+         false},
+        {"a portable copy in a folder it may not write", nullptr, "", false, true, settingsLost,
+         unsaved + QStringLiteral("the settings file ") + beside +
+             QStringLiteral(
+                 " cannot be written, and there is no configuration folder to keep your own copy in") +
+             next,
+         false},
+        {"a configuration folder that cannot be made", underAFile.constData(), "/", false, false, QString(),
+         saved, true},
+    };
     const bool rootHadOne = QFileInfo::exists(QStringLiteral("/.config/vyx-unit-converter"));
-    for (int start = 1; start <= 2; ++start) {
-        SCOPED_TRACE(start);
-        DestroyWindows();
-        ResetState();
-        bool greeted = false;
-        WhenModal([&] {
-            greeted = GetWelcomeWindow().isVisible();
-            emit GetWelcomeWindow().closeButton->clicked();
-        });
+    WriteSampleDatabase();
+    SetProgramFolderForTesting(program);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.Write(QStringLiteral("Qorb4.ini"), "[main]\r\ndecimals=3\r\n");
+        Environment::Set(c.xdgConfigHome, c.home);
+        const FirstStartMark mark(FirstStartMark::DefaultPath());
+        const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                              QFile::ReadOther | QFile::ExeOther;
+        ASSERT_TRUE(!c.folderReadOnly || QFile::setPermissions(program, readOnly));
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(start);
+            DestroyWindows();
+            ResetState();
+            State().settings.installedCopy = c.installed;
+            // A welcome shown in spite of all would wait for a click: it is closed, and counted.
+            bool welcomed = false;
+            WhenModal([&] {
+                if (!WelcomeWindowExists() || !GetWelcomeWindow().isVisible()) return;
+                welcomed = true;
+                emit GetWelcomeWindow().closeButton->clicked();
+            });
+            SetFirstStartMark(&mark);
+            vyx::Main();
+            Pump();
+            EXPECT_FALSE(welcomed);
+            EXPECT_TRUE(boxes.shown.isEmpty());
+            EXPECT_TRUE(GetMainWindow().isVisible());
+            EXPECT_EQ(State().settings.decimals, 3) << "the settings beside the program are read";
+
+            // The report, tick by tick: the notice is its last word and stays.
+            Timer& report = *GetMainWindow().bottomBar->reportTimer;
+            QStringList seen;
+            for (int tick = 0; tick < 8 && report.Enabled(); ++tick) {
+                emit report.ticked();
+                seen << Status();
+            }
+            EXPECT_FALSE(report.Enabled());
+            QStringList ending{QStringLiteral("Have a nice day!")};
+            if (!c.notice.isEmpty()) ending << c.notice;
+            EXPECT_EQ(seen.mid(seen.size() - ending.size()), ending);
+            EXPECT_EQ(seen.size(), 4 + ending.size());
+        }
+
+        // The user's own OK is answered with a box: it says what became of the settings.
+        OptionsDialog& options = GetOptionsDialog();
+        options.show();
+        QTest::mouseClick(&options.formatButtons(1), Qt::LeftButton);
         boxes.Expect(MsgResult::Ok);
-        SetFirstStartMark(&nowhere);
-        vyx::Main();
-        EXPECT_TRUE(greeted);
+        QTest::mouseClick(options.okButton, Qt::LeftButton);
         ASSERT_EQ(boxes.shown.size(), 1);
-        EXPECT_TRUE(
-            boxes.Texts().front().startsWith(QStringLiteral("Your configuration folder cannot be found")));
+        EXPECT_EQ(boxes.Texts().front(), c.afterOk);
         boxes.Clear();
+        EXPECT_EQ(State().settings.resultType, 1) << "applied all the same";
+        EXPECT_EQ(folder.Read(QStringLiteral("Qorb4.ini")).contains("resulttype=1"), c.keptBeside);
+
+        QFile::setPermissions(program, QFile::permissions(program) | QFile::WriteOwner);
+        EXPECT_FALSE(QFileInfo::exists(folder.Path() + QStringLiteral("relative")));
+        EXPECT_FALSE(QFileInfo::exists(folder.Path() + QStringLiteral("vyx-unit-converter")));
+        EXPECT_FALSE(QFileInfo::exists(QString::fromLocal8Bit(underAFile)));
     }
     EXPECT_EQ(QFileInfo::exists(QStringLiteral("/.config/vyx-unit-converter")), rootHadOne);
-    EXPECT_FALSE(QFileInfo::exists(folder.Path() + QStringLiteral("vyx-unit-converter")));
 }
 
-// An installed copy keeps its settings in the user's folder: without one, OK applies the choices
-// and says that there is nowhere to keep them.
+// A copy whose folder cannot be written keeps its settings in the user's folder: without one, OK
+// applies the choices and says that they can be kept neither beside the program nor there.
 TEST_F(ConfigFolderTest, WithoutAFolderAnInstalledCopySaysItCannotSave) {
     WriteSampleDatabase();
     Environment::Set("relative", nullptr);
@@ -129,8 +211,8 @@ TEST_F(ConfigFolderTest, WithoutAFolderAnInstalledCopySaysItCannotSave) {
     QTest::mouseClick(options.okButton, Qt::LeftButton);
     QFile::setPermissions(program, QFile::permissions(program) | QFile::WriteOwner);
     ASSERT_EQ(boxes.shown.size(), 1);
-    EXPECT_TRUE(
-        boxes.Texts().front().contains(QStringLiteral("there is no configuration folder to keep them in")));
+    EXPECT_TRUE(boxes.Texts().front().contains(
+        QStringLiteral(" cannot be written, and there is no configuration folder to keep your own copy in")));
     EXPECT_EQ(State().settings.resultType, 1) << "applied all the same";
     EXPECT_FALSE(QFileInfo::exists(folder.Path() + QStringLiteral("relative")));
     EXPECT_FALSE(QFileInfo::exists(folder.Path() + QStringLiteral("Qorb4.ini")));

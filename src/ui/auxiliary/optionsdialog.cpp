@@ -54,13 +54,13 @@ OptionsDialog::OptionsDialog() : Window(nullptr, kClosableDialog) {
         auto* button = new OptionButton(this);
         button->setObjectName(QStringLiteral("formatButtons(%1)").arg(i));
         button->setAccessibleName(QString::fromLatin1(formats[i]));
+        button->SetGroupLabel(formatHeading);
         PlaceTw(button, kFormatButtons[static_cast<size_t>(i)]);
         formatGroup_->addButton(button, i);
         formatButtons.Add(i, button);
         auto* label = new Label(this, QString::fromLatin1(formats[i]));
         label->SetFitToWidth(true); // "Thousand separators" is wider than its box in most fonts
         PlaceTw(label, kFormatCaptions[static_cast<size_t>(i)]);
-        label->setBuddy(button); // names its button to screen readers
         choiceCaptions.Add(i, label);
     }
     decimalsField = new TextBox(this);
@@ -70,8 +70,9 @@ OptionsDialog::OptionsDialog() : Window(nullptr, kClosableDialog) {
     decimalsField->setText(QStringLiteral("1"));
     decimalsHeading->setBuddy(decimalsField);
     startHeading = BoldHeading(this, QStringLiteral("Start in..."), kStartHeading);
+    // The heading names the group; a named panel around it would be heard as well.
     startStylePanel = new Panel(this);
-    startStylePanel->setAccessibleName(QStringLiteral("Start in..."));
+    startStylePanel->setObjectName(QStringLiteral("startStylePanel"));
     PlaceTw(startStylePanel, kStartStylePanel);
     styleGroup_ = new QButtonGroup(this);
     const char* styles[] = {"Easy style", "Advanced style"};
@@ -79,13 +80,13 @@ OptionsDialog::OptionsDialog() : Window(nullptr, kClosableDialog) {
         auto* button = new OptionButton(startStylePanel);
         button->setObjectName(QStringLiteral("startStyleButtons(%1)").arg(i));
         button->setAccessibleName(QString::fromLatin1(styles[i]));
+        button->SetGroupLabel(startHeading);
         PlaceTw(button, kStartStyleButtons[static_cast<size_t>(i)]);
         styleGroup_->addButton(button, i);
         startStyleButtons.Add(i, button);
         auto* label = new Label(startStylePanel, QString::fromLatin1(styles[i]));
         label->SetFitToWidth(true);
         PlaceTw(label, kStartStyleCaptions[static_cast<size_t>(i)]);
-        label->setBuddy(button);
         choiceCaptions.Add(3 + i, label);
     }
     new Line(this, kBottomRule);
@@ -161,8 +162,20 @@ void OptionsDialog::onOkClicked() {
     const QString unsaved = QStringLiteral("If you have made any changes, they will be used in the next "
                                            "conversion. They could not be saved, however: ");
     const QString next = QStringLiteral(", so Unit Converter will start with its old settings next time.");
-    if (!saved && file.isEmpty())
-        MessageBox(unsaved + QStringLiteral("there is no configuration folder to keep them in") + next);
+    // Without a configuration folder, the reason lies with the program's folder too: a copy that
+    // could write there would have kept the settings beside the program.
+    const QString noFolder = QStringLiteral(" (neither XDG_CONFIG_HOME nor HOME names one)");
+    if (!saved && file.isEmpty() && InstalledCopy())
+        MessageBox(unsaved +
+                   QStringLiteral("an installed copy keeps your settings in your configuration folder, "
+                                  "and there is none") +
+                   noFolder + next);
+    else if (!saved && file.isEmpty())
+        MessageBox(unsaved + QStringLiteral("the settings file ") +
+                   QDir::toNativeSeparators(State().settings.appFolder + kSettingsFileName) +
+                   QStringLiteral(" cannot be written, and there is no configuration folder to keep "
+                                  "your own copy in") +
+                   noFolder + next);
     else if (!saved)
         MessageBox(unsaved + QStringLiteral("the settings file ") + file +
                    QStringLiteral(" cannot be written") + next);

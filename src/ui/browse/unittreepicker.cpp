@@ -114,14 +114,15 @@ UnitTreePicker::UnitTreePicker(QWidget& mainWindow)
     auto* info = new Picture(this, [] { return art::InfoButton(kInfoButton.width, kInfoButton.height); });
     info->setObjectName(QStringLiteral("pictureButtons(0)"));
     info->setToolTip(QStringLiteral("You can get info about the unit if this button is visible"));
-    info->setAccessibleName(info->toolTip());
+    info->setAccessibleName(
+        QStringLiteral("Describe the unit")); // the tip tells a sighted user when it shows
     PlaceInClient(info, kInfoButton);
     pictureButtons.Add(0, info);
     auto* close =
         new Picture(this, [] { return art::CloseTriangle(kCloseButton.width, kCloseButton.height); });
     close->setObjectName(QStringLiteral("pictureButtons(2)"));
     close->setToolTip(QStringLiteral("Click here to close this window"));
-    close->setAccessibleName(close->toolTip());
+    close->setAccessibleName(QStringLiteral("Close"));
     PlaceInClient(close, kCloseButton);
     pictureButtons.Add(2, close);
     for (int i : {0, 2}) {

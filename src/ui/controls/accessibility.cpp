@@ -1,5 +1,8 @@
 #include "ui/controls/accessibility.h"
 
+#include "ui/controls/announcer.h"
+#include "ui/controls/label.h"
+#include "ui/controls/optionbutton.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/picture.h"
 #include "ui/controls/window.h"
@@ -8,6 +11,19 @@
 
 namespace vyx::ui {
 namespace {
+
+using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
+
+// A widget's own relations of the kinds asked for, with one more where it is asked for and there.
+Relations WithRelation(const QAccessibleWidget& self, QAccessible::Relation match, QWidget* other,
+                       QAccessible::Relation kind) {
+    Relations relations = self.QAccessibleWidget::relations(match);
+    if ((match & kind) && other) {
+        if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(other))
+            relations.prepend({accessible, kind});
+    }
+    return relations;
+}
 
 // A picture as the button, menu item, caption or image it looks like.
 class AccessiblePicture final : public QAccessibleWidget {
@@ -25,16 +41,20 @@ public:
         return state;
     }
 
+    // A greyed button offers no press, as Qt's own buttons do.
+    bool CanPress() const { return picture()->IsClickable() && picture()->isEnabled(); }
+
     QStringList actionNames() const override {
         QStringList names = QAccessibleWidget::actionNames();
-        if (!picture()->IsClickable()) return names;
+        if (!CanPress()) return names;
         QStringList own{pressAction()};
         if (picture()->OpensMenu()) own.append(showMenuAction());
         return own + names;
     }
 
     void doAction(const QString& name) override {
-        if (picture()->IsClickable() && (name == pressAction() || name == showMenuAction())) {
+        if (name == pressAction() || name == showMenuAction()) {
+            if (!CanPress()) return;
             // The click comes once the screen reader has its answer: a click that opens a modal
             // window would otherwise keep it waiting until that window closes.
             Picture* target = picture();
@@ -46,18 +66,78 @@ public:
     }
 
     // A caption labels its field (the field finds its caption as Qt's labels are found).
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
-    relations(QAccessible::Relation match) const override {
-        auto relations = QAccessibleWidget::relations(match);
-        if ((match & QAccessible::Labelled) && picture()->buddy()) {
-            if (QAccessibleInterface* field = QAccessible::queryAccessibleInterface(picture()->buddy()))
-                relations.append({field, QAccessible::Labelled});
-        }
-        return relations;
+    Relations relations(QAccessible::Relation match) const override {
+        return WithRelation(*this, match, picture()->buddy(), QAccessible::Labelled);
     }
 
 private:
     Picture* picture() const { return static_cast<Picture*>(widget()); }
+};
+
+// A label given a role of its own: a button that acts as Space does on it, or the status line.
+class AccessibleLabel final : public QAccessibleWidget {
+public:
+    explicit AccessibleLabel(Label* label) : QAccessibleWidget(label) {}
+
+    QAccessible::Role role() const override { return label()->AccessibleRole(); }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (CanPress()) names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& name) override {
+        if (name != pressAction()) {
+            QAccessibleWidget::doAction(name);
+            return;
+        }
+        if (!CanPress()) return;
+        Label* target = label();
+        QMetaObject::invokeMethod(
+            target, [target] { target->Press(); }, Qt::QueuedConnection);
+    }
+
+private:
+    Label* label() const { return static_cast<Label*>(widget()); }
+    bool CanPress() const {
+        return label()->isEnabled() && (role() == QAccessible::Button || label()->IsClickable());
+    }
+};
+
+// An option button without caption of its own, named for its choice and labelled by the heading
+// of its group, which screen readers speak as the group once, when the keyboard enters it. (A
+// caption beside each button as its label would be taken for the group and heard twice.)
+class AccessibleOption final : public QAccessibleWidget {
+public:
+    explicit AccessibleOption(OptionButton* button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button()->isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (button()->isEnabled()) names.prepend(toggleAction());
+        return names;
+    }
+
+    void doAction(const QString& name) override {
+        if ((name == toggleAction() || name == pressAction()) && button()->isEnabled())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+    Relations relations(QAccessible::Relation match) const override {
+        return WithRelation(*this, match, button()->GroupLabel(), QAccessible::Label);
+    }
+
+private:
+    OptionButton* button() const { return static_cast<OptionButton*>(widget()); }
 };
 
 // A window as the frame, dialog or pop-up menu it is; the role is read when asked, as a window
@@ -72,6 +152,11 @@ QAccessibleInterface* AccessibleControl(const QString&, QObject* object) {
     if (auto* picture = qobject_cast<Picture*>(object)) return new AccessiblePicture(picture);
     if (auto* window = qobject_cast<Window*>(object)) return new AccessibleWindow(window);
     if (auto* panel = qobject_cast<Panel*>(object)) return new QAccessibleWidget(panel, QAccessible::Pane);
+    if (auto* label = qobject_cast<Label*>(object); label && label->AccessibleRole() != QAccessible::NoRole)
+        return new AccessibleLabel(label);
+    if (auto* option = qobject_cast<OptionButton*>(object)) return new AccessibleOption(option);
+    if (auto* announcer = qobject_cast<Announcer*>(object))
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
     return nullptr;
 }
 

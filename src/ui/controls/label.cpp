@@ -91,11 +91,20 @@ void Label::paintEvent(QPaintEvent* event) {
 
 void Label::keyPressEvent(QKeyEvent* event) {
     emit keyPressed(KeyCodeOf(event));
-    if (IsClickKey(event) && isSignalConnected(QMetaMethod::fromSignal(&Label::clicked))) {
+    if (IsClickKey(event) && IsClickable()) {
         emit clicked();
         return;
     }
     QLabel::keyPressEvent(event);
+}
+
+void Label::Press() {
+    emit keyPressed(keys::kSpace);
+    if (IsClickable()) emit clicked();
+}
+
+bool Label::IsClickable() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&Label::clicked));
 }
 
 void Label::focusInEvent(QFocusEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "ui/controls/mouserelay.h"
 
+#include <QAccessible>
 #include <QLabel>
 
 namespace vyx::ui {
@@ -27,6 +28,15 @@ public:
     // its font for a window that may never be seen.
     void SetAutoSize(bool on);
 
+    // How screen readers announce the label: Qt's own way (a label that reads its caption) unless
+    // a role is given, as for a label that acts as a button or shows the program's status.
+    QAccessible::Role AccessibleRole() const { return accessibleRole_; }
+    void SetAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
+    // Does what Space does on the label: a screen reader's press.
+    void Press();
+    // Whether a click does something: the click is connected.
+    bool IsClickable() const;
+
 signals:
     void pressed(Qt::MouseButton button, int xTw, int yTw);
     void hovered(int xTw, int yTw);
@@ -50,6 +60,7 @@ private:
     bool fitToWidth_ = false;
     bool autoSize_ = false;
     Qt::TextElideMode elideMode_ = Qt::ElideNone;
+    QAccessible::Role accessibleRole_ = QAccessible::NoRole;
 };
 
 } // namespace vyx::ui

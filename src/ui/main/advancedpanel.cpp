@@ -6,6 +6,7 @@
 #include "engine/convert.h"
 #include "platform/number.h"
 #include "state/state.h"
+#include "ui/controls/announcer.h"
 #include "ui/controls/keys.h"
 #include "ui/main/failedconversion.h"
 #include "ui/main/mainwindow_layout.h"
@@ -37,6 +38,23 @@ Label* LabelAt(QWidget* parent, const QString& name, const QString& caption, con
     Label* label = LabelAt(parent, name, caption);
     PlaceTw(label, place);
     return label;
+}
+
+// A unit's name for screen readers; nothing for an index the table does not hold.
+QString SpokenName(int unit) {
+    try {
+        return UnitAt(unit).Name;
+    } catch (const RuntimeError&) {
+        return QString();
+    }
+}
+
+// Where a place of the fraction stands, as a screen reader names it.
+QString PlaceName(int index) {
+    return QStringLiteral("Unit converted %1, %2 row, %3 factor")
+        .arg(index < 4 ? QStringLiteral("from") : QStringLiteral("to"),
+             index % 4 < 2 ? QStringLiteral("upper") : QStringLiteral("lower"),
+             index % 2 == 0 ? QStringLiteral("first") : QStringLiteral("second"));
 }
 
 TextBox* TextBoxAt(QWidget* parent, const QString& name, const QString& tip, const TwPlace& place) {
@@ -100,17 +118,18 @@ void AdvancedPanel::BuildControls() {
 
 void AdvancedPanel::ConnectHandlers() {
     amountField->SetKeyFilter([this](int& k) { onAmountKeyPressed(k); });
-    connect(amountField, &TextBox::keyReleased, this, &AdvancedPanel::Convert);
+    connect(amountField, &TextBox::keyReleased, this, [this](int keyCode) {
+        Convert();
+        if (keyCode == keys::kEnter) AnnounceResult(QString());
+    });
     connect(amountField, &TextBox::focused, this, [this] { amountField->SelectAllText(); });
     connect(resultField, &TextBox::focused, this, [this] { resultField->SelectAllText(); });
     for (const auto& [i, label] : unitLabels.Items()) {
         const int index = i;
-        // A screen reader reads the caption as the name; the place is told apart by this.
-        label->setAccessibleDescription(
-            QStringLiteral("Unit converted %1, %2 row, %3 factor")
-                .arg(index < 4 ? QStringLiteral("from") : QStringLiteral("to"),
-                     index % 4 < 2 ? QStringLiteral("upper") : QStringLiteral("lower"),
-                     index % 2 == 0 ? QStringLiteral("first") : QStringLiteral("second")));
+        // A place acts on Space and Enter: a button to screen readers, named by its place and
+        // its unit.
+        label->SetAccessibleRole(QAccessible::Button);
+        label->setAccessibleName(PlaceName(index));
         label->setFocusPolicy(Qt::TabFocus);
         connect(label, &Label::hovered, this, [this, index] { onLabelHovered(index); });
         connect(label, &Label::pressed, this, [this, index](Qt::MouseButton b) { onLabelPressed(index, b); });
@@ -139,6 +158,31 @@ void AdvancedPanel::Convert() {
     }
 }
 
+void AdvancedPanel::NamePlace(int place) {
+    QString name = PlaceName(place);
+    const std::int16_t unit = State().unitSlots.at(static_cast<size_t>(place));
+    if (unit != UNUSED_UNIT) name += QStringLiteral(": ") + SpokenName(unit);
+    unitLabels(place).setAccessibleName(name);
+}
+
+QString AdvancedPanel::ResultUnits() const {
+    QStringList rows[2];
+    for (int place = 4; place < 8; ++place) {
+        const std::int16_t unit = State().unitSlots.at(static_cast<size_t>(place));
+        if (unit == UNUSED_UNIT) continue;
+        rows[place < 6 ? 0 : 1].append(SpokenName(unit));
+    }
+    QString units = rows[0].join(QLatin1Char(' '));
+    if (!rows[1].isEmpty()) units += QStringLiteral(" per ") + rows[1].join(QLatin1Char(' '));
+    return units.trimmed();
+}
+
+void AdvancedPanel::AnnounceResult(const QString& opening) {
+    const QString units = ResultUnits();
+    Announce(this, opening + QStringLiteral("Result: ") + resultField->text() +
+                       (units.isEmpty() ? QString() : QLatin1Char(' ') + units));
+}
+
 void AdvancedPanel::RecomputeResult() {
     TryStep(
         [&] { resultField->setText(ConvertAndFormat(ParseNumber(amountField->text()), State().unitSlots)); });
@@ -159,6 +203,8 @@ void AdvancedPanel::onPlaceCategoryChosen(int place, int category, bool moved) {
     unit.setText(kUnusedCaption);
     placeCategories_.at(static_cast<size_t>(Counterpart(place))) = category;
     counterpart.setText(kUnusedCaption);
+    NamePlace(place);
+    NamePlace(Counterpart(place));
     RecomputeResult();
 }
 
@@ -175,7 +221,11 @@ void AdvancedPanel::onPlaceUnitPicked(int place, int unit, const QString& listed
             State().unitSlots.at(static_cast<size_t>(Counterpart(place))) = static_cast<std::int16_t>(unit);
         }
     });
+    NamePlace(place);
+    NamePlace(Counterpart(place));
     RecomputeResult();
+    // The pick happens away from the place; the reader says what it brought.
+    AnnounceResult(SpokenName(unit) + QStringLiteral(" picked. "));
 }
 
 void AdvancedPanel::onAmountKeyPressed(int& keyAscii) {
@@ -228,6 +278,7 @@ void AdvancedPanel::onLabelPressed(int index, Qt::MouseButton button, bool fromK
                 placeCategories_.at(static_cast<size_t>(place)) = -1;
                 State().unitSlots.at(static_cast<size_t>(place)) = UNUSED_UNIT;
             });
+            NamePlace(place);
         }
         Convert();
     }

@@ -62,6 +62,12 @@ private:
     // The result after a choice in the list picker; an unreadable amount leaves it standing
     // without a word, unlike a conversion the amount's keys start.
     void RecomputeResult();
+    // Names a place for screen readers by where it stands and the unit it holds.
+    void NamePlace(int place);
+    // The result's units as words: "metre per second".
+    QString ResultUnits() const;
+    // Tells screen readers the result with its units, after the opening given.
+    void AnnounceResult(const QString& opening);
 
     void BuildControls();
     void ConnectHandlers();

@@ -3,6 +3,7 @@
 #include "platform/messagebox.h"
 #include "state/state.h"
 #include "ui/common/openlink.h"
+#include "ui/controls/announcer.h"
 #include "ui/controls/artwork.h"
 #include "ui/controls/tag.h"
 #include "ui/main/mainwindow_layout.h"
@@ -27,7 +28,8 @@ TwPlace InBar(const TwPlace& place) {
 BottomBar::BottomBar(QWidget* parent)
     : Picture(parent, [] { return art::BottomBar(kBottomBar.width, kBottomBar.height, kBarFields); }) {
     setObjectName(QStringLiteral("bottomBar"));
-    setAccessibleName(QStringLiteral("Exit, status, Help, Menu"));
+    // The bar holds its fields' keyboard stops; a reader entering it need not hear it as a picture.
+    SetAccessibleRole(QAccessible::Pane);
     PlaceTw(this, kBottomBar);
 
     statusLine = new Label(this);
@@ -35,7 +37,9 @@ BottomBar::BottomBar(QWidget* parent)
     statusLine->setAlignment(Qt::AlignCenter);
     PlaceTw(statusLine, InBar(kStatusLine));
     statusLine->setToolTip(QStringLiteral("About Vyx Unit Converter 4"));
-    statusLine->setAccessibleName(QStringLiteral("Status"));
+    // A status bar that reads its text: readers find it by that role, and speak it when it is
+    // reached and when it changes under the keyboard.
+    statusLine->SetAccessibleRole(QAccessible::StatusBar);
     statusLine->SetFitToWidth(true); // a long hint stays readable on the band
     // The status line opens About on Space and Enter as on a click.
     statusLine->setFocusPolicy(Qt::TabFocus);
@@ -64,7 +68,16 @@ BottomBar::BottomBar(QWidget* parent)
 void BottomBar::SetStatus(const QString& text) {
     if (statusLine->text() == text) return;
     statusLine->setText(text);
-    statusLine->setAccessibleDescription(text); // a screen reader reads "Status" and then the text
+    statusLine->setAccessibleName(text);
+}
+
+void BottomBar::Tell(const QString& text) {
+    SetStatus(text);
+    if (!statusLine->hasFocus()) Announce(this, text);
+}
+
+void BottomBar::EndReportWith(const QString& notice) {
+    reportNotice_ = notice;
 }
 
 void BottomBar::ClickField(int index) {
@@ -119,6 +132,14 @@ void BottomBar::onReportTimerTick() {
         reportTimer->SetInterval(10000);
     } else if (step == QStringLiteral("4")) {
         SetStatus(QStringLiteral("Have a nice day!"));
+        if (reportNotice_.isEmpty()) {
+            reportTimer->SetEnabled(false);
+        } else {
+            SetTag(reportTimer, QStringLiteral("5"));
+            reportTimer->SetInterval(4000);
+        }
+    } else if (step == QStringLiteral("5") && !reportNotice_.isEmpty()) {
+        Tell(reportNotice_);
         reportTimer->SetEnabled(false);
     }
 }

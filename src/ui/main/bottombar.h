@@ -22,6 +22,12 @@ public:
 
     // Writes the status line only when it does not read so already.
     void SetStatus(const QString& text);
+    // Writes a warning into the status line and has screen readers say it, unless the keyboard is
+    // on the status line, where they read it anyway.
+    void Tell(const QString& text);
+    // A notice that the start-up report ends with, after its greeting, where it stays readable
+    // until the next hint; screen readers say it.
+    void EndReportWith(const QString& notice);
     // Acts as a click in the middle of a field with a keyboard stop: 0 Exit, 1 Help, 2 Menu.
     void ClickField(int index);
 
@@ -35,6 +41,8 @@ private:
     void onPressed(int xTw, bool fromKeyboard = false);
     void onHovered(int xTw);
     void onReportTimerTick();
+
+    QString reportNotice_;
 };
 
 } // namespace vyx::ui

@@ -85,6 +85,7 @@ void MainWindow::BuildTitleBand() {
     categoryInfoButton =
         Named(PictureAt(this, kCategoryInfoButton, art::InfoButton), QStringLiteral("categoryInfoButton"),
               QStringLiteral("Click for a short description of the category"));
+    categoryInfoButton->setAccessibleName(QStringLiteral("Describe the category"));
 }
 
 void MainWindow::BuildEasyFields() {
@@ -150,6 +151,10 @@ void MainWindow::ConnectHandlers() {
 
 void MainWindow::SetStatus(const QString& text) {
     bottomBar->SetStatus(text);
+}
+
+void MainWindow::Tell(const QString& text) {
+    bottomBar->Tell(text);
 }
 
 void MainWindow::SwitchStyle(int index) {

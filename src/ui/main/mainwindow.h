@@ -52,7 +52,9 @@ public:
     BottomBar* bottomBar;
     AdvancedPanel* advancedPanel;
 
-    void ConvertEasy();
+    // Converts the easy fields; tellResult has screen readers say the result, for a conversion the
+    // user asked for (Enter, a pick) rather than one that follows each typed key.
+    void ConvertEasy(bool tellResult = false);
     // 0 the easy style, 1 the advanced style; choosing the style shown does nothing.
     void SwitchStyle(int index);
     bool IsAdvanced() const { return !advancedPanel->isHidden(); } // isVisible() is false while hidden
@@ -63,6 +65,8 @@ public:
 
     // Writes the status line only when it does not read so already.
     void SetStatus(const QString& text);
+    // Writes a warning into the status line and has screen readers say it.
+    void Tell(const QString& text);
 
     // The category whose units the tree picker lists; -1 for none.
     int PickerCategory() const { return pickerCategory_; }

@@ -5,6 +5,7 @@
 #include "engine/convert.h"
 #include "engine/evaluator.h"
 #include "platform/number.h"
+#include "ui/controls/announcer.h"
 #include "ui/controls/keys.h"
 #include "ui/main/failedconversion.h"
 #include "ui/main/mainwindow.h"
@@ -66,7 +67,7 @@ void MainWindow::onCategoryChosen() {
     emit categoryShown(pickerCategory_);
 }
 
-void MainWindow::ConvertEasy() {
+void MainWindow::ConvertEasy(bool tellResult) {
     TextBox& fromUnit = unitFields(1);
     TextBox& toUnit = unitFields(2);
     std::optional<int>& fromIndex = fieldUnits_[1];
@@ -83,7 +84,7 @@ void MainWindow::ConvertEasy() {
             }
             for (int field : {1, 2}) {
                 if (fieldUnits_[static_cast<size_t>(field)]) continue;
-                SetStatus(kEnterValidUnit);
+                Tell(kEnterValidUnit);
                 unitFields(field).setFocus();
                 unitFields(field).SelectAllText();
                 return;
@@ -94,6 +95,9 @@ void MainWindow::ConvertEasy() {
         const double amount = ParseNumber(amountField->text());
         resultField->setText(ConvertAndFormat(amount, from, UNUSED_UNIT, UNUSED_UNIT, UNUSED_UNIT, to,
                                               UNUSED_UNIT, UNUSED_UNIT, UNUSED_UNIT));
+        if (tellResult)
+            Announce(this,
+                     QStringLiteral("Result: ") + resultField->text() + QLatin1Char(' ') + UnitAt(to).Name);
     } catch (const RuntimeError& e) {
         const QString amount = amountField->text();
         // An amount the user has only begun to type.
@@ -127,14 +131,15 @@ void MainWindow::onAmountKeyReleased(int keyCode) {
     }
     // The evaluator's refusal is not shown here: the conversion reports what it finds.
     if (!numeric) TryStep([&] { amountField->setText(StandardText(Evaluator().Evaluate(amount))); });
-    ConvertEasy();
+    ConvertEasy(keyCode == keys::kEnter);
 }
 
 void MainWindow::onResultKeyPressed(int& keyAscii) {
     // Copying is not typing: a result the user could not copy would have to be retyped.
     if (keyAscii == keys::kCopy) return;
     keyAscii = 0;
-    SetStatus(kNothingToType);
+    // Said once, not again at every key typed after it.
+    if (bottomBar->statusLine->text() != kNothingToType) Tell(kNothingToType);
 }
 
 void MainWindow::onUnitFieldKeyPressed(int, int& keyAscii) {
@@ -149,7 +154,7 @@ void MainWindow::onUnitFieldKeyReleased(int index, int keyCode) {
     if (keyCode == keys::kBackspace) return;
     if (keyCode == keys::kEnter) {
         field.setCursorPosition(static_cast<int>(field.text().size()));
-        ConvertEasy();
+        ConvertEasy(true);
         return;
     }
     const qsizetype typed = field.text().size();
@@ -172,7 +177,7 @@ void MainWindow::onUnitFieldChanged(int index) {
     std::optional<int>& unit = fieldUnits_.at(static_cast<size_t>(index));
     const bool picked = unit == kPickedUnit;
     unit.reset();
-    if (picked) ConvertEasy();
+    if (picked) ConvertEasy(true);
 }
 
 void MainWindow::onTreeButtonClicked(int index) {

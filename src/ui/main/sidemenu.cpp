@@ -50,7 +50,8 @@ SideMenu::SideMenu(QWidget& mainWindow)
     connect(downloadItem, &QAction::triggered, this, [this] { onDownloadChosen(); });
 
     popupMenu = [this](QMenu* menu, int xTw, int yTw) { menu->exec(mapToGlobal(QPoint(Px(xTw), Px(yTw)))); };
-    connect(menuPicture, &Picture::pressed, this, &SideMenu::onPicturePressed);
+    connect(menuPicture, &Picture::pressed, this,
+            [this](Qt::MouseButton button, int xTw, int yTw) { onPicturePressed(button, xTw, yTw); });
     connect(this, &Window::deactivated, this, &SideMenu::onDeactivated);
     BuildItemKeys();
     new BorderAbove(this);
@@ -66,7 +67,7 @@ void SideMenu::BuildItemKeys() {
         stop->SetOpensMenu(i == kStyle || i == kInternet);
         const int y = item.Middle();
         connect(stop, &Picture::clicked, this,
-                [this, y] { onPicturePressed(Qt::LeftButton, kPicture.width / 2, y); });
+                [this, y] { onPicturePressed(Qt::LeftButton, kPicture.width / 2, y, true); });
         itemKeys.Add(i, stop);
         WatchEvents(stop, {QEvent::KeyPress}, [this](QEvent* event) { return StepItems(event); });
     }
@@ -95,15 +96,29 @@ bool SideMenu::StepItems(const QEvent* event) {
     return true;
 }
 
-void SideMenu::onPicturePressed(Qt::MouseButton, int, int yTw) {
+void SideMenu::PopUp(QMenu* menu, TwPoint at, bool fromKeyboard) {
+    // A menu opened from the keyboard starts on its first item, which screen readers then say; the
+    // item is chosen once the menu shows, as showing it clears the choice.
+    if (fromKeyboard)
+        QMetaObject::invokeMethod(
+            menu,
+            [menu] {
+                if (menu->isVisible() && !menu->activeAction() && !menu->actions().isEmpty())
+                    menu->setActiveAction(menu->actions().first());
+            },
+            Qt::QueuedConnection);
+    popupMenu(menu, at.x, at.y);
+}
+
+void SideMenu::onPicturePressed(Qt::MouseButton, int, int yTw, bool fromKeyboard) {
     const auto in = [yTw](Item item) { return kItems[item].zone.Contains(yTw); };
     if (in(kCalculator)) {
         if (!StartCalculator()) emit statusToTell(QStringLiteral("No calculator program could be started."));
         hide();
     } else if (in(kStyle)) {
-        popupMenu(styleMenu, kStylePopup.x, kStylePopup.y);
+        PopUp(styleMenu, kStylePopup, fromKeyboard);
     } else if (in(kInternet)) {
-        popupMenu(internetMenu, kInternetPopup.x, kInternetPopup.y);
+        PopUp(internetMenu, kInternetPopup, fromKeyboard);
     } else if (in(kOptions)) {
         emit optionsWanted();
         hide();

@@ -58,7 +58,9 @@ signals:
     void downloadWanted();
 
 private:
-    void onPicturePressed(Qt::MouseButton button, int xTw, int yTw);
+    // fromKeyboard: an item's keyboard stop chose it, so that a popup menu starts on its first item.
+    void onPicturePressed(Qt::MouseButton button, int xTw, int yTw, bool fromKeyboard = false);
+    void PopUp(QMenu* menu, TwPoint at, bool fromKeyboard);
     void onStyleChosen(int index);
     void onHomepageChosen();
     void onFeedbackChosen();

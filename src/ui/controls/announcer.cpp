@@ -1,0 +1,36 @@
+#include "ui/controls/announcer.h"
+
+#include "ui/controls/accessibility.h"
+
+#include <QApplication>
+
+namespace vyx::ui {
+
+Announcer::Announcer(QWidget* window) : QWidget(window) {
+    setObjectName(QStringLiteral("announcer"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // One pixel in the corner, never painted: a widget of no size would not count as showing.
+    setGeometry(0, 0, 1, 1);
+    setVisible(false);
+    InstallAccessibility();
+}
+
+void Announcer::Say(const QString& text) {
+    // Readers speak a notification as it becomes visible, so the same words said twice are
+    // heard twice.
+    setVisible(false);
+    setAccessibleName(text);
+    setVisible(true);
+}
+
+void Announce(QWidget* near, const QString& text) {
+    QWidget* window = QApplication::activeWindow();
+    if (!window && near) window = near->window();
+    if (!window) return;
+    auto* announcer = window->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!announcer) announcer = new Announcer(window);
+    announcer->Say(text);
+}
+
+} // namespace vyx::ui
