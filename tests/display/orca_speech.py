@@ -15,7 +15,7 @@ each step that does not hold is printed as a fault with its keys, what it expect
 Orca spoke, and the run goes on. Steps marked "report" only tell what Orca says: they are no
 checks. The status is 1 when a check failed.
 
-Usage: orca_speech.py --log <Orca's debug log> --wait-ready <seconds>   (waits for Orca)
+Usage: orca_speech.py --log <Orca's debug log> --wait-ready <seconds> --orca-pid <id>  (waits for Orca)
        orca_speech.py --log <Orca's debug log> --program <program folder> --work <folder>
 The environment's VYX_ORCA_PATIENCE (a factor, 1 by default) stretches every time-out, for slow
 builds (the sanitizers).
@@ -321,8 +321,9 @@ def tree_picker_and_encyclopedia(d, program, main):
     d.step("Home: the first row", "Home", report=True)
     d.step("Right opens the group", "Right", report=True)
     d.seek("Down to the unit metre", "Down", Words("metre"), 4)
+    # Orca says a button's name just before its role; a description may follow on its own.
     d.step("g. Tab to the tree picker's i button: named for what it does", "Tab",
-           expect=["push button"], forbid=[OLD_INFO_NAME])
+           expect=["push button"], forbid=[OLD_INFO_NAME + " push button"])
     d.step("h. Enter on the i button opens the Encyclopedia", "Return", expect=["Encyclopedia"])
     d.seek("Tab to the unit's description", "Tab", "SI base unit of length", 4)
     lines = []
@@ -415,7 +416,9 @@ def options(d, program, main):
     side_menu_item(d, "Options")
     d.step("e. Enter opens Options: the Result format group and its Normal, each once", "Return",
            expect=["Options", "Result format"], once=[Words("Normal")])
-    d.step("e. Down to Scientific, spoken once", "Down", once=[Words("Scientific")])
+    spoken = d.step("e. Down to Scientific, spoken once", "Down", once=[Words("Scientific")])
+    if heard("Result format", spoken):
+        print("     note: the group's name is spoken again on a move inside the group", flush=True)
     d.step("e. Tab to the decimals", "Tab", expect=["Decimals"])
     d.step("select the decimals", "ctrl+a")
     d.step("type 3 decimals", ("type", "3"))
@@ -486,10 +489,22 @@ def welcome_window(d, program, work):
         program.stop()
 
 
-def wait_ready(log, seconds):
-    """Orca is ready once it has said so and listens to the accessibility registry."""
+def alive(pid):
+    """Whether the process runs (an ended child that is not reaped yet is a zombie, Z)."""
+    try:
+        with open("/proc/%d/stat" % pid) as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def wait_ready(log, seconds, pid):
+    """Orca is ready once it has said so and listens to the accessibility registry; status 1 when
+    it has not in time, or has ended."""
     end = time.monotonic() + seconds
     while time.monotonic() < end:
+        if pid and not alive(pid):
+            return 1
         try:
             with open(log.path, errors="replace") as f:
                 text = f.read()
@@ -505,12 +520,13 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--log", required=True)
     parser.add_argument("--wait-ready", type=float)
+    parser.add_argument("--orca-pid", type=int)
     parser.add_argument("--program")
     parser.add_argument("--work")
     args = parser.parse_args()
     log = OrcaLog(args.log)
     if args.wait_ready:
-        return wait_ready(log, args.wait_ready * PATIENCE)
+        return wait_ready(log, args.wait_ready * PATIENCE, args.orca_pid)
 
     d = Driver(log)
     program = Program(args.program, args.work)

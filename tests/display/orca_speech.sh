@@ -117,14 +117,25 @@ case "$address" in
 *) fail "the accessibility bus is not in the temporary folder: $address" ;;
 esac
 
-# The window manager: a shown window gets the keyboard, as on a desktop.
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-openbox=$!
+# The window manager: a shown window gets the keyboard, as on a desktop. Now and then openbox
+# cannot open a display that every other client opens (about one start in fifteen, here): it
+# ends at once, and another start works.
 wm_running() {
     case "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" in *"window id"*) return 0 ;; esac
     return 1
 }
-for _ in $(seq 100); do wm_running && break; sleep 0.1; done
+for _ in 1 2 3; do
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    openbox=$!
+    for _ in $(seq 100); do
+        wm_running && break
+        kill -0 "$openbox" 2>/dev/null || break
+        sleep 0.1
+    done
+    wm_running && break
+    end_process "$openbox"
+    openbox=
+done
 wm_running || fail "openbox did not start: $(cat "$work/openbox.log")"
 
 # Speech: speech-dispatcher of its own on a socket in the temporary folder, with espeak-ng as its
@@ -163,12 +174,17 @@ if debug.debugFile:
 EOF
 printf '#!/bin/sh\nexit 1\n' >"$work/orca-bin/pgrep"
 chmod +x "$work/orca-bin/pgrep"
-PATH="$work/orca-bin:$PATH" orca --user-prefs "$work/orca-prefs" --debug-file "$work/orca.log" \
-    --disable key-echo,braille,sound >"$work/orca-stderr.log" 2>&1 &
-orca=$!
-# Orca is ready once it has said so ("Screen reader on.") and listens to the registry.
-"$python" "$here/orca_speech.py" --log "$work/orca.log" --wait-ready 60 ||
-    fail "Orca did not start (no 'Screen reader on.' in its debug log)"
+# Orca is ready once it has said so ("Screen reader on.") and listens to the registry; one that
+# ended before (it could not open the display, as openbox above) is started once more.
+for attempt in 1 2; do
+    PATH="$work/orca-bin:$PATH" orca --user-prefs "$work/orca-prefs" --debug-file "$work/orca.log" \
+        --disable key-echo,braille,sound >"$work/orca-stderr.log" 2>&1 &
+    orca=$!
+    "$python" "$here/orca_speech.py" --log "$work/orca.log" --wait-ready 60 --orca-pid "$orca" && break
+    end_process "$orca"
+    orca=
+    [ "$attempt" -eq 2 ] && fail "Orca did not start (no 'Screen reader on.' in its debug log)"
+done
 
 # The driver starts the program as a user starts it (and again later, for a first start), with
 # none of Qt's accessibility variables, and drives it.
