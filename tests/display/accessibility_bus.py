@@ -222,6 +222,25 @@ def press(acc, what, wanted=PRESS_ACTIONS):
         fault("pressing %s through AT-SPI got no answer within %g s" % (what, ANSWER_MS / 1000))
 
 
+# The names of the objects that told the bus they got the keyboard, in order.
+focus_events = []
+
+
+def on_focus(event):
+    if event.detail1 == 1:
+        focus_events.append(safely(lambda: event.source.name, "?"))
+
+
+def pump_events(seconds=1.0):
+    """Lets the events that the program sent over the bus arrive."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
 def wait_for(read, seconds=WAIT_S):
     end = time.monotonic() + seconds
     while True:
@@ -409,6 +428,17 @@ def check_tree_picker(program):
         for unit, kind in KNOWN_UNITS:
             if units.get(unit) != kind:
                 fault("the unit row '%s' is described as '%s', expected '%s'" % (unit, units.get(unit), kind))
+    # A screen reader follows the keyboard through the focus events, which name the row by its
+    # number in the tree: Home and Down to the first two rows.
+    rows = [c for c in children(tree) if c.getRole() != pyatspi.ROLE_TABLE_COLUMN_HEADER]
+    if len(rows) >= 2:
+        del focus_events[:]
+        key("Home", "Down")
+        pump_events()
+        first, second = rows[0].name, rows[1].name
+        if not focus_events or focus_events[-1] != second or first not in focus_events:
+            fault("Home and Down in the tree should tell the rows '%s' and '%s' focused, in that order; "
+                  "the focus events named %s" % (first, second, focus_events))
     close_with_escape(picker, "the tree picker")
 
 
@@ -578,6 +608,7 @@ def main():
     pid = parser.parse_args().pid
     # The same limit also while the program is young (AT-SPI allows it more by default).
     Atspi.set_timeout(ANSWER_MS, ANSWER_MS)
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
     program = Program(pid)
     steps = [("the easy style", check_easy_style), ("the side menu", check_side_menu),
              ("the tree picker", check_tree_picker), ("the question after Exit", check_exit_question),

@@ -2,11 +2,12 @@
 # The real program's accessibility tree, read over AT-SPI (the Linux accessibility bus) as a
 # screen reader reads it: roles, names, labels, actions and states of the main window in both
 # styles, the side menu, the tree picker, the question after Exit and the Options dialog. The
-# checks are in accessibility_bus.py; this sets the stage for them: an X server of its own, a
-# private session bus (dbus-run-session) on which the accessibility bus and its registry are
-# started by D-Bus activation, a fresh program folder and home, and the program with its
-# accessibility always on.
-# Usage: accessibility_bus.sh <folder holding vyx-unit-converter, file1.dat, file2.dat>
+# checks are in accessibility_bus.py, or in the checker named as the second argument
+# (accessibility_bus_odd_calls.py calls every object with odd arguments); this sets the stage for
+# them: an X server of its own, a private session bus (dbus-run-session) on which the
+# accessibility bus and its registry are started by D-Bus activation, a fresh program folder and
+# home, and the program with its accessibility always on.
+# Usage: accessibility_bus.sh <folder holding vyx-unit-converter, file1.dat, file2.dat> [checker]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb_lib.sh"
@@ -68,8 +69,8 @@ wid=$(main_window) || fail "the main window did not appear"
 
 status=0
 touch "$work/checks-started"
-"$python" "$here/accessibility_bus.py" --pid "$app" || status=$?
-[ "$status" -eq 0 ] || fail "the accessibility tree has faults (above)"
+"$python" "$here/${2:-accessibility_bus.py}" --pid "$app" || status=$?
+[ "$status" -eq 0 ] || fail "the checks over the bus found faults (above)"
 kill -0 "$app" 2>/dev/null || fail "the program ended during the checks"
 exit_program "$wid" "$app" || fail "the program did not end, or not cleanly, after Exit"
 app=

@@ -1,5 +1,7 @@
 #include "ui/controls/accessibility.h"
 
+#include "ui/controls/accessible_text.h"
+#include "ui/controls/accessible_views.h"
 #include "ui/controls/announcer.h"
 #include "ui/controls/label.h"
 #include "ui/controls/optionbutton.h"
@@ -149,6 +151,8 @@ public:
 };
 
 QAccessibleInterface* AccessibleControl(const QString&, QObject* object) {
+    if (QAccessibleInterface* view = AccessibleItemView(object)) return view;
+    if (QAccessibleInterface* field = AccessibleLineEdit(object)) return field;
     if (auto* picture = qobject_cast<Picture*>(object)) return new AccessiblePicture(picture);
     if (auto* window = qobject_cast<Window*>(object)) return new AccessibleWindow(window);
     if (auto* panel = qobject_cast<Panel*>(object)) return new QAccessibleWidget(panel, QAccessible::Pane);

@@ -1,0 +1,18 @@
+#pragma once
+// The one-line text fields as screen readers see them. Qt's own interface passes a client's
+// offsets to the field as they come: a reversed range of offsets puts the field's cursor at a
+// place outside its text, a position far past the end makes a string of that many spaces, and
+// asking for the word at an offset after which no word ends never returns. This interface answers
+// the same as Qt's for offsets within the text and keeps every other offset to the text's ends. A
+// read-only field (a result) takes no edits from a client either, as it takes none from the
+// keyboard.
+
+class QAccessibleInterface;
+class QObject;
+
+namespace vyx::ui {
+
+// The interface of a one-line text field (a QLineEdit); nullptr for any other object.
+QAccessibleInterface* AccessibleLineEdit(QObject* object);
+
+} // namespace vyx::ui
