@@ -294,7 +294,8 @@ def easy_style(d, program):
     d.step("type an unknown unit", ("type", "zzz"))
     d.step("b. Enter with an unknown unit: the error is spoken", "Return", expect=[VALID_UNIT])
 
-    d.seek("Tab to the result", "Tab", "result", 3, report=True)
+    # A field is read whole, to its last character (Qt's own line edit lost it).
+    d.seek("Tab to the result: it reads its whole value", "Tab", Words("1.5"), 3)
     d.step("g. Tab into the bottom bar: Exit, and not the bar's picture", "Tab",
            expect=[Words("Exit")], forbid=[OLD_BAR_NAME])
     spoken = d.step("c. Tab to the status line: its text is spoken", "Tab", expect=["Status"])
@@ -390,7 +391,8 @@ def pick_unit(d, program, main, place, category, unit, result):
     Escape goes back to the place. An input place's picker starts in its category box (the
     category is typed there, then Tab goes to the list); a result place's starts in the list,
     whose category is its partner's, on its first unit."""
-    d.step("d. Space on the place (%s) opens the list picker" % place, "space", expect=["list"])
+    d.step("d. Space on the place (%s) opens the list picker, without the last pick's words again" % place,
+           "space", expect=["list"], forbid=["picked"])
     if place.endswith("from"):
         if category:
             d.step("type the category %s into the category box" % category, ("type", category),
@@ -416,9 +418,8 @@ def options(d, program, main):
     side_menu_item(d, "Options")
     d.step("e. Enter opens Options: the Result format group and its Normal, each once", "Return",
            expect=["Options", "Result format"], once=[Words("Normal")])
-    spoken = d.step("e. Down to Scientific, spoken once", "Down", once=[Words("Scientific")])
-    if heard("Result format", spoken):
-        print("     note: the group's name is spoken again on a move inside the group", flush=True)
+    d.step("e. Down to Scientific, spoken once, without the group's name again", "Down",
+           once=[Words("Scientific")], forbid=["Result format"])
     d.step("e. Tab to the decimals", "Tab", expect=["Decimals"])
     d.step("select the decimals", "ctrl+a")
     d.step("type 3 decimals", ("type", "3"))
