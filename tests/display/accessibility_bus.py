@@ -66,8 +66,8 @@ CAPTIONS = [("Input:", AMOUNT), ("Input unit:", FROM_UNIT),
             ("Output:", RESULT), ("Output unit:", TO_UNIT)]
 # Pictures that take mouse clicks without being keyboard stops: no filler either.
 CLICKABLE_PICTURES = ["Calculator, Style, Internet, Options, About"]
-# The Options dialog's groups of option buttons: the heading and the choices.
-OPTION_GROUPS = [("Result format:", ("Normal", "Scientific", "Thousand separators")),
+# The Options dialog's groups of option buttons: the group's name and its choices.
+OPTION_GROUPS = [("Result format", ("Normal", "Scientific", "Thousand separators")),
                  ("Start in...", ("Easy style", "Advanced style"))]
 # The side menu's items, and whether each opens a menu of its own.
 MENU_ITEMS = [("Calculator", False), ("Style", True), ("Internet", True),
@@ -483,17 +483,21 @@ def check_options(program):
         fault("choosing Options showed no window named 'Options' holding an 'OK'")
         return
     expect_role(dialog, {pyatspi.ROLE_DIALOG}, "the Options window")
-    # Each option button is named by its choice and labelled by its group's heading alone, which a
-    # screen reader says as the group.
-    for heading, choices in OPTION_GROUPS:
+    # Each option button is named by its choice alone, labelled by nothing (a reader takes a label
+    # for the group) and stands in a panel named for its group, which a reader says on entering it.
+    for group, choices in OPTION_GROUPS:
         for choice in choices:
             button = find(dialog, choice, {pyatspi.ROLE_RADIO_BUTTON})
             if button is None:
                 fault("the Options dialog has no option button '%s'" % choice)
                 continue
             labels = [t.name for t in relation_targets(button, pyatspi.RELATION_LABELLED_BY)]
-            if labels != [heading]:
-                fault("the option button '%s' is labelled by %s, not by '%s' alone" % (choice, labels, heading))
+            if labels:
+                fault("the option button '%s' is labelled by %s" % (choice, labels))
+            parent = safely(lambda: button.parent)
+            if parent is None or safely(parent.getRole) != pyatspi.ROLE_PANEL or parent.name != group:
+                fault("the option button '%s' stands in %s, not in a panel '%s'"
+                      % (choice, label(parent) if parent is not None else "nothing", group))
     ok = find(dialog, "OK")
     expect_role(ok, BUTTON, "the Options dialog's 'OK'")
     before = program.showing()

@@ -23,6 +23,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTreeWidgetItemIterator>
 #include <map>
 #include <set>
@@ -79,10 +80,10 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowCarriesAnAccessibleName) {
         }
     }
     EXPECT_GT(checked, 80) << "the walk missed the windows' controls";
-    // Holders that only group controls are not announced on their own, and the status line reads
+    // The bar only holds its fields' keyboard stops and is not announced on its own, and the status
+    // line reads
     // its text, none before the start-up report.
     nameless.removeOne(QStringLiteral("MainWindow.bottomBar vyx::ui::BottomBar"));
-    nameless.removeOne(QStringLiteral("OptionsDialog.startStylePanel vyx::ui::Panel"));
     nameless.removeOne(QStringLiteral("MainWindow.statusLine vyx::ui::Label"));
     EXPECT_EQ(nameless, QStringList()) << nameless.join(QLatin1Char('\n')).toStdString();
 }
@@ -361,36 +362,30 @@ TEST_F(AccessibilityTest, AdvancedPicksAndEnterSayTheResultWithItsUnits) {
     EXPECT_EQ(Announcements(), QStringList{QStringLiteral("Result: 7 metre per metre")});
 }
 
-// Each option button is named once, by its choice, and labelled by its group's heading, which a
-// reader says once on entering the group; the captions beside the buttons label nothing.
-TEST_F(AccessibilityTest, OptionButtonsAreLabelledByTheirGroupsHeading) {
+// Each option button is named once, by its choice, and stands in a panel named for its group,
+// which a reader says once, on entering the group; no caption labels a button, as the reader would
+// take it for the group and say the choice twice.
+TEST_F(AccessibilityTest, OptionButtonsAreNamedOnceWithinTheirNamedGroup) {
     StartSample();
     OptionsDialog& options = GetOptionsDialog();
     const struct {
-        OptionButton* button;
+        QRadioButton* button;
         const char* name;
-        QWidget* heading;
-    } cases[] = {{&options.formatButtons(0), "Normal", options.formatHeading},
-                 {&options.formatButtons(2), "Thousand separators", options.formatHeading},
-                 {&options.startStyleButtons(0), "Easy style", options.startHeading},
-                 {&options.startStyleButtons(1), "Advanced style", options.startHeading}};
+        const char* group;
+    } cases[] = {{&options.formatButtons(0), "Normal", "Result format"},
+                 {&options.formatButtons(2), "Thousand separators", "Result format"},
+                 {&options.startStyleButtons(0), "Easy style", "Start in..."},
+                 {&options.startStyleButtons(1), "Advanced style", "Start in..."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QAccessibleInterface* button = Accessible(c.button);
+        EXPECT_EQ(button->role(), QAccessible::RadioButton);
         EXPECT_EQ(button->text(QAccessible::Name), QString::fromLatin1(c.name));
-        const auto labels = button->relations(QAccessible::Label);
-        ASSERT_EQ(labels.size(), 1);
-        EXPECT_EQ(labels.first().first->object(), c.heading);
+        EXPECT_TRUE(button->relations(QAccessible::Label).isEmpty());
+        QAccessibleInterface* group = button->parent();
+        EXPECT_EQ(group->role(), QAccessible::Pane);
+        EXPECT_EQ(group->text(QAccessible::Name), QString::fromLatin1(c.group));
     }
-    EXPECT_EQ(AccessibleText(options.startStylePanel, QAccessible::Name), QString())
-        << "a named panel would be said besides the heading";
-
-    // The state and the toggle are those of Qt's own option buttons.
-    QAccessibleInterface* scientific = Accessible(&options.formatButtons(1));
-    scientific->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    EXPECT_TRUE(options.formatButtons(1).isChecked());
-    EXPECT_TRUE(scientific->state().checked && scientific->state().checkable);
-    EXPECT_FALSE(Accessible(&options.formatButtons(0))->state().checked);
 }
 
 // A greyed button offers no press and does nothing when pressed all the same, as Qt's own

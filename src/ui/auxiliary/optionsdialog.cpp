@@ -47,18 +47,24 @@ OptionsDialog::OptionsDialog() : Window(nullptr, kClosableDialog) {
     formatHeading = BoldHeading(this, QStringLiteral("Result format:"), kFormatHeading);
     decimalsHeading = BoldHeading(this, QStringLiteral("Decimals:"), kDecimalsHeading);
     new Line(this, kDivider);
+    // Each group of option buttons stands in a panel named for it, which screen readers say once,
+    // as the keyboard enters the group. (A caption beside each button as its label would be taken
+    // for the group and heard twice.)
+    formatPanel = new Panel(this);
+    formatPanel->setObjectName(QStringLiteral("formatPanel"));
+    formatPanel->setAccessibleName(QStringLiteral("Result format"));
+    PlaceTw(formatPanel, kFormatPanel);
     formatGroup_ = new QButtonGroup(this);
     static_assert(kFormatButtons.size() == kResultFormats && kFormatCaptions.size() == kResultFormats);
     const char* formats[kResultFormats] = {"Normal", "Scientific", "Thousand separators"};
     for (int i = 0; i < kResultFormats; ++i) {
-        auto* button = new OptionButton(this);
+        auto* button = new OptionButton(formatPanel);
         button->setObjectName(QStringLiteral("formatButtons(%1)").arg(i));
         button->setAccessibleName(QString::fromLatin1(formats[i]));
-        button->SetGroupLabel(formatHeading);
         PlaceTw(button, kFormatButtons[static_cast<size_t>(i)]);
         formatGroup_->addButton(button, i);
         formatButtons.Add(i, button);
-        auto* label = new Label(this, QString::fromLatin1(formats[i]));
+        auto* label = new Label(formatPanel, QString::fromLatin1(formats[i]));
         label->SetFitToWidth(true); // "Thousand separators" is wider than its box in most fonts
         PlaceTw(label, kFormatCaptions[static_cast<size_t>(i)]);
         choiceCaptions.Add(i, label);
@@ -70,9 +76,9 @@ OptionsDialog::OptionsDialog() : Window(nullptr, kClosableDialog) {
     decimalsField->setText(QStringLiteral("1"));
     decimalsHeading->setBuddy(decimalsField);
     startHeading = BoldHeading(this, QStringLiteral("Start in..."), kStartHeading);
-    // The heading names the group; a named panel around it would be heard as well.
     startStylePanel = new Panel(this);
     startStylePanel->setObjectName(QStringLiteral("startStylePanel"));
+    startStylePanel->setAccessibleName(QStringLiteral("Start in..."));
     PlaceTw(startStylePanel, kStartStylePanel);
     styleGroup_ = new QButtonGroup(this);
     const char* styles[] = {"Easy style", "Advanced style"};
@@ -80,7 +86,6 @@ OptionsDialog::OptionsDialog() : Window(nullptr, kClosableDialog) {
         auto* button = new OptionButton(startStylePanel);
         button->setObjectName(QStringLiteral("startStyleButtons(%1)").arg(i));
         button->setAccessibleName(QString::fromLatin1(styles[i]));
-        button->SetGroupLabel(startHeading);
         PlaceTw(button, kStartStyleButtons[static_cast<size_t>(i)]);
         styleGroup_->addButton(button, i);
         startStyleButtons.Add(i, button);

@@ -25,11 +25,13 @@ inline constexpr TwLine kTopRule{120, 645, 4800, 645};
 inline constexpr TwPlace kFormatHeading{0, 720, 2535, 255};
 inline constexpr TwPlace kDecimalsHeading{2400, 720, 2535, 255};
 inline constexpr TwLine kDivider{2445, 720, 2445, 2400};
-// A format's button and caption on each row: Normal, Scientific, Thousand separators.
+// The formats' group, which holds nothing else and draws nothing but the background; within it a
+// format's button and caption on each row: Normal, Scientific, Thousand separators.
+inline constexpr TwPlace kFormatPanel{360, 1200, 1935, 975};
 inline constexpr std::array<TwPlace, 3> kFormatButtons{
-    {{360, 1200, 255, 255}, {360, 1560, 255, 255}, {360, 1920, 255, 255}}};
+    {{0, 0, 255, 255}, {0, 360, 255, 255}, {0, 720, 255, 255}}};
 inline constexpr std::array<TwPlace, 3> kFormatCaptions{
-    {{720, 1200, 1575, 255}, {720, 1560, 1575, 255}, {720, 1920, 1575, 255}}};
+    {{360, 0, 1575, 255}, {360, 360, 1575, 255}, {360, 720, 1575, 255}}};
 inline constexpr TwPlace kDecimalsField{3360, 1080, 615, 285};
 inline constexpr TwPlace kStartHeading{2400, 1440, 2535, 255};
 inline constexpr TwPlace kStartStylePanel{2640, 1680, 2175, 735};
@@ -53,6 +55,7 @@ public:
     Label* formatHeading;
     Label* decimalsHeading;
     Label* startHeading;
+    Panel* formatPanel;
     ControlArray<OptionButton> formatButtons; // 0 Normal, 1 Scientific, 2 Thousand separators
     ControlArray<Label> choiceCaptions;       // 0..4
     TextBox* decimalsField;

@@ -27,6 +27,8 @@ Encyclopedia::Encyclopedia() : Window(nullptr, kClosableDialog) {
     titlePicture->setAccessibleName(QStringLiteral("Encyclopedia"));
     versionLine = new Label(this, QStringLiteral(" - - - - - Vyx Unit Converter 4.0 - - - - -"));
     versionLine->setAlignment(Qt::AlignCenter);
+    // Without the dashes that only draw a rule around it.
+    versionLine->setAccessibleName(QStringLiteral("Vyx Unit Converter 4.0"));
     PlaceTw(versionLine, kVersionLine);
     closeButton = ButtonAt(this, QStringLiteral("Close"), kCloseButton);
     closeButton->setAccessibleName(QStringLiteral("Close"));

@@ -114,8 +114,9 @@ UnitTreePicker::UnitTreePicker(QWidget& mainWindow)
     auto* info = new Picture(this, [] { return art::InfoButton(kInfoButton.width, kInfoButton.height); });
     info->setObjectName(QStringLiteral("pictureButtons(0)"));
     info->setToolTip(QStringLiteral("You can get info about the unit if this button is visible"));
-    info->setAccessibleName(
-        QStringLiteral("Describe the unit")); // the tip tells a sighted user when it shows
+    // The tip tells a sighted user when the button shows; a reader says what it does.
+    info->setAccessibleName(QStringLiteral("Describe the unit"));
+    info->setAccessibleDescription(QStringLiteral("Shows the selected unit in the Encyclopedia"));
     PlaceInClient(info, kInfoButton);
     pictureButtons.Add(0, info);
     auto* close =

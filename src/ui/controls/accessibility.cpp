@@ -4,7 +4,6 @@
 #include "ui/controls/accessible_views.h"
 #include "ui/controls/announcer.h"
 #include "ui/controls/label.h"
-#include "ui/controls/optionbutton.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/picture.h"
 #include "ui/controls/window.h"
@@ -13,19 +12,6 @@
 
 namespace vyx::ui {
 namespace {
-
-using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
-
-// A widget's own relations of the kinds asked for, with one more where it is asked for and there.
-Relations WithRelation(const QAccessibleWidget& self, QAccessible::Relation match, QWidget* other,
-                       QAccessible::Relation kind) {
-    Relations relations = self.QAccessibleWidget::relations(match);
-    if ((match & kind) && other) {
-        if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(other))
-            relations.prepend({accessible, kind});
-    }
-    return relations;
-}
 
 // A picture as the button, menu item, caption or image it looks like.
 class AccessiblePicture final : public QAccessibleWidget {
@@ -68,8 +54,14 @@ public:
     }
 
     // A caption labels its field (the field finds its caption as Qt's labels are found).
-    Relations relations(QAccessible::Relation match) const override {
-        return WithRelation(*this, match, picture()->buddy(), QAccessible::Labelled);
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto relations = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Labelled) && picture()->buddy()) {
+            if (QAccessibleInterface* field = QAccessible::queryAccessibleInterface(picture()->buddy()))
+                relations.append({field, QAccessible::Labelled});
+        }
+        return relations;
     }
 
 private:
@@ -107,41 +99,6 @@ private:
     }
 };
 
-// An option button without caption of its own, named for its choice and labelled by the heading
-// of its group, which screen readers speak as the group once, when the keyboard enters it. (A
-// caption beside each button as its label would be taken for the group and heard twice.)
-class AccessibleOption final : public QAccessibleWidget {
-public:
-    explicit AccessibleOption(OptionButton* button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.checkable = true;
-        state.checked = button()->isChecked();
-        return state;
-    }
-
-    QStringList actionNames() const override {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (button()->isEnabled()) names.prepend(toggleAction());
-        return names;
-    }
-
-    void doAction(const QString& name) override {
-        if ((name == toggleAction() || name == pressAction()) && button()->isEnabled())
-            button()->click();
-        else
-            QAccessibleWidget::doAction(name);
-    }
-
-    Relations relations(QAccessible::Relation match) const override {
-        return WithRelation(*this, match, button()->GroupLabel(), QAccessible::Label);
-    }
-
-private:
-    OptionButton* button() const { return static_cast<OptionButton*>(widget()); }
-};
-
 // A window as the frame, dialog or pop-up menu it is; the role is read when asked, as a window
 // may be announced before its constructor has said which it is.
 class AccessibleWindow final : public QAccessibleWidget {
@@ -158,7 +115,6 @@ QAccessibleInterface* AccessibleControl(const QString&, QObject* object) {
     if (auto* panel = qobject_cast<Panel*>(object)) return new QAccessibleWidget(panel, QAccessible::Pane);
     if (auto* label = qobject_cast<Label*>(object); label && label->AccessibleRole() != QAccessible::NoRole)
         return new AccessibleLabel(label);
-    if (auto* option = qobject_cast<OptionButton*>(object)) return new AccessibleOption(option);
     if (auto* announcer = qobject_cast<Announcer*>(object))
         return new QAccessibleWidget(announcer, QAccessible::Notification);
     return nullptr;

@@ -102,8 +102,12 @@ public:
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override;
 
-    QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = Within(offset); // a line edit's text has no attributes
+    // A line edit's text is one run without attributes. Screen readers read a field run by run, so
+    // an empty run at the offset would cut the text off there (Qt's own answer loses the last
+    // character).
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
         return {};
     }
 

@@ -3,6 +3,7 @@
 #include "ui/controls/accessibility.h"
 
 #include <QApplication>
+#include <QEvent>
 
 namespace vyx::ui {
 
@@ -13,7 +14,15 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
     // One pixel in the corner, never painted: a widget of no size would not count as showing.
     setGeometry(0, 0, 1, 1);
     setVisible(false);
+    window->installEventFilter(this);
     InstallAccessibility();
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event) {
+    // Said once: a window shown again would show its last notification again, and readers would
+    // say it once more.
+    if (watched == parentWidget() && event->type() == QEvent::Hide) setVisible(false);
+    return false;
 }
 
 void Announcer::Say(const QString& text) {

@@ -13,6 +13,9 @@ public:
     explicit Announcer(QWidget* window);
     // Shows the notification anew with this text.
     void Say(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // Says the text through the active window's announcer, or the given widget's window where no
