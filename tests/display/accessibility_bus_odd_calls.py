@@ -30,7 +30,8 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 # The names the controls are found by, as the tree's own checks know them.
-from accessibility_bus import APP_NAME, CATEGORY_INFO, FROM_TREE, UNIT_LABELS  # noqa: E402
+from accessibility_bus import (APP_NAME, CATEGORY_INFO, FROM_TREE, UNIT_LABELS,  # noqa: E402
+                               fault, faults, say)
 
 ANSWER_MS = 20000  # a call that takes longer counts as unanswered (generous for the sanitizers)
 WAIT_S = 5.0
@@ -174,19 +175,6 @@ SKIPPED = [
 # program must answer the next call.
 UNANSWERED = {"GetBoundedRanges"}
 UNANSWERED_MS = 500
-
-faults = []
-
-
-def fault(text):
-    if text not in faults:
-        faults.append(text)
-        print("FAULT: " + text, flush=True)
-
-
-def say(text):
-    print("  " + text, flush=True)
-
 
 class Bus:
     """The accessibility bus, called without any client library in between."""
