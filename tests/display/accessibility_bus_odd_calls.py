@@ -20,7 +20,6 @@ Usage: accessibility_bus_odd_calls.py --pid <the program's process id>
 import argparse
 import itertools
 import os
-import subprocess
 import sys
 import time
 
@@ -31,7 +30,7 @@ from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 # The names the controls are found by, as the tree's own checks know them.
 from accessibility_bus import (APP_NAME, CATEGORY_INFO, FROM_TREE, UNIT_LABELS,  # noqa: E402
-                               fault, faults, say)
+                               fault, faults, key, say, xdotool)
 
 ANSWER_MS = 20000  # a call that takes longer counts as unanswered (generous for the sanitizers)
 WAIT_S = 5.0
@@ -369,16 +368,6 @@ def hammer_all(bus, paths, where):
 
 
 # ---- acting as a user ------------------------------------------------------------------------
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *map(str, args)], check=False, timeout=15,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-
-def key(*keys):
-    xdotool("key", "--delay", 80, *keys)
-    time.sleep(0.3)
-
 
 def wait_for(read_value, seconds=WAIT_S):
     end = time.monotonic() + seconds
