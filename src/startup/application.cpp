@@ -113,7 +113,12 @@ bool AnswerCommandLine(int argc, char** argv) {
     QByteArray name = QFileInfo(arguments.value(0)).fileName().toLocal8Bit();
     int count = 1;
     char* names[] = {name.data(), nullptr};
+    // Nothing of Qt's goes to standard error here: without a UTF-8 locale Qt 6.5 and later warn at
+    // this construction that they switch to one, which a request for help need not hear.
+    const QtMessageHandler qtHandler =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     const QCoreApplication core(count, names);
+    qInstallMessageHandler(qtHandler);
     std::fputs(qPrintable(parser.helpText()), stdout);
     return true;
 }

@@ -484,7 +484,8 @@ def check_options(program):
         return
     expect_role(dialog, {pyatspi.ROLE_DIALOG}, "the Options window")
     # Each option button is named by its choice alone, labelled by nothing (a reader takes a label
-    # for the group) and stands in a panel named for its group, which a reader says on entering it.
+    # for the group) and stands in a panel (before Qt 6.8) or section named for its group, which a
+    # reader says on entering it.
     for group, choices in OPTION_GROUPS:
         for choice in choices:
             button = find(dialog, choice, {pyatspi.ROLE_RADIO_BUTTON})
@@ -495,8 +496,9 @@ def check_options(program):
             if labels:
                 fault("the option button '%s' is labelled by %s" % (choice, labels))
             parent = safely(lambda: button.parent)
-            if parent is None or safely(parent.getRole) != pyatspi.ROLE_PANEL or parent.name != group:
-                fault("the option button '%s' stands in %s, not in a panel '%s'"
+            if (parent is None or safely(parent.getRole) not in (pyatspi.ROLE_PANEL, pyatspi.ROLE_SECTION)
+                    or parent.name != group):
+                fault("the option button '%s' stands in %s, not in a panel or section '%s'"
                       % (choice, label(parent) if parent is not None else "nothing", group))
     ok = find(dialog, "OK")
     expect_role(ok, BUTTON, "the Options dialog's 'OK'")
@@ -524,13 +526,15 @@ def check_advanced_style(program):
     if style is None:
         fault("the side menu has no item 'Style'")
         return
-    press(style, "the side menu's 'Style'", SUBMENU_ACTIONS)
-    time.sleep(0.5)
-    # The Style menu is Qt's own pop-up, which the tree does not list: the keyboard picks its
-    # second item, with the mouse out of its way.
+    # The mouse out of the way first: a move over a menu takes its active item away (Qt 6.4 does
+    # so even for a move outside it).
     xdotool("mousemove", 0, 0)
     time.sleep(0.2)
-    key("Down", "Down", "Return")
+    press(style, "the side menu's 'Style'", SUBMENU_ACTIONS)
+    time.sleep(0.5)
+    # The Style menu is Qt's own pop-up, which the tree does not list. A reader's press opens it on
+    # its first item, as the keyboard does: the keyboard goes on to the second.
+    key("Down", "Return")
     main = program.main
     amount = wait_for(lambda: next((a for a in descendants(main)
                                     if a.name == ADVANCED_FIELDS[0] and is_showing(a)), None))

@@ -524,10 +524,14 @@ def check_list_picker(bus, main):
     if menu is None:
         return
     style = named(bus, menu, "Style")
-    press(bus, style, "the side menu's Style")
+    # The mouse out of the way first: a move over a menu takes its active item away.
     xdotool("mousemove", 0, 0)
+    time.sleep(0.2)
+    press(bus, style, "the side menu's Style")
     time.sleep(0.3)
-    key("Down", "Down", "Return")  # Qt's own pop-up menu: the advanced style is its second item
+    # Qt's own pop-up menu, opened by a reader's press on its first item: the advanced style is its
+    # second.
+    key("Down", "Return")
     if showing(bus, menu):
         key("Escape")
     first_place = UNIT_LABELS[0]

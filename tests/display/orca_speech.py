@@ -42,8 +42,28 @@ CLASS = "^vyx-unit-converter$"
 # indented by 18 spaces.
 ENTRY = re.compile(r"^\d\d:\d\d:\d\d\.\d{6} - ", re.M)
 CONTINUATION = "\n" + " " * 18
-# The spoken text, then (for another voice than the default) its name, then the voice's settings.
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\{[^{}]*\}\s*$", re.S)
+# The spoken text, then (for another voice than the default, in Orca 43) its name, then the voice's
+# settings: a flat dictionary in Orca 43, one that holds another (the voice's family) in Orca 48.
+SPEECH = "SPEECH OUTPUT: '"
+VOICE_NAME = re.compile(r"(?: voice=\w+)?\s*$")
+
+
+def spoken_text(entry):
+    """The text of a speech entry (without its time), or None for any other entry."""
+    if not entry.startswith(SPEECH):
+        return None
+    rest = entry.rstrip()
+    if not rest.endswith("}"):
+        return None
+    depth = 0
+    for i in range(len(rest) - 1, -1, -1):
+        depth += {"}": 1, "{": -1}.get(rest[i], 0)
+        if depth == 0:
+            break
+    rest = VOICE_NAME.sub("", rest[:i])
+    if not rest.endswith("'") or len(rest) < len(SPEECH) + 1:
+        return None
+    return rest[len(SPEECH):-1]
 
 
 class OrcaLog:
@@ -71,9 +91,9 @@ class OrcaLog:
         spoken = []
         for begin, end in zip(starts, starts[1:]):
             entry = text[begin:end]
-            found = SPOKEN.search(entry[ENTRY.match(entry).end():].rstrip("\n"))
-            if found and entry[ENTRY.match(entry).end():].startswith("SPEECH OUTPUT: "):
-                spoken.append(found.group(1).replace(CONTINUATION, "\n"))
+            found = spoken_text(entry[ENTRY.match(entry).end():].rstrip("\n"))
+            if found is not None:
+                spoken.append(found.replace(CONTINUATION, "\n"))
         return spoken
 
     def settle(self):
@@ -239,6 +259,15 @@ class Program:
     def running(self):
         return self.process is not None and self.process.poll() is None
 
+    def announces(self):
+        """Whether the program's Qt sends announcements (6.8 and later): the version of the Qt
+        Core library that it loads."""
+        out = subprocess.run(["ldd", os.path.join(self.folder, "vyx-unit-converter")],
+                             capture_output=True, text=True).stdout
+        found = re.search(r"libQt6Core\.so\.6 => (\S+)", out)
+        version = re.search(r"\.so\.(\d+)\.(\d+)", os.path.realpath(found.group(1))) if found else None
+        return bool(version) and (int(version.group(1)), int(version.group(2))) >= (6, 8)
+
     def wait_end(self, seconds):
         try:
             return self.process.wait(seconds)
@@ -272,6 +301,8 @@ TO_UNIT = "unit you want to convert to"
 FROM_TREE = "Choose the unit to convert from"
 OLD_BAR_NAME = "Exit, status, Help, Menu"
 OLD_INFO_NAME = "You can get info about the unit if this button is visible"
+# Orca 43 calls a push button "push button", Orca 48 "button".
+BUTTON = Words("button")
 VALID_UNIT = "You must enter a valid unit in this field"
 
 
@@ -288,11 +319,14 @@ def easy_style(d, program):
     d.step("type the unit to convert from", ("type", "metre"))
     d.seek("Tab to the unit to convert to", "Tab", TO_UNIT, 3)
     d.step("type the unit to convert to", ("type", "kilometre"))
-    d.step("a. Enter converts: the result is spoken without going to it", "Return", expect=["1.5"])
+    # Where Qt sends announcements (6.8), the result is said as it is, not as a notification.
+    d.step("a. Enter converts: the result is spoken without going to it", "Return",
+           expect=["Result: 1.5 kilometre"], forbid=["notification"] if program.announces() else [])
 
     d.step("select the unit's text", "ctrl+a")
     d.step("type an unknown unit", ("type", "zzz"))
-    d.step("b. Enter with an unknown unit: the error is spoken", "Return", expect=[VALID_UNIT])
+    d.step("b. Enter with an unknown unit: the error is spoken", "Return", expect=[VALID_UNIT],
+           forbid=["notification"] if program.announces() else [])
 
     # A field is read whole, to its last character (Qt's own line edit lost it).
     d.seek("Tab to the result: it reads its whole value", "Tab", Words("1.5"), 3)
@@ -310,7 +344,7 @@ def easy_style(d, program):
 def status_text(spoken):
     """What the utterances about the status line say besides its name and role."""
     rest = " ".join(spoken)
-    for word in ("status bar", "status", "label", "push button"):
+    for word in ("status bar", "status", "label", "push button", "button"):
         rest = re.sub(r"(?<!\w)%s(?!\w)" % word, " ", rest, flags=re.I)
     return re.sub(r"[\W_]+", " ", rest).strip()
 
@@ -324,7 +358,7 @@ def tree_picker_and_encyclopedia(d, program, main):
     d.seek("Down to the unit metre", "Down", Words("metre"), 4)
     # Orca says a button's name just before its role; a description may follow on its own.
     d.step("g. Tab to the tree picker's i button: named for what it does", "Tab",
-           expect=["push button"], forbid=[OLD_INFO_NAME + " push button"])
+           expect=[BUTTON], forbid=[OLD_INFO_NAME])
     d.step("h. Enter on the i button opens the Encyclopedia", "Return", expect=["Encyclopedia"])
     d.seek("Tab to the unit's description", "Tab", "SI base unit of length", 4)
     lines = []
@@ -365,7 +399,7 @@ def advanced_style(d, program, main):
     for side in ("from", "to"):
         for row, factor in places:
             d.step("d. Tab to the empty place: unit converted %s, %s, %s" % (side, row, factor), "Tab",
-                   expect=[row, factor, "push button"])
+                   expect=[row, factor, BUTTON])
         if side == "from":
             d.step("Tab to the advanced result", "Tab", expect=["The result is displayed here"])
     # Back to the first place: seven places and the result.
@@ -417,14 +451,14 @@ def options(d, program, main):
     """e. The Options dialog: the groups' names once on entering them, each radio's name once."""
     side_menu_item(d, "Options")
     d.step("e. Enter opens Options: the Result format group and its Normal, each once", "Return",
-           expect=["Options", "Result format"], once=[Words("Normal")])
+           expect=["Options"], once=["Result format", Words("Normal")])
     d.step("e. Down to Scientific, spoken once, without the group's name again", "Down",
            once=[Words("Scientific")], forbid=["Result format"])
     d.step("e. Tab to the decimals", "Tab", expect=["Decimals"])
     d.step("select the decimals", "ctrl+a")
     d.step("type 3 decimals", ("type", "3"))
     d.step("e. Tab into the Start in... group: its name and Easy style, each once", "Tab",
-           expect=["Start in"], once=[Words("Easy style")])
+           once=["Start in", Words("Easy style")])
     d.step("Tab to OK", "Tab", expect=[Words("OK")])
     d.step("Enter on OK: the message is spoken", "Return", expect=["If you have made any changes"])
     d.step("Enter closes the message", "Return", report=True)
@@ -499,6 +533,9 @@ def alive(pid):
         return False
 
 
+READY = re.compile(r"Starting (ATSPI registry|Atspi main event loop)")
+
+
 def wait_ready(log, seconds, pid):
     """Orca is ready once it has said so and listens to the accessibility registry; status 1 when
     it has not in time, or has ended."""
@@ -511,7 +548,8 @@ def wait_ready(log, seconds, pid):
                 text = f.read()
         except OSError:
             text = ""
-        if "Screen reader on." in " ".join(log.utterances()) and "Starting ATSPI registry" in text:
+        # Orca 43 says "Starting ATSPI registry", Orca 48 "Starting Atspi main event loop".
+        if "Screen reader on." in " ".join(log.utterances()) and READY.search(text):
             return 0
         time.sleep(0.2)
     return 1

@@ -29,9 +29,20 @@ field() { sed -n "s/^$1: //p" "$work/control"; }
 [ "$(field Package)" = vyx-unit-converter ] || fail "the package is called $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "the package's version is $(field Version)"
 depends=$(field Depends | tr ',' '\n' | awk '{ print $1 }')
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
-    grep -qxF "$library" <<<"$depends" || fail "Depends lacks $library: $(field Depends)"
+# Each library the program links is named by the package that holds it on this release
+# (libqt6core6 on Debian 12, libqt6core6t64 on Debian 13), as dpkg-shlibdeps names it.
+for soname in libc.so.6 libstdc++.so.6 libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6; do
+    path=$(ldconfig -p | awk -v s="$soname" '$1 == s && /x86-64|64bit/ { print $NF; exit }')
+    [ -n "$path" ] || path=$(ldconfig -p | awk -v s="$soname" '$1 == s { print $NF; exit }')
+    [ -n "$path" ] || fail "$soname is not installed"
+    owner=$(dpkg-query -S "$path" 2>/dev/null || dpkg-query -S "$(readlink -f "$path")" 2>/dev/null ||
+        dpkg-query -S "/usr$path" 2>/dev/null || true)
+    owner=${owner%%:*}
+    [ -n "$owner" ] || fail "no package holds $path"
+    grep -qxF "$owner" <<<"$depends" || fail "Depends lacks $owner (for $soname): $(field Depends)"
 done
+# The platform plugins are loaded at run time, so no library names them.
+grep -qxF qt6-qpa-plugins <<<"$depends" || fail "Depends lacks qt6-qpa-plugins: $(field Depends)"
 
 echo "== Contents"
 dpkg-deb --contents "$deb" | tee "$work/contents"

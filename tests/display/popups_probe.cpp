@@ -101,7 +101,12 @@ QTreeWidgetItem* UnitRow(QTreeWidget& tree) {
 // as it would have been for a user's key.
 void MakeActive(QWidget& window) {
     if (window.isActiveWindow()) return;
+    // A request (activateWindow) goes to the compositor, which never answers without a seat: only
+    // Qt's own switch, deprecated since 6.5 with nothing in its place, makes the window active.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     QApplication::setActiveWindow(&window);
+    QT_WARNING_POP
     ++activationsMade;
 }
 

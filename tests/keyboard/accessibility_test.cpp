@@ -27,13 +27,31 @@
 #include <QTreeWidgetItemIterator>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace vyx::test {
 namespace {
 
 using namespace vyx::ui;
 
-class AccessibilityTest : public WindowTest {};
+// What the program announced, as it was announced.
+QStringList& Heard() {
+    static QStringList heard;
+    return heard;
+}
+
+class AccessibilityTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        FollowAnnouncements([](QWidget*, const QString& text) { Heard().append(text); });
+    }
+    void TearDown() override {
+        FollowAnnouncements(nullptr);
+        Heard().clear();
+        WindowTest::TearDown();
+    }
+};
 
 QString AccessibleText(QWidget* widget, QAccessible::Text kind) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
@@ -279,18 +297,27 @@ TEST_F(AccessibilityTest, CoveredControlsAreHiddenAndTreePicturesAreDescribed) {
     EXPECT_TRUE(seen.count(4) && seen.count(1)) << "the sample tree shows SI units in groups";
 }
 
-// What the program's notifications say, in the order they were shown since the last call; screen
-// readers speak a notification when it shows.
+// What the program announced since the last call, in order. Qt before 6.8 has no announcement
+// event: there each is a notification shown, which screen readers speak as it shows.
 QStringList Announcements() {
-    QStringList said;
+    QStringList said = std::exchange(Heard(), {});
+    QStringList shown;
     for (QWidget* window : QApplication::topLevelWidgets())
         for (Announcer* announcer : window->findChildren<Announcer*>())
             if (announcer->isVisible()) {
                 QAccessibleInterface* accessible = Accessible(announcer);
                 EXPECT_EQ(accessible->role(), QAccessible::Notification);
-                said << accessible->text(QAccessible::Name);
+                shown << accessible->text(QAccessible::Name);
                 announcer->hide();
             }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    EXPECT_EQ(shown, QStringList()) << "an announcement shows no notification";
+#else
+    // The last words of each window stand in its notification.
+    if (!said.isEmpty()) {
+        EXPECT_TRUE(shown.contains(said.last())) << shown.join(u'|').toStdString();
+    }
+#endif
     return said;
 }
 
@@ -383,7 +410,9 @@ TEST_F(AccessibilityTest, OptionButtonsAreNamedOnceWithinTheirNamedGroup) {
         EXPECT_EQ(button->text(QAccessible::Name), QString::fromLatin1(c.name));
         EXPECT_TRUE(button->relations(QAccessible::Label).isEmpty());
         QAccessibleInterface* group = button->parent();
-        EXPECT_EQ(group->role(), QAccessible::Pane);
+        // A pane before Qt 6.8, a section from then on (see the Options dialog).
+        EXPECT_EQ(group->role(),
+                  QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? QAccessible::Section : QAccessible::Pane);
         EXPECT_EQ(group->text(QAccessible::Name), QString::fromLatin1(c.group));
     }
 }

@@ -51,6 +51,8 @@ TEST_F(AccessibleViewsTest, RowsAndColumnsOutsideAViewAnswerAnEmptyCell) {
         const int rows = table->rowCount();
         const int columns = table->columnCount();
         ASSERT_GT(rows, 2) << "the view is filled";
+        // What is selected before (a drop-down list's view selects its current entry since Qt 6.5).
+        const QList<int> selected = table->selectedRows();
         const std::pair<int, int> outside[] = {{-1, 0},
                                                {0, -1},
                                                {INT_MIN, INT_MIN},
@@ -90,7 +92,7 @@ TEST_F(AccessibleViewsTest, RowsAndColumnsOutsideAViewAnswerAnEmptyCell) {
         }
         EXPECT_EQ(accessible->childAt(INT_MIN, INT_MIN), nullptr);
         EXPECT_EQ(accessible->childAt(INT_MAX, INT_MAX), nullptr);
-        EXPECT_EQ(table->selectedRows(), QList<int>()) << "the odd rows selected nothing";
+        EXPECT_EQ(table->selectedRows(), selected) << "the odd rows selected nothing";
     }
 }
 

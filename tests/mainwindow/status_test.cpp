@@ -269,7 +269,7 @@ TEST_F(StatusTest, MenuPlacesTheSideMenuAboveTheBottomBar) {
     EXPECT_TRUE(menu.isActiveWindow());
 
     // Clicking the main window takes the activation and hides the side menu.
-    QApplication::setActiveWindow(&main);
+    main.activateWindow();
     Pump();
     EXPECT_FALSE(menu.isVisible());
 }

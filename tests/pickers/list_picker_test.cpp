@@ -215,7 +215,6 @@ TEST_F(ListPickerTest, TheRefusalsBoxLeavesThePickerOpen) {
 
     // Another window of the program still closes it.
     Main().activateWindow();
-    QApplication::setActiveWindow(&Main());
     Pump();
     EXPECT_FALSE(ListPicker().isVisible());
 }
@@ -309,7 +308,6 @@ TEST_F(ListPickerTest, HidesWhenItStopsBeingTheActiveWindow) {
     ASSERT_TRUE(ListPicker().isVisible());
     ASSERT_TRUE(ListPicker().isActiveWindow());
     Main().activateWindow();
-    QApplication::setActiveWindow(&Main());
     Pump();
     EXPECT_FALSE(ListPicker().isVisible());
     EXPECT_EQ(ListPicker().Place(), 0) << "the place of the last opening stays";

@@ -93,7 +93,6 @@ protected:
     static void Activate(QWidget& window) {
         window.show();
         window.activateWindow();
-        QApplication::setActiveWindow(&window);
         Pump();
     }
     // Lets posted events run, the deletion of windows closed by their close box included.

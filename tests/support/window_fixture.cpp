@@ -189,7 +189,6 @@ void WindowTest::Activate(QWidget& window) {
     window.show();
     window.raise();
     window.activateWindow();
-    QApplication::setActiveWindow(&window);
     Pump();
 }
 
@@ -332,7 +331,6 @@ void WindowTest::StartAdvanced(char separator, const QByteArray& categories, con
     RunMain();
     GetUnitListPicker();
     Main().activateWindow();
-    QApplication::setActiveWindow(&Main());
     Pump();
 }
 

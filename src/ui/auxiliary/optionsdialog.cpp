@@ -33,6 +33,15 @@ const QString kSettingsSavedMessage =
     QStringLiteral("If you have made any changes, they will be used in the next conversion. If you have "
                    "changed the startup-value, it will be used next time you start Unit Converter.");
 
+// What a group of option buttons is to screen readers. The readers of Qt 6.8's releases (Orca 48)
+// say a named pane again with each of its buttons and a named section once, on entering it; the
+// readers before them (Orca 43) say a pane once and a section never.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+constexpr QAccessible::Role kChoiceGroupRole = QAccessible::Section;
+#else
+constexpr QAccessible::Role kChoiceGroupRole = QAccessible::Pane;
+#endif
+
 } // namespace
 
 OptionsDialog::OptionsDialog() : Window(nullptr, kClosableDialog) {
@@ -53,6 +62,7 @@ OptionsDialog::OptionsDialog() : Window(nullptr, kClosableDialog) {
     formatPanel = new Panel(this);
     formatPanel->setObjectName(QStringLiteral("formatPanel"));
     formatPanel->setAccessibleName(QStringLiteral("Result format"));
+    formatPanel->SetAccessibleRole(kChoiceGroupRole);
     PlaceTw(formatPanel, kFormatPanel);
     formatGroup_ = new QButtonGroup(this);
     static_assert(kFormatButtons.size() == kResultFormats && kFormatCaptions.size() == kResultFormats);
@@ -79,6 +89,7 @@ OptionsDialog::OptionsDialog() : Window(nullptr, kClosableDialog) {
     startStylePanel = new Panel(this);
     startStylePanel->setObjectName(QStringLiteral("startStylePanel"));
     startStylePanel->setAccessibleName(QStringLiteral("Start in..."));
+    startStylePanel->SetAccessibleRole(kChoiceGroupRole);
     PlaceTw(startStylePanel, kStartStylePanel);
     styleGroup_ = new QButtonGroup(this);
     const char* styles[] = {"Easy style", "Advanced style"};

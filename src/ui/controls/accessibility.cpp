@@ -107,12 +107,19 @@ public:
     QAccessible::Role role() const override { return static_cast<Window*>(widget())->AccessibleRole(); }
 };
 
+// A panel as the pane or section it is, read when asked as a window's role is.
+class AccessiblePanel final : public QAccessibleWidget {
+public:
+    explicit AccessiblePanel(Panel* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
+    QAccessible::Role role() const override { return static_cast<Panel*>(widget())->AccessibleRole(); }
+};
+
 QAccessibleInterface* AccessibleControl(const QString&, QObject* object) {
     if (QAccessibleInterface* view = AccessibleItemView(object)) return view;
     if (QAccessibleInterface* field = AccessibleLineEdit(object)) return field;
     if (auto* picture = qobject_cast<Picture*>(object)) return new AccessiblePicture(picture);
     if (auto* window = qobject_cast<Window*>(object)) return new AccessibleWindow(window);
-    if (auto* panel = qobject_cast<Panel*>(object)) return new QAccessibleWidget(panel, QAccessible::Pane);
+    if (auto* panel = qobject_cast<Panel*>(object)) return new AccessiblePanel(panel);
     if (auto* label = qobject_cast<Label*>(object); label && label->AccessibleRole() != QAccessible::NoRole)
         return new AccessibleLabel(label);
     if (auto* announcer = qobject_cast<Announcer*>(object))

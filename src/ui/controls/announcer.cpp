@@ -2,8 +2,10 @@
 
 #include "ui/controls/accessibility.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
+#include <utility>
 
 namespace vyx::ui {
 
@@ -33,13 +35,34 @@ void Announcer::Say(const QString& text) {
     setVisible(true);
 }
 
+namespace {
+std::function<void(QWidget*, const QString&)>& Follower() {
+    static std::function<void(QWidget*, const QString&)> follower;
+    return follower;
+}
+} // namespace
+
+void FollowAnnouncements(std::function<void(QWidget* window, const QString& text)> follower) {
+    Follower() = std::move(follower);
+}
+
 void Announce(QWidget* near, const QString& text) {
     QWidget* window = QApplication::activeWindow();
     if (!window && near) window = near->window();
     if (!window) return;
+    if (Follower()) Follower()(window, text);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // An announcement is what it is: no notification is shown, which readers would name as one.
+    if (QAccessible::isActive()) {
+        InstallAccessibility();
+        QAccessibleAnnouncementEvent event(window, text);
+        QAccessible::updateAccessibility(&event);
+    }
+#else
     auto* announcer = window->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
     if (!announcer) announcer = new Announcer(window);
     announcer->Say(text);
+#endif
 }
 
 } // namespace vyx::ui
