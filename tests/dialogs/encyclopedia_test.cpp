@@ -6,9 +6,11 @@
 #include "support/window_fixture.h"
 #include "ui/browse/encyclopedia.h"
 #include "ui/browse/unittreepicker.h"
+#include "ui/controls/multilinetext.h"
 #include "ui/main/mainwindow.h"
 #include "ui/windows.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -313,6 +315,42 @@ TEST_F(EncyclopediaTest, PastingWhatNobodyOwnsChangesNothing) {
     clipboard->setText(QStringLiteral(" pasted"));
     paste("Ctrl+V");
     EXPECT_EQ(text->CrLfText(), before + QStringLiteral(" pasted"));
+}
+
+// A screen reader asks for a range of the text to be shown; Qt's interface for text boxes does it
+// through a function that Qt 6.8's text box no longer has, and warns instead.
+TEST_F(EncyclopediaTest, AReaderScrollsARangeIntoView) {
+    emit GetMainWindow().categoryInfoButton->clicked();
+    MultiLineText* text = GetEncyclopedia().descriptionText;
+    QStringList lines;
+    for (int i = 1; i <= 200; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    text->SetCrLfText(lines.join(QStringLiteral("\r\n")));
+    Pump();
+    QAccessibleTextInterface* reader = QAccessible::queryAccessibleInterface(text)->textInterface();
+    ASSERT_NE(reader, nullptr);
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtWarningMsg) warnings << message;
+        });
+    const int last = static_cast<int>(text->toPlainText().lastIndexOf(QStringLiteral("line 200")));
+    const auto shown = [text](int position) {
+        QTextCursor cursor(text->document());
+        cursor.setPosition(position);
+        return text->viewport()->rect().contains(text->cursorRect(cursor));
+    };
+    ASSERT_FALSE(shown(last)) << "the text runs past the box";
+    reader->scrollToSubstring(last, last + 8);
+    Pump();
+    EXPECT_TRUE(shown(last)) << "the last line is shown";
+    EXPECT_FALSE(shown(0));
+    reader->scrollToSubstring(0, 4);
+    Pump();
+    EXPECT_TRUE(shown(0)) << "the first line is shown";
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(warnings, QStringList());
 }
 
 TEST_F(EncyclopediaTest, NoCategorySelectedShowsNothing) {
