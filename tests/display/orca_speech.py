@@ -17,6 +17,7 @@ checks. The status is 1 when a check failed.
 
 Usage: orca_speech.py --log <Orca's debug log> --wait-ready <seconds> --orca-pid <id>  (waits for Orca)
        orca_speech.py --log <Orca's debug log> --program <program folder> --work <folder>
+       orca_speech.py ... --program <folder> --work <folder> --before-reader | --after-reader
 The environment's VYX_ORCA_PATIENCE (a factor, 1 by default) stretches every time-out, for slow
 builds (the sanitizers).
 """
@@ -555,6 +556,32 @@ def wait_ready(log, seconds, pid):
     return 1
 
 
+def start_before_reader(program):
+    """Starts the program while no reader runs and leaves it running, its window shown."""
+    program.start()
+    return 0 if program.window() else 1
+
+
+def heard_after_start(log, program):
+    """j. The reader started after the program hears it: Qt 6.8 follows the accessibility bus's
+    word that a reader now runs. Qt 6.4 asks once, at start: there it is only reported."""
+    d = Driver(log)
+    print("==== a reader started after the program", flush=True)
+    late = program.announces()
+    if not late:
+        print("     note: Qt before 6.8 does not follow a reader started later (a known limit)",
+              flush=True)
+    d.step("j. Tab in the program started before the reader", "Tab",
+           expect=["Describe the category"], report=not late)
+    d.step("j. Tab again", "Tab", expect=["Type the amount"], report=not late)
+    if d.faults:
+        print("\n%d fault(s) in what Orca speaks:" % len(d.faults))
+        for text in d.faults:
+            print("  " + text)
+        return 1
+    return 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--log", required=True)
@@ -562,10 +589,18 @@ def main():
     parser.add_argument("--orca-pid", type=int)
     parser.add_argument("--program")
     parser.add_argument("--work")
+    parser.add_argument("--before-reader", action="store_true",
+                        help="only start the program, and leave it running")
+    parser.add_argument("--after-reader", action="store_true",
+                        help="check that the program started before the reader is heard")
     args = parser.parse_args()
     log = OrcaLog(args.log)
     if args.wait_ready:
         return wait_ready(log, args.wait_ready * PATIENCE, args.orca_pid)
+    if args.before_reader:
+        return start_before_reader(Program(args.program, args.work))
+    if args.after_reader:
+        return heard_after_start(log, Program(args.program, args.work))
 
     d = Driver(log)
     program = Program(args.program, args.work)

@@ -176,15 +176,18 @@ printf '#!/bin/sh\nexit 1\n' >"$work/orca-bin/pgrep"
 chmod +x "$work/orca-bin/pgrep"
 # Orca is ready once it has said so ("Screen reader on.") and listens to the registry; one that
 # ended before (it could not open the display, as openbox above) is started once more.
-for attempt in 1 2; do
-    PATH="$work/orca-bin:$PATH" orca --user-prefs "$work/orca-prefs" --debug-file "$work/orca.log" \
-        --disable key-echo,braille,sound >"$work/orca-stderr.log" 2>&1 &
-    orca=$!
-    "$python" "$here/orca_speech.py" --log "$work/orca.log" --wait-ready 60 --orca-pid "$orca" && break
-    end_process "$orca"
-    orca=
-    [ "$attempt" -eq 2 ] && fail "Orca did not start (no 'Screen reader on.' in its debug log)"
-done
+start_orca() {
+    for attempt in 1 2; do
+        PATH="$work/orca-bin:$PATH" orca --user-prefs "$work/orca-prefs" --debug-file "$work/orca.log" \
+            --disable key-echo,braille,sound >>"$work/orca-stderr.log" 2>&1 &
+        orca=$!
+        "$python" "$here/orca_speech.py" --log "$work/orca.log" --wait-ready 60 --orca-pid "$orca" && return 0
+        end_process "$orca"
+        orca=
+    done
+    fail "Orca did not start (no 'Screen reader on.' in its debug log)"
+}
+start_orca
 
 # The driver starts the program as a user starts it (and again later, for a first start), with
 # none of Qt's accessibility variables, and drives it.
@@ -195,4 +198,21 @@ status=0
     status=$?
 [ "$status" -eq 0 ] || fail "Orca did not speak what the steps expect (above)"
 kill -0 "$orca" 2>/dev/null || fail "Orca ended during the checks"
+
+# A reader started after the program: the program runs first, with no reader (the bus says so, as
+# Orca may leave its word behind), then Orca starts.
+end_process "$orca"
+orca=
+for property in ScreenReaderEnabled IsEnabled; do
+    timeout 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status "string:$property" \
+        variant:boolean:false >/dev/null || fail "the accessibility bus did not take $property=false"
+done
+"$python" "$here/orca_speech.py" --log "$work/orca.log" --program "$work/program" --work "$work" \
+    --before-reader || fail "the program started before the reader showed no window"
+app=$(cat "$work/app.pid")
+sleep 1
+start_orca
+"$python" "$here/orca_speech.py" --log "$work/orca.log" --program "$work/program" --work "$work" \
+    --after-reader || fail "Orca started after the program did not hear it (above)"
 echo "speech test passed"
