@@ -484,7 +484,7 @@ def check_options(program):
         return
     expect_role(dialog, {pyatspi.ROLE_DIALOG}, "the Options window")
     # Each option button is named by its choice alone, labelled by nothing (a reader takes a label
-    # for the group) and stands in a panel (before Qt 6.8) or section named for its group, which a
+    # for the group) and stands in a panel (before Qt 6.8) or form named for its group, which a
     # reader says on entering it.
     for group, choices in OPTION_GROUPS:
         for choice in choices:
@@ -496,9 +496,9 @@ def check_options(program):
             if labels:
                 fault("the option button '%s' is labelled by %s" % (choice, labels))
             parent = safely(lambda: button.parent)
-            if (parent is None or safely(parent.getRole) not in (pyatspi.ROLE_PANEL, pyatspi.ROLE_SECTION)
+            if (parent is None or safely(parent.getRole) not in (pyatspi.ROLE_PANEL, pyatspi.ROLE_FORM)
                     or parent.name != group):
-                fault("the option button '%s' stands in %s, not in a panel or section '%s'"
+                fault("the option button '%s' stands in %s, not in a panel or form '%s'"
                       % (choice, label(parent) if parent is not None else "nothing", group))
     ok = find(dialog, "OK")
     expect_role(ok, BUTTON, "the Options dialog's 'OK'")

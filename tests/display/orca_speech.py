@@ -571,6 +571,8 @@ def heard_after_start(log, program):
     if not late:
         print("     note: Qt before 6.8 does not follow a reader started later (a known limit)",
               flush=True)
+    # A user starts to work a moment after the reader has said it is on.
+    time.sleep(2 * PATIENCE)
     d.step("j. Tab in the program started before the reader", "Tab",
            expect=["Describe the category"], report=not late)
     d.step("j. Tab again", "Tab", expect=["Type the amount"], report=not late)

@@ -410,9 +410,9 @@ TEST_F(AccessibilityTest, OptionButtonsAreNamedOnceWithinTheirNamedGroup) {
         EXPECT_EQ(button->text(QAccessible::Name), QString::fromLatin1(c.name));
         EXPECT_TRUE(button->relations(QAccessible::Label).isEmpty());
         QAccessibleInterface* group = button->parent();
-        // A pane before Qt 6.8, a section from then on (see the Options dialog).
+        // A pane before Qt 6.8, a form from then on (see the Options dialog).
         EXPECT_EQ(group->role(),
-                  QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? QAccessible::Section : QAccessible::Pane);
+                  QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? QAccessible::Form : QAccessible::Pane);
         EXPECT_EQ(group->text(QAccessible::Name), QString::fromLatin1(c.group));
     }
 }

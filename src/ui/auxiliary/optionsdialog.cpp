@@ -34,10 +34,10 @@ const QString kSettingsSavedMessage =
                    "changed the startup-value, it will be used next time you start Unit Converter.");
 
 // What a group of option buttons is to screen readers. The readers of Qt 6.8's releases (Orca 48)
-// say a named pane again with each of its buttons and a named section once, on entering it; the
-// readers before them (Orca 43) say a pane once and a section never.
+// say a named pane again with each of its buttons, and a named form once, on entering it; the
+// readers before them (Orca 43) say a pane once.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-constexpr QAccessible::Role kChoiceGroupRole = QAccessible::Section;
+constexpr QAccessible::Role kChoiceGroupRole = QAccessible::Form;
 #else
 constexpr QAccessible::Role kChoiceGroupRole = QAccessible::Pane;
 #endif

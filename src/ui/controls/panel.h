@@ -11,7 +11,7 @@ class Panel : public QWidget {
 public:
     explicit Panel(QWidget* parent);
 
-    // What screen readers take the panel for: a pane, or a section (a group of choices, for some).
+    // What screen readers take the panel for: a pane, or a form (a group of choices, for some).
     QAccessible::Role AccessibleRole() const { return accessibleRole_; }
     void SetAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
 
