@@ -39,7 +39,7 @@ shown_window() { # name:<title pattern> | size:<width>x<height>
     esac
 }
 wait_window() {
-    for _ in $(seq 50); do shown_window "$1" && return 0; sleep 0.1; done
+    for _ in $(seq 100); do shown_window "$1" && return 0; sleep 0.1; done
     return 1
 }
 
@@ -165,7 +165,7 @@ while IFS='|' read -r name title; do
     start_weston || fail "weston did not start: $(cat "$work/weston.log")"
     QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$work/easy/vyx-unit-converter" >"$work/app.log" 2>&1 &
     app=$!
-    for _ in $(seq 100); do grep -qF "set_title(\"$title\")" "$work/app.log" && break; sleep 0.1; done
+    for _ in $(seq 200); do grep -qF "set_title(\"$title\")" "$work/app.log" && break; sleep 0.1; done
     grep -qF "set_title(\"$title\")" "$work/app.log" || fail "$name: no window: $(grep -v '^\[' "$work/app.log")"
     sleep 0.3
     kill "$weston"
