@@ -12,11 +12,13 @@
 #include "ui/main/mainwindow.h"
 #include "ui/main/sidemenu.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QWindow>
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace vyx::ui {
@@ -40,9 +42,20 @@ struct Registry {
     Slot<UnitListPicker> unitListPicker;
 };
 
+// The registry stands from the first window to DestroyWindows(), which the program calls before its
+// application object goes (and a test around each case). No static owns it: when the display goes,
+// Qt ends the process by exit() from inside the event loop, and a window destroyed by the exit
+// handlers would close itself on a dead connection.
+Registry* registry = nullptr;
+
 Registry& Windows() {
-    static Registry registry;
-    return registry;
+    if (!registry) registry = new Registry;
+    return *registry;
+}
+
+// A window, or nullptr while it is not made; asking makes no registry.
+template <class F> F* Made(Slot<F> Registry::*slot) {
+    return registry ? (registry->*slot).window.get() : nullptr;
 }
 
 // Every other window stands above the main window while that is shown: stacked over it, with no
@@ -158,6 +171,8 @@ template <class F> std::unique_ptr<F> Make() {
 // handlers never do.
 template <class F> F& Lazy(Slot<F>& slot) {
     if (!slot.window) {
+        Q_ASSERT_X(qobject_cast<QApplication*>(QCoreApplication::instance()), "vyx::ui::Lazy",
+                   "windows are made while the application stands");
         slot.window = Make<F>();
         if constexpr (!std::is_same_v<F, MainWindow>) StandAboveMainWindow(*slot.window);
         Connect(*slot.window);
@@ -227,31 +242,32 @@ QWidget& MainWindowWidget() {
 }
 
 QWidget* ShownMainWindow() {
-    MainWindow* main = Windows().mainWindow.window.get();
+    MainWindow* main = Made(&Registry::mainWindow);
     return main && main->isVisible() ? main : nullptr;
 }
 
 bool MainWindowExists() {
-    return Windows().mainWindow.window != nullptr;
+    return Made(&Registry::mainWindow) != nullptr;
 }
 bool WelcomeWindowExists() {
-    return Windows().welcomeWindow.window != nullptr;
+    return Made(&Registry::welcomeWindow) != nullptr;
 }
 bool UnitTreePickerExists() {
-    return Windows().unitTreePicker.window != nullptr;
+    return Made(&Registry::unitTreePicker) != nullptr;
 }
 bool OptionsDialogExists() {
-    return Windows().optionsDialog.window != nullptr;
+    return Made(&Registry::optionsDialog) != nullptr;
 }
 bool EncyclopediaExists() {
-    return Windows().encyclopedia.window != nullptr;
+    return Made(&Registry::encyclopedia) != nullptr;
 }
 bool UnitListPickerExists() {
-    return Windows().unitListPicker.window != nullptr;
+    return Made(&Registry::unitListPicker) != nullptr;
 }
 
 void DestroyWindows() {
-    Registry& r = Windows();
+    if (!registry) return;
+    Registry& r = *registry;
     // Windows owned by the main window go before it.
     Drop(r.aboutWindow);
     Drop(r.downloadWindow);
@@ -262,16 +278,17 @@ void DestroyWindows() {
     Drop(r.sideMenu);
     Drop(r.optionsDialog);
     Drop(r.mainWindow);
+    delete std::exchange(registry, nullptr);
 }
 
 void DestroyEncyclopedia() {
-    DropLater(Windows().encyclopedia);
+    if (registry) DropLater(registry->encyclopedia);
 }
 void DestroyWelcomeWindow() {
-    DropLater(Windows().welcomeWindow);
+    if (registry) DropLater(registry->welcomeWindow);
 }
 void DestroyDownloadWindow() {
-    DropLater(Windows().downloadWindow);
+    if (registry) DropLater(registry->downloadWindow);
 }
 
 } // namespace vyx::ui

@@ -48,8 +48,9 @@ bool OptionsDialogExists();
 bool EncyclopediaExists();
 bool UnitListPickerExists();
 
-// Drops every window (tests start each case with fresh windows; closing the Encyclopedia by its
-// close box drops that one window).
+// Drops every window, before the application object goes: the program after its event loop, tests
+// around each case (closing the Encyclopedia by its close box drops that one window). Windows are
+// made only while a QApplication stands, and nothing else destroys them.
 void DestroyWindows();
 void DestroyEncyclopedia();
 void DestroyWelcomeWindow();

@@ -23,14 +23,16 @@ end_work() {
 }
 
 # Starts Xvfb on a display it picks itself (no race with other servers), exports DISPLAY and
-# sets xvfb to its process id.
+# sets xvfb to its process id. Fails unless the server answers: on a busy machine it may take
+# several seconds to start.
 start_xvfb() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
     xvfb=$!
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+    for _ in $(seq 400); do [ -s "$work/display" ] && break; sleep 0.05; done
     [ -s "$work/display" ] || return 1
     export DISPLAY=:$(cat "$work/display")
-    for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+    for _ in $(seq 200); do xdotool getdisplaygeometry >/dev/null 2>&1 && return 0; sleep 0.1; done
+    return 1
 }
 
 # Starts a headless Wayland compositor (weston) on a socket of its own in XDG_RUNTIME_DIR, exports

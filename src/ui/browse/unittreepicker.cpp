@@ -24,14 +24,15 @@ void PlaceInClient(QWidget* w, const TwPlace& place) {
     w->move(w->pos() + QPoint(kBorderPx, kBorderPx));
 }
 
-// The seven tree pictures; a node looks the same selected or not.
+// The seven tree pictures; a node looks the same selected or not. Made once and never destroyed,
+// as the artwork's texture.
 const QIcon& TreeImage(int number) {
-    static const auto icons = [] {
+    static const auto& icons = *new std::array<QIcon, 8>([] {
         std::array<QIcon, 8> all;
         for (int i = 1; i <= 7; ++i)
             all[static_cast<size_t>(i)] = art::LazyIcon([i] { return art::TreeIcon(i); });
         return all;
-    }();
+    }());
     return icons[static_cast<size_t>(number)];
 }
 

@@ -92,7 +92,9 @@ void Bevel(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom
 } // namespace
 
 const QPixmap& Texture() {
-    static const QPixmap tile = [] {
+    // Made once and never destroyed: a static's destructor would run in the exit handlers, which
+    // Qt calls when the display goes away, past the end of the window system.
+    static const QPixmap& tile = *new QPixmap([] {
         QPixmap pixmap(24, 24);
         pixmap.fill(kBackColor);
         QPainter p(&pixmap);
@@ -103,7 +105,7 @@ const QPixmap& Texture() {
             p.drawPoint(static_cast<int>(random.bounded(24)), static_cast<int>(random.bounded(24)));
         }
         return pixmap;
-    }();
+    }());
     return tile;
 }
 
