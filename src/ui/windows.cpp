@@ -1,6 +1,7 @@
 #include "ui/windows.h"
 
 #include "platform/errors.h"
+#include "ui/accessibility/accessibility.h"
 #include "ui/auxiliary/aboutwindow.h"
 #include "ui/auxiliary/downloadwindow.h"
 #include "ui/auxiliary/optionsdialog.h"
@@ -173,6 +174,8 @@ template <class F> F& Lazy(Slot<F>& slot) {
     if (!slot.window) {
         Q_ASSERT_X(qobject_cast<QApplication*>(QCoreApplication::instance()), "vyx::ui::Lazy",
                    "windows are made while the application stands");
+        // Screen readers learn the program's controls before any of them is made.
+        InstallAccessibility();
         slot.window = Make<F>();
         if constexpr (!std::is_same_v<F, MainWindow>) StandAboveMainWindow(*slot.window);
         Connect(*slot.window);

@@ -3,6 +3,8 @@
 
 #include "support/checks.h"
 #include "support/window_fixture.h"
+#include "ui/accessibility/accessibility.h"
+#include "ui/accessibility/announcer.h"
 #include "ui/auxiliary/aboutwindow.h"
 #include "ui/auxiliary/downloadwindow.h"
 #include "ui/auxiliary/optionsdialog.h"
@@ -10,7 +12,6 @@
 #include "ui/browse/encyclopedia.h"
 #include "ui/browse/unitlistpicker.h"
 #include "ui/browse/unittreepicker.h"
-#include "ui/controls/announcer.h"
 #include "ui/controls/borderabove.h"
 #include "ui/controls/line.h"
 #include "ui/controls/panel.h"

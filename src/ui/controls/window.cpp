@@ -1,6 +1,5 @@
 #include "ui/controls/window.h"
 
-#include "ui/controls/accessibility.h"
 #include "ui/controls/artwork.h"
 #include "ui/controls/background.h"
 
@@ -42,7 +41,6 @@ QPoint KeptInside(QRect frame, const QRect& area) {
 } // namespace
 
 Window::Window(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags | Qt::Window) {
-    InstallAccessibility();
     setAutoFillBackground(false);
     QPalette p = palette();
     p.setColor(QPalette::Window, kBackColor);

@@ -6,7 +6,7 @@
 #include "engine/convert.h"
 #include "platform/number.h"
 #include "state/state.h"
-#include "ui/controls/announcer.h"
+#include "ui/accessibility/accessibility.h"
 #include "ui/controls/keys.h"
 #include "ui/main/failedconversion.h"
 #include "ui/main/mainwindow_layout.h"

@@ -2,8 +2,8 @@
 
 #include "platform/messagebox.h"
 #include "state/state.h"
+#include "ui/accessibility/accessibility.h"
 #include "ui/common/openlink.h"
-#include "ui/controls/announcer.h"
 #include "ui/controls/artwork.h"
 #include "ui/controls/tag.h"
 #include "ui/main/mainwindow_layout.h"

@@ -5,7 +5,7 @@
 #include "engine/convert.h"
 #include "engine/evaluator.h"
 #include "platform/number.h"
-#include "ui/controls/announcer.h"
+#include "ui/accessibility/accessibility.h"
 #include "ui/controls/keys.h"
 #include "ui/main/failedconversion.h"
 #include "ui/main/mainwindow.h"

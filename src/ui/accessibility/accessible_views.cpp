@@ -1,4 +1,4 @@
-#include "ui/controls/accessible_views.h"
+#include "ui/accessibility/accessible_views.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleObject>

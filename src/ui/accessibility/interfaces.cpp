@@ -1,8 +1,8 @@
-#include "ui/controls/accessibility.h"
+#include "ui/accessibility/accessibility.h"
 
-#include "ui/controls/accessible_text.h"
-#include "ui/controls/accessible_views.h"
-#include "ui/controls/announcer.h"
+#include "ui/accessibility/accessible_text.h"
+#include "ui/accessibility/accessible_views.h"
+#include "ui/accessibility/announcer.h"
 #include "ui/controls/label.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/picture.h"

@@ -1,6 +1,6 @@
-#include "ui/controls/announcer.h"
+#include "ui/accessibility/announcer.h"
 
-#include "ui/controls/accessibility.h"
+#include "ui/accessibility/accessibility.h"
 
 #include <QAccessible>
 #include <QApplication>
