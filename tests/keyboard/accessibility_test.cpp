@@ -389,7 +389,8 @@ TEST_F(AccessibilityTest, OptionButtonsAreNamedOnceWithinTheirNamedGroup) {
 }
 
 // A greyed button offers no press and does nothing when pressed all the same, as Qt's own
-// buttons do: the down-arrow buttons are greyed while the tree picker is open.
+// buttons do: the down-arrow buttons are greyed while the tree picker is open. Whether it is greyed
+// is asked when the press runs, not when it is asked for.
 TEST_F(AccessibilityTest, AGreyedButtonCannotBePressed) {
     StartSample();
     MainWindow& w = GetMainWindow();
@@ -403,6 +404,15 @@ TEST_F(AccessibilityTest, AGreyedButtonCannotBePressed) {
     greyed->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     Pump();
     EXPECT_EQ(asked, 0);
+
+    // Two presses asked before the events run: the first opens the picker and greys the button.
+    GetUnitTreePicker().hide();
+    Pump();
+    ASSERT_TRUE(w.treeButtons(3).isEnabled());
+    greyed->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    greyed->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    Pump();
+    EXPECT_EQ(asked, 1);
 }
 
 // A popup menu opened from the keyboard starts on its first item, which the reader then says; one
