@@ -362,6 +362,27 @@ TEST_F(AccessibilityTest, AdvancedPicksAndEnterSayTheResultWithItsUnits) {
     EXPECT_EQ(Announcements(), QStringList{QStringLiteral("Result: 7 metre per metre")});
 }
 
+// An amount that cannot be converted leaves the last result standing on the screen, but the reader
+// does not say it as if it were new: Enter shows the error and says nothing, a pick says only what
+// was picked.
+TEST_F(AccessibilityTest, AnUnreadableAdvancedAmountSaysNoStaleResult) {
+    StartSample(true);
+    TextBox& amount = *Main().advancedPanel->amountField;
+    TypeAmount(QStringLiteral("100"));
+    Pick(0, QStringLiteral("kilometre"));
+    ASSERT_EQ(Announcements(), QStringList{QStringLiteral("kilometre picked. Result: 100 kilometre")});
+    amount.setText(QStringLiteral("12a")); // as pasted
+    boxes.Expect(MsgResult::Ok);
+    boxes.Expect(MsgResult::No);
+    Key(amount, Qt::Key_Return);
+    EXPECT_EQ(boxes.shown.size(), 2) << "the error is shown";
+    EXPECT_EQ(Main().advancedPanel->resultField->text(), QStringLiteral("100"));
+    EXPECT_EQ(Announcements(), QStringList());
+    Pick(4, QStringLiteral("metre"));
+    EXPECT_EQ(Announcements(), QStringList{QStringLiteral("metre picked.")});
+    EXPECT_EQ(boxes.shown.size(), 2);
+}
+
 // Each option button is named once, by its choice, and stands in a panel named for its group,
 // which a reader says once, on entering the group; no caption labels a button, as the reader would
 // take it for the group and say the choice twice.
