@@ -111,6 +111,7 @@ public:
 QAccessibleInterface* AccessibleControl(const QString&, QObject* object) {
     if (QAccessibleInterface* view = AccessibleItemView(object)) return view;
     if (QAccessibleInterface* field = AccessibleLineEdit(object)) return field;
+    if (QAccessibleInterface* box = AccessibleTextBox(object)) return box;
     if (auto* picture = qobject_cast<Picture*>(object)) return new AccessiblePicture(picture);
     if (auto* window = qobject_cast<Window*>(object)) return new AccessibleWindow(window);
     if (auto* panel = qobject_cast<Panel*>(object)) return new QAccessibleWidget(panel, QAccessible::Pane);
