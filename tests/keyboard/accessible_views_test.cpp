@@ -157,6 +157,44 @@ TEST_F(AccessibleViewsTest, ATreeNumbersOnlyTheRowsItShows) {
     EXPECT_EQ(accessible->child(2), secondCell);
 }
 
+// A model that is reset (the tree and the list picker refilled) takes the cells of its old entries
+// along: a client that held one finds it gone, and the new entries get cells of their own.
+TEST_F(AccessibleViewsTest, AResetModelTakesTheCellsOfItsOldEntriesAlong) {
+    const auto views = FilledViews();
+    for (auto [what, view] : views) {
+        auto* tree = qobject_cast<QTreeWidget*>(view);
+        auto* list = qobject_cast<QListWidget*>(view);
+        if (!tree && !list) continue; // the category box is refilled only with the database
+        SCOPED_TRACE(what);
+        QAccessibleInterface* accessible = Accessible(view);
+        const int headerRows = tree ? 1 : 0;
+        QAccessibleInterface* old = accessible->child(headerRows);
+        ASSERT_NE(old, nullptr);
+        const QAccessible::Id oldId = QAccessible::uniqueId(old);
+        if (tree)
+            tree->clear();
+        else
+            list->clear();
+        // The view tells its interface of the reset as Qt's views do where a screen reader listens
+        // (Qt tells none on the headless platform, which has no bridge to a reader).
+        QAccessibleTableModelChangeEvent reset(view, QAccessibleTableModelChangeEvent::ModelReset);
+        accessible->tableInterface()->modelChange(&reset);
+        if (tree)
+            tree->addTopLevelItems({new QTreeWidgetItem({QStringLiteral("new one")}),
+                                    new QTreeWidgetItem({QStringLiteral("new two")})});
+        else
+            list->addItems({QStringLiteral("new one"), QStringLiteral("new two")});
+        EXPECT_EQ(QAccessible::accessibleInterface(oldId), nullptr) << "the old entry's cell is gone";
+        EXPECT_EQ(accessible->tableInterface()->rowCount(), 2);
+        QAccessibleInterface* fresh = accessible->child(headerRows);
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_TRUE(fresh->isValid());
+        EXPECT_EQ(fresh->text(QAccessible::Name), QStringLiteral("new one"));
+        EXPECT_EQ(accessible->tableInterface()->cellAt(1, 0)->text(QAccessible::Name),
+                  QStringLiteral("new two"));
+    }
+}
+
 TEST_F(AccessibleViewsTest, EntriesTakeNoTextFromAClientWhereTheUserCannotEditThem) {
     for (auto [what, view] : FilledViews()) {
         SCOPED_TRACE(what);
