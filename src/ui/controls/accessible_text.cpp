@@ -450,10 +450,10 @@ public:
         QRect range = Edit()->cursorRect(cursor);
         cursor.setPosition(Within(start));
         range = range.united(Edit()->cursorRect(cursor));
-        QScrollBar* bar = Edit()->verticalScrollBar();
-        int by = std::max(range.bottom() - Edit()->viewport()->height(), 0);
-        if (range.top() - by < 0) by = range.top();
-        bar->setValue(bar->value() + by);
+        const QRect view = Edit()->viewport()->rect();
+        int by = std::max(range.bottom() - view.bottom(), 0);
+        if (range.top() - by < view.top()) by = range.top() - view.top();
+        Edit()->verticalScrollBar()->setValue(Edit()->verticalScrollBar()->value() + by);
     }
 
     // Editing: nothing in a read-only box, and nothing outside the text.
