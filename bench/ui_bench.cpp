@@ -1,6 +1,6 @@
 // The windows at work, headless, on the shipped database: completing a unit name, rebuilding the
-// unit tree for the largest category, and a key release in the amount field up to the new
-// result.
+// unit tree for the largest category, a key release in the amount field up to the new result, and
+// a screen reader's boxes of every character of a full field.
 
 #include "database/database.h"
 #include "platform/number.h"
@@ -8,9 +8,11 @@
 #include "startup/startup.h"
 #include "state/state.h"
 #include "ui/browse/unittreepicker.h"
+#include "ui/controls/textbox.h"
 #include "ui/main/mainwindow.h"
 #include "ui/windows.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -79,6 +81,27 @@ void BM_KeyReleaseToResult(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_KeyReleaseToResult)->Unit(benchmark::kMicrosecond);
+
+// What a client's Text.GetRangeExtents over a whole field costs: the box of each character of a
+// field filled to its maximum length, with a new text each time.
+void BM_CharacterBoxesOfAFullField(benchmark::State& state) {
+    ui::TextBox& field = *ui::GetMainWindow().amountField;
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&field)->textInterface();
+    const int length = field.maxLength();
+    char fill = 'a';
+    for (auto _ : state) {
+        state.PauseTiming();
+        field.setText(QString(length, QLatin1Char(fill)));
+        fill = fill == 'z' ? 'a' : static_cast<char>(fill + 1);
+        state.ResumeTiming();
+        QRect range;
+        for (int offset = 0; offset <= length; ++offset)
+            range |= text->characterRect(offset);
+        benchmark::DoNotOptimize(range);
+    }
+    state.SetLabel(QStringLiteral("%1 characters").arg(length).toStdString());
+}
+BENCHMARK(BM_CharacterBoxesOfAFullField)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace vyx

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace vyx {
 namespace {
@@ -37,50 +38,76 @@ constexpr char kNoDisplay[] = "vyx-unit-converter: no display to show the window
 
 // While Qt connects to the display, its messages are held back and shown only once the connection
 // stands, and the platforms it tried are read from them. When none can be used, Qt ends in a fatal
-// message and an abort, with advice to reinstall; the program says plainly what is wrong instead.
+// message and an abort, with advice to reinstall; the program says plainly what is wrong instead,
+// followed by Qt's own messages.
+//
+// Qt tells of each platform it tries in the category "qt.qpa.plugin", of one that is there but
+// cannot start at the info level; of a plugin's file that the system cannot load (a library of its
+// own missing) in "qt.core.library" at the debug level. The program reads them whatever the user's
+// logging rules say, and passes on only what those rules let through.
 struct Connection {
     PlatformRequest request;
     Environment environment;
     QStringList held;
     QList<PlatformAttempt> attempts;
+    // Why the last platform plugin's file could not be loaded, until Qt names that platform.
+    QByteArray loadFailure{};
+    QLoggingCategory::CategoryFilter usersFilter = nullptr;
+    // What the user's rules let through of the categories read.
+    bool pluginWarningsWanted = true;
+    bool pluginInfoWanted = true;
+    bool libraryDebugWanted = false;
 };
 Connection* connection = nullptr;
 
-// Qt tells of each platform it tries in this category, of one that is there but cannot start at
-// the info level. The program reads them whatever the user's logging rules say, and passes on
-// only what those rules let through.
 constexpr char kPluginCategory[] = "qt.qpa.plugin";
-QLoggingCategory::CategoryFilter usersFilter = nullptr;
-bool pluginWarningsWanted = true;
-bool pluginInfoWanted = true;
+constexpr char kLibraryCategory[] = "qt.core.library";
 
 void SeePlatformAttempts(QLoggingCategory* category) {
-    if (usersFilter) usersFilter(category);
-    if (std::strcmp(category->categoryName(), kPluginCategory) != 0) return;
-    pluginWarningsWanted = category->isWarningEnabled();
-    pluginInfoWanted = category->isInfoEnabled();
-    category->setEnabled(QtWarningMsg, true);
-    category->setEnabled(QtInfoMsg, true);
+    if (connection->usersFilter) connection->usersFilter(category);
+    if (std::strcmp(category->categoryName(), kPluginCategory) == 0) {
+        connection->pluginWarningsWanted = category->isWarningEnabled();
+        connection->pluginInfoWanted = category->isInfoEnabled();
+        category->setEnabled(QtWarningMsg, true);
+        category->setEnabled(QtInfoMsg, true);
+    } else if (std::strcmp(category->categoryName(), kLibraryCategory) == 0) {
+        connection->libraryDebugWanted = category->isDebugEnabled();
+        category->setEnabled(QtDebugMsg, true);
+    }
+}
+
+[[noreturn]] void SayNoPlatform(Connection& connecting) {
+    // An X server or a Wayland compositor whose socket takes a connection refuses the program; one
+    // whose socket does not cannot be reached.
+    for (PlatformAttempt& attempt : connecting.attempts)
+        if (attempt.installed && attempt.loadFailure.isEmpty())
+            attempt.displayAnswers = DisplayAnswers(attempt.name, connecting.environment);
+    std::fputs(NoPlatformMessage(connecting.request, connecting.attempts, connecting.environment).constData(),
+               stderr);
+    for (const QString& message : std::as_const(connecting.held))
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 void HoldWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (!connection) return;
-    if (type != QtFatalMsg) {
-        bool wanted = true;
-        if (context.category && std::strcmp(context.category, kPluginCategory) == 0) {
-            if (const std::optional<PlatformAttempt> attempt = ReadPlatformAttempt(message))
-                connection->attempts.append(*attempt);
-            if (type == QtInfoMsg) wanted = pluginInfoWanted;
-            if (type == QtWarningMsg) wanted = pluginWarningsWanted;
+    if (type == QtFatalMsg) SayNoPlatform(*connection);
+    bool wanted = true;
+    const char* category = context.category ? context.category : "";
+    if (std::strcmp(category, kPluginCategory) == 0) {
+        if (std::optional<PlatformAttempt> attempt = ReadPlatformAttempt(message)) {
+            attempt->loadFailure = std::exchange(connection->loadFailure, {});
+            connection->attempts.append(*attempt);
         }
-        if (wanted) connection->held.append(qFormatLogMessage(type, context, message));
-        return;
+        if (type == QtInfoMsg) wanted = connection->pluginInfoWanted;
+        if (type == QtWarningMsg) wanted = connection->pluginWarningsWanted;
+    } else if (std::strcmp(category, kLibraryCategory) == 0) {
+        if (std::optional<QByteArray> failure = ReadLibraryFailure(message))
+            connection->loadFailure = *failure;
+        if (type == QtDebugMsg) wanted = connection->libraryDebugWanted;
     }
-    std::fputs(
-        NoPlatformMessage(connection->request, connection->attempts, connection->environment).constData(),
-        stderr);
-    std::fflush(stderr);
-    std::_Exit(1);
+    if (wanted) connection->held.append(qFormatLogMessage(type, context, message));
 }
 
 // Answers --help and --version on standard output, with no display needed; returns false for any
@@ -137,13 +164,13 @@ int RunProgram(int argc, char** argv, const std::function<void()>& whenShown) {
     QApplication::setDesktopSettingsAware(false);
     connection = &connecting;
     const QtMessageHandler qtHandler = qInstallMessageHandler(HoldWhileConnecting);
-    usersFilter = QLoggingCategory::installFilter(SeePlatformAttempts);
+    connecting.usersFilter = QLoggingCategory::installFilter(SeePlatformAttempts);
     const bool ownChoice = connecting.request.source == PlatformRequest::kProgram;
     if (ownChoice) qputenv("QT_QPA_PLATFORM", connecting.request.names);
     QApplication app(argc, argv);
     // Programs started from here (the calculator) make their own choice.
     if (ownChoice) qunsetenv("QT_QPA_PLATFORM");
-    QLoggingCategory::installFilter(usersFilter);
+    QLoggingCategory::installFilter(connecting.usersFilter);
     qInstallMessageHandler(qtHandler);
     connection = nullptr;
     for (const QString& message : std::as_const(connecting.held))

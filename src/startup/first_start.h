@@ -15,7 +15,6 @@ public:
     bool IsFirstStart() const;
     // Remembers that the program has started; false where the mark cannot be kept.
     bool Remember() const;
-    const QString& Path() const { return path_; }
 
 private:
     QString path_;

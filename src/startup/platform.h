@@ -38,13 +38,26 @@ PlatformRequest RequestPlatform(int argc, const char* const* argv, const Environ
 // One platform Qt tried and could not use.
 struct PlatformAttempt {
     QByteArray name;
-    // false: Qt has no plugin of this name; true: the plugin is there but could not start, which
-    // for X and Wayland means that their display cannot be reached.
+    // false: Qt has no plugin of this name; true: the plugin is there but could not start.
     bool installed = false;
+    // Why the plugin's own file could not be loaded, as the system's loader says ("libxcb-cursor.so.0:
+    // cannot open shared object file: ..."); empty where it was loaded, or where Qt did not say.
+    QByteArray loadFailure{};
+    // For X and Wayland, whether their display takes a connection: one that does refuses the
+    // program (an X server that does not authorize this user), one that does not cannot be reached.
+    bool displayAnswers = false;
 };
 
 // The attempt that one of Qt's messages of the category "qt.qpa.plugin" tells of, if any.
 std::optional<PlatformAttempt> ReadPlatformAttempt(const QString& message);
+
+// The loader's reason from one of Qt's messages of a platform plugin's file that could not be
+// loaded (the categories "qt.core.library" and "qt.core.plugin.loader"), if the message is one.
+std::optional<QByteArray> ReadLibraryFailure(const QString& message);
+
+// Whether the display of a platform ("xcb", "wayland") takes a connection on its socket, as the
+// environment names it; false for other platforms. Only the socket is tried: nothing is sent.
+bool DisplayAnswers(const QByteArray& platform, const Environment& environment);
 
 // The program's message when no platform could be used: who asked for which platforms, each
 // platform tried with the reason it failed, and how to choose one. Without attempts told by Qt,

@@ -24,10 +24,14 @@ namespace {
 
 const FirstStartMark* firstStartMark = nullptr;
 
-// The start-up report's last word where there is no configuration folder: what is lost there. A
-// copy that keeps its settings beside the program loses only the welcome's mark.
-const QString kSettingsNotKept = QStringLiteral("No configuration folder: settings cannot be saved");
-const QString kWelcomeSkipped = QStringLiteral("No configuration folder: the welcome is skipped");
+// The start-up report's last word where the welcome's mark cannot be kept, for want of a
+// configuration folder that can be written: what is lost there. A copy that keeps its settings
+// beside the program loses only the welcome.
+QString LostWithoutAFolder(const ProgramSettings& settings) {
+    return settings.savePath == settings.appFolder + kSettingsFileName
+               ? QStringLiteral("No configuration folder: the welcome is skipped")
+               : QStringLiteral("No configuration folder: settings cannot be saved");
+}
 QString programFolderForTesting;
 
 // The main window's category box as the loaders see it.
@@ -85,17 +89,20 @@ void Main() {
     ReportPendingError(QStringLiteral("Error in section 1-2, error "));
 
     // The welcome greets a first start, so it shows only once its mark is kept: where the mark
-    // cannot be kept it would greet every start as the first, and wait for a click where nobody
-    // may be watching (a container, a system service).
-    TryStep([] {
-        if (firstStartMark && firstStartMark->IsFirstStart() && firstStartMark->Remember())
-            GetWelcomeWindow().ShowModal();
-    });
-    // Said without stopping the start: the status line ends its report with it.
+    // cannot be kept (no configuration folder, or one that cannot be written) it would greet every
+    // start as the first, and wait for a click where nobody may be watching (a container, a system
+    // service). What that costs is said without stopping the start: the status line ends its
+    // report with it.
+    bool markLost = false;
     TryStep([&] {
-        if (UserConfigFolder().isEmpty())
-            GetMainWindow().bottomBar->EndReportWith(settings.savePath.isEmpty() ? kSettingsNotKept
-                                                                                 : kWelcomeSkipped);
+        if (!firstStartMark || !firstStartMark->IsFirstStart()) return;
+        if (firstStartMark->Remember())
+            GetWelcomeWindow().ShowModal();
+        else
+            markLost = true;
+    });
+    TryStep([&] {
+        if (markLost) GetMainWindow().bottomBar->EndReportWith(LostWithoutAFolder(settings));
     });
     ReportPendingError(QStringLiteral("Error in section 1-3, error "));
 

@@ -1,19 +1,23 @@
-// What the controls signal: a label's and a picture's mouse in twips and their clicks, by mouse
-// and, only where a click is connected, by Space and Enter; the combo box's choices.
+// What the controls signal: a label's and a picture's mouse in twips and their clicks, by mouse,
+// by a screen reader's press while they are not greyed out and, only where a click is connected,
+// by Space and Enter; the combo box's choices.
 
 #include "platform/errors.h"
+#include "ui/accessibility/accessibility.h"
 #include "ui/controls/combobox.h"
 #include "ui/controls/events.h"
 #include "ui/controls/keys.h"
 #include "ui/controls/label.h"
 #include "ui/controls/picture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <type_traits>
 
 namespace vyx::test {
 namespace {
@@ -105,6 +109,47 @@ TEST(ControlSignalsTest, SpaceAndEnterClickOnlyWhereAClickIsConnected) {
         SCOPED_TRACE(connected ? "connected" : "not connected");
         ExpectKeysClickOnlyWhenConnected<Label>(connected);
         ExpectKeysClickOnlyWhenConnected<Picture>(connected);
+    }
+}
+
+// A screen reader's press acts as a click, once the events run, and only on a control that is not
+// greyed out then: of two presses asked at once, the first greys the control and the second does
+// nothing. A greyed label's own press signals neither a key nor a click.
+template <class Control> void ExpectPressesOnlyWhileEnabled() {
+    ui::InstallAccessibility();
+    QWidget window;
+    auto* control = new Control(&window);
+    // A label acts for screen readers once it has a role, which it gets before it is first asked.
+    control->SetAccessibleRole(QAccessible::Button);
+    window.show();
+    int clicks = 0;
+    int keys = 0;
+    if constexpr (std::is_same_v<Control, Label>)
+        QObject::connect(control, &Label::keyPressed, control, [&keys] { ++keys; });
+    QObject::connect(control, &Control::clicked, control, [&clicks, control] {
+        ++clicks;
+        control->setEnabled(false);
+    });
+    QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(control)->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 0) << "not before the events run";
+    QApplication::processEvents();
+    EXPECT_EQ(clicks, 1);
+    control->Press();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(keys, (std::is_same_v<Control, Label> ? 1 : 0));
+}
+
+TEST(ControlSignalsTest, APressActsOnlyOnAControlThatIsNotGreyedWhenItRuns) {
+    {
+        SCOPED_TRACE("label");
+        ExpectPressesOnlyWhileEnabled<Label>();
+    }
+    {
+        SCOPED_TRACE("picture");
+        ExpectPressesOnlyWhileEnabled<Picture>();
     }
 }
 

@@ -317,8 +317,8 @@ TEST_F(EncyclopediaTest, PastingWhatNobodyOwnsChangesNothing) {
     EXPECT_EQ(text->CrLfText(), before + QStringLiteral(" pasted"));
 }
 
-// A screen reader asks for a range of the text to be shown; Qt's interface for text boxes does it
-// through a function that Qt 6.8's text box no longer has, and warns instead.
+// A screen reader asks for a range of the text to be shown (Qt 6.8's own interface for text boxes
+// could no longer do it, and warned instead).
 TEST_F(EncyclopediaTest, AReaderScrollsARangeIntoView) {
     emit GetMainWindow().categoryInfoButton->clicked();
     MultiLineText* text = GetEncyclopedia().descriptionText;

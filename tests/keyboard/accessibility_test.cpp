@@ -390,6 +390,27 @@ TEST_F(AccessibilityTest, AdvancedPicksAndEnterSayTheResultWithItsUnits) {
     EXPECT_EQ(Announcements(), QStringList{QStringLiteral("Result: 7 metre per metre")});
 }
 
+// An amount that cannot be converted leaves the last result standing on the screen, but the reader
+// does not say it as if it were new: Enter shows the error and says nothing, a pick says only what
+// was picked.
+TEST_F(AccessibilityTest, AnUnreadableAdvancedAmountSaysNoStaleResult) {
+    StartSample(true);
+    TextBox& amount = *Main().advancedPanel->amountField;
+    TypeAmount(QStringLiteral("100"));
+    Pick(0, QStringLiteral("kilometre"));
+    ASSERT_EQ(Announcements(), QStringList{QStringLiteral("kilometre picked. Result: 100 kilometre")});
+    amount.setText(QStringLiteral("12a")); // as pasted
+    boxes.Expect(MsgResult::Ok);
+    boxes.Expect(MsgResult::No);
+    Key(amount, Qt::Key_Return);
+    EXPECT_EQ(boxes.shown.size(), 2) << "the error is shown";
+    EXPECT_EQ(Main().advancedPanel->resultField->text(), QStringLiteral("100"));
+    EXPECT_EQ(Announcements(), QStringList());
+    Pick(4, QStringLiteral("metre"));
+    EXPECT_EQ(Announcements(), QStringList{QStringLiteral("metre picked.")});
+    EXPECT_EQ(boxes.shown.size(), 2);
+}
+
 // Each option button is named once, by its choice, and stands in a panel named for its group,
 // which a reader says once, on entering the group; no caption labels a button, as the reader would
 // take it for the group and say the choice twice.
@@ -419,7 +440,8 @@ TEST_F(AccessibilityTest, OptionButtonsAreNamedOnceWithinTheirNamedGroup) {
 }
 
 // A greyed button offers no press and does nothing when pressed all the same, as Qt's own
-// buttons do: the down-arrow buttons are greyed while the tree picker is open.
+// buttons do: the down-arrow buttons are greyed while the tree picker is open. Whether it is greyed
+// is asked when the press runs, not when it is asked for.
 TEST_F(AccessibilityTest, AGreyedButtonCannotBePressed) {
     StartSample();
     MainWindow& w = GetMainWindow();
@@ -433,6 +455,15 @@ TEST_F(AccessibilityTest, AGreyedButtonCannotBePressed) {
     greyed->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     Pump();
     EXPECT_EQ(asked, 0);
+
+    // Two presses asked before the events run: the first opens the picker and greys the button.
+    GetUnitTreePicker().hide();
+    Pump();
+    ASSERT_TRUE(w.treeButtons(3).isEnabled());
+    greyed->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    greyed->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    Pump();
+    EXPECT_EQ(asked, 1);
 }
 
 // A popup menu opened from the keyboard starts on its first item, which the reader then says; one

@@ -88,8 +88,8 @@ TEST_F(ConfigFolderTest, OnlyAnAbsoluteFolderOtherThanTheRootServes) {
 // scripted boxes would fail on, and no welcome window) nor writes anything of the user's there;
 // the status line's report ends with what is lost, and OK in the Options dialog says why the
 // settings could not be saved where they cannot. A portable copy in a folder it may write keeps
-// its settings beside the program and loses only the welcome's mark. A configuration folder that
-// cannot be made loses the mark alone, and the program says nothing of it.
+// its settings beside the program and loses only the welcome's mark. A configuration folder that is
+// named but cannot be made or written costs the same, and is told the same.
 TEST_F(ConfigFolderTest, WithoutAFolderNoStartWaitsAndTheReportTellsWhatIsLost) {
     const QString welcomeSkipped = QStringLiteral("No configuration folder: the welcome is skipped");
     const QString settingsLost = QStringLiteral("No configuration folder: settings cannot be saved");
@@ -127,8 +127,16 @@ TEST_F(ConfigFolderTest, WithoutAFolderNoStartWaitsAndTheReportTellsWhatIsLost) 
                  " cannot be written, and there is no configuration folder to keep your own copy in") +
              next,
          false},
-        {"a configuration folder that cannot be made", underAFile.constData(), "/", false, false, QString(),
-         saved, true},
+        {"a configuration folder that cannot be made", underAFile.constData(), "/", false, false,
+         welcomeSkipped, saved, true},
+        {"an installed copy whose configuration folder cannot be made", underAFile.constData(), "/", true,
+         false, settingsLost,
+         unsaved + QStringLiteral("the settings file ") +
+             QDir::toNativeSeparators(QString::fromLocal8Bit(underAFile) +
+                                      QStringLiteral("/vyx-unit-converter/Qorb4.ini")) +
+             QStringLiteral(
+                 " cannot be written, so Unit Converter will start with its old settings next time."),
+         false},
     };
     const bool rootHadOne = QFileInfo::exists(QStringLiteral("/.config/vyx-unit-converter"));
     WriteSampleDatabase();

@@ -13,6 +13,15 @@
 namespace vyx::ui {
 namespace {
 
+// A screen reader's press of a label or picture comes once the reader has its answer: a press that
+// opens a modal window would otherwise keep it waiting until that window closes. Whether the
+// control still acts is asked again when the press runs, since an earlier press may have greyed it
+// out; a control gone by then is not pressed.
+template <class Control> void QueuePress(Control* control) {
+    QMetaObject::invokeMethod(
+        control, [control] { control->Press(); }, Qt::QueuedConnection);
+}
+
 // A picture as the button, menu item, caption or image it looks like.
 class AccessiblePicture final : public QAccessibleWidget {
 public:
@@ -42,12 +51,7 @@ public:
 
     void doAction(const QString& name) override {
         if (name == pressAction() || name == showMenuAction()) {
-            if (!CanPress()) return;
-            // The click comes once the screen reader has its answer: a click that opens a modal
-            // window would otherwise keep it waiting until that window closes.
-            Picture* target = picture();
-            QMetaObject::invokeMethod(
-                target, [target] { emit target->clicked(); }, Qt::QueuedConnection);
+            if (CanPress()) QueuePress(picture());
             return;
         }
         QAccessibleWidget::doAction(name);
@@ -86,10 +90,7 @@ public:
             QAccessibleWidget::doAction(name);
             return;
         }
-        if (!CanPress()) return;
-        Label* target = label();
-        QMetaObject::invokeMethod(
-            target, [target] { target->Press(); }, Qt::QueuedConnection);
+        if (CanPress()) QueuePress(label());
     }
 
 private:
@@ -117,6 +118,7 @@ public:
 QAccessibleInterface* AccessibleControl(const QString&, QObject* object) {
     if (QAccessibleInterface* view = AccessibleItemView(object)) return view;
     if (QAccessibleInterface* field = AccessibleLineEdit(object)) return field;
+    if (QAccessibleInterface* box = AccessibleTextBox(object)) return box;
     if (auto* picture = qobject_cast<Picture*>(object)) return new AccessiblePicture(picture);
     if (auto* window = qobject_cast<Window*>(object)) return new AccessibleWindow(window);
     if (auto* panel = qobject_cast<Panel*>(object)) return new AccessiblePanel(panel);

@@ -6,7 +6,6 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QMetaMethod>
 #include <QPainter>
 
 namespace vyx::ui {
@@ -99,12 +98,9 @@ void Label::keyPressEvent(QKeyEvent* event) {
 }
 
 void Label::Press() {
+    if (!isEnabled()) return;
     emit keyPressed(keys::kSpace);
     if (IsClickable()) emit clicked();
-}
-
-bool Label::IsClickable() const {
-    return isSignalConnected(QMetaMethod::fromSignal(&Label::clicked));
 }
 
 void Label::focusInEvent(QFocusEvent* event) {

@@ -32,10 +32,11 @@ public:
     // a role is given, as for a label that acts as a button or shows the program's status.
     QAccessible::Role AccessibleRole() const { return accessibleRole_; }
     void SetAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
-    // Does what Space does on the label: a screen reader's press.
+    // Does what Space does on the label, unless it is greyed out: a screen reader's press, which may
+    // come after an earlier one greyed it.
     void Press();
     // Whether a click does something: the click is connected.
-    bool IsClickable() const;
+    bool IsClickable() const { return ClickConnected(*this); }
 
 signals:
     void pressed(Qt::MouseButton button, int xTw, int yTw);
@@ -54,6 +55,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    template <class Control> friend bool ClickConnected(const Control& control);
+
     // Plain text on one line: the only kind of caption the label fits or shortens.
     bool OneLineOfPlainText() const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaMethod>
 #include <QPoint>
 
 class QMouseEvent;
@@ -21,5 +22,11 @@ protected:
 private:
     bool pressedInside_ = false;
 };
+
+// Whether a label's or picture's click is connected: it acts on Space, Enter and a screen reader's
+// press only then. Qt lets only the control itself ask, so each control names this its friend.
+template <class Control> bool ClickConnected(const Control& control) {
+    return control.isSignalConnected(QMetaMethod::fromSignal(&Control::clicked));
+}
 
 } // namespace vyx::ui

@@ -17,11 +17,6 @@ public:
     // Shows a text with CR LF line ends as plain text.
     void SetCrLfText(const QString& text);
 
-    // Scrolls a rectangle of the document (in pixels from its top left corner) into view. Qt's
-    // screen-reader interface for text boxes calls this by name when a reader asks for a range to be
-    // shown; Qt 6.8's text box no longer has it, and the request would be lost with a warning.
-    Q_INVOKABLE void _q_ensureVisible(const QRectF& rect);
-
 protected:
     // A clipboard or selection that nobody owns offers data without a single format, which Qt's
     // own paste reads past the end of; such data pastes nothing.

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
-#include <QMetaMethod>
 #include <QPainter>
 
 namespace vyx::ui {
@@ -88,8 +87,8 @@ void Picture::keyPressEvent(QKeyEvent* event) {
     QLabel::keyPressEvent(event);
 }
 
-bool Picture::IsClickable() const {
-    return isSignalConnected(QMetaMethod::fromSignal(&Picture::clicked));
+void Picture::Press() {
+    if (isEnabled() && IsClickable()) emit clicked();
 }
 
 QAccessible::Role Picture::AccessibleRole() const {

@@ -39,7 +39,10 @@ public:
     bool OpensMenu() const { return opensMenu_; }
     void SetOpensMenu(bool opens) { opensMenu_ = opens; }
     // Whether a click does something: the click is connected.
-    bool IsClickable() const;
+    bool IsClickable() const { return ClickConnected(*this); }
+    // Does what a click does, unless the picture is greyed out: a screen reader's press, which may
+    // come after an earlier one greyed it.
+    void Press();
 
 signals:
     void pressed(Qt::MouseButton button, int xTw, int yTw);
@@ -56,6 +59,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    template <class Control> friend bool ClickConnected(const Control& control);
+
     struct Source {
         Artwork draw;
         QPixmap pixmap;

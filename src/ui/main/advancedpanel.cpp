@@ -119,8 +119,8 @@ void AdvancedPanel::BuildControls() {
 void AdvancedPanel::ConnectHandlers() {
     amountField->SetKeyFilter([this](int& k) { onAmountKeyPressed(k); });
     connect(amountField, &TextBox::keyReleased, this, [this](int keyCode) {
-        Convert();
-        if (keyCode == keys::kEnter) AnnounceResult(QString());
+        // An amount that could not be converted leaves the last result standing: it is not said.
+        if (Convert() && keyCode == keys::kEnter) AnnounceResult(QString());
     });
     connect(amountField, &TextBox::focused, this, [this] { amountField->SelectAllText(); });
     connect(resultField, &TextBox::focused, this, [this] { resultField->SelectAllText(); });
@@ -144,17 +144,19 @@ QList<QWidget*> AdvancedPanel::ReadingOrder() {
             resultField, &unitLabels(4), &unitLabels(5), &unitLabels(6), &unitLabels(7)};
 }
 
-void AdvancedPanel::Convert() {
+bool AdvancedPanel::Convert() {
     try {
         const double amount = ParseNumber(amountField->text());
         resultField->setText(ConvertAndFormat(amount, State().unitSlots));
+        return true;
     } catch (const RuntimeError& e) {
         if (amountField->text().isEmpty()) {
             amountField->setText(QStringLiteral("0"));
-            return;
+            return false;
         }
         if (AskAfterFailedConversion(e, false) == Remedy::ClearAmount)
             amountField->setText(QStringLiteral("0"));
+        return false;
     }
 }
 
@@ -183,8 +185,8 @@ void AdvancedPanel::AnnounceResult(const QString& opening) {
                        (units.isEmpty() ? QString() : QLatin1Char(' ') + units));
 }
 
-void AdvancedPanel::RecomputeResult() {
-    TryStep(
+bool AdvancedPanel::RecomputeResult() {
+    return TryStep(
         [&] { resultField->setText(ConvertAndFormat(ParseNumber(amountField->text()), State().unitSlots)); });
 }
 
@@ -223,9 +225,12 @@ void AdvancedPanel::onPlaceUnitPicked(int place, int unit, const QString& listed
     });
     NamePlace(place);
     NamePlace(Counterpart(place));
-    RecomputeResult();
-    // The pick happens away from the place; the reader says what it brought.
-    AnnounceResult(SpokenName(unit) + QStringLiteral(" picked. "));
+    // The pick happens away from the place; the reader says what it brought, and the result only
+    // where there is a new one.
+    if (RecomputeResult())
+        AnnounceResult(SpokenName(unit) + QStringLiteral(" picked. "));
+    else
+        Announce(this, SpokenName(unit) + QStringLiteral(" picked."));
 }
 
 void AdvancedPanel::onAmountKeyPressed(int& keyAscii) {

@@ -33,8 +33,9 @@ public:
     TextBox* resultField;
     ControlArray<Label> hoverHints; // 0
 
-    // Converts the amount through the eight places; a failure is told and may clear the amount.
-    void Convert();
+    // Converts the amount through the eight places; a failure is told and may clear the amount, and
+    // leaves the result as it was. Returns whether there is a new result.
+    bool Convert();
     // The category a place (0 to 7) is filed under; -1 for none.
     int PlaceCategory(int place) const { return placeCategories_.at(static_cast<size_t>(place)); }
     // The panel's controls in reading order: the amount, the input fraction, the result and the
@@ -60,8 +61,9 @@ private:
     void onLabelKeyPressed(int index, int keyCode);
     void onLabelFocused(int index);
     // The result after a choice in the list picker; an unreadable amount leaves it standing
-    // without a word, unlike a conversion the amount's keys start.
-    void RecomputeResult();
+    // without a word, unlike a conversion the amount's keys start. Returns whether there is a new
+    // result.
+    bool RecomputeResult();
     // Names a place for screen readers by where it stands and the unit it holds.
     void NamePlace(int place);
     // The result's units as words: "metre per second".
