@@ -52,9 +52,10 @@ void NextLine(LineReader& file, LineCutter& cutter, std::int16_t& index) {
 
 // One text store of a loader: the field is cut first, then the record at the line index is
 // reached.
+template <class Record> using TextField = QString Record::*;
 template <class Record, size_t N>
 void StoreText(const LineCutter& cutter, int n, std::array<Record, N>& table, int index,
-               QString Record::*member) {
+               TextField<Record> member) {
     TryStep([&] {
         QString field = cutter.Field(n);
         (At(table, index).*member) = std::move(field);
@@ -70,8 +71,8 @@ void StoreDescription(const LineReader& file, const LineCutter& cutter, UnitTabl
 }
 
 // A whole-number store of the category loader.
-void StoreWhole(const LineCutter& cutter, int n, CategoryTable& categories, int index,
-                std::int16_t CategoryRecord::*member) {
+using WholeField = std::int16_t CategoryRecord::*;
+void StoreWhole(const LineCutter& cutter, int n, CategoryTable& categories, int index, WholeField member) {
     TryStep([&] {
         const std::int16_t value = RoundToInt16(ParseNumber(Latin1(cutter.FieldBytes(n))));
         At(categories, index).*member = value;

@@ -88,7 +88,7 @@ QByteArray ReadRegularFile(const QString& path) {
     // itself, so nothing can be swapped in between.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0) {
-        struct stat status {};
+        struct stat status = {};
         if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
             ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0)
             opened = file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);

@@ -55,7 +55,8 @@ Registry& Windows() {
 }
 
 // A window, or nullptr while it is not made; asking makes no registry.
-template <class F> F* Made(Slot<F> Registry::*slot) {
+template <class F> using SlotOf = Slot<F> Registry::*;
+template <class F> F* Made(SlotOf<F> slot) {
     return registry ? (registry->*slot).window.get() : nullptr;
 }
 

@@ -30,12 +30,12 @@ using ui::Picture;
 template <class Control> struct Signalled {
     Signalled() : window(std::make_unique<QWidget>()), control(new Control(window.get())) {
         control->setGeometry(10, 10, 40, 20);
-        QObject::connect(control, &Control::pressed, control, [this](Qt::MouseButton button, int x, int y) {
+        const auto pressed = [this](Qt::MouseButton button, int x, int y) {
             presses.push_back({button, x, y});
-        });
-        QObject::connect(control, &Control::hovered, control, [this](int x, int y) {
-            moves.push_back({x, y});
-        });
+        };
+        const auto hovered = [this](int x, int y) { moves.push_back({x, y}); };
+        QObject::connect(control, &Control::pressed, control, pressed);
+        QObject::connect(control, &Control::hovered, control, hovered);
         window->resize(100, 60);
         window->show();
         exposed = QTest::qWaitForWindowExposed(window.get());

@@ -299,9 +299,10 @@ TEST_F(SideMenuTest, CalculatorIsTriedByNameUntilOneStarts) {
 }
 
 TEST_F(SideMenuTest, DownloadButtonsOpenTheirLinksAndClose) {
+    using Button = Picture* DownloadWindow::*;
     const struct {
         const char* name;
-        Picture* DownloadWindow::*button;
+        Button button;
         QStringList links;
     } cases[] = {
         {"download site", &DownloadWindow::downloadSiteButton, {links::kDownloadSite}},

@@ -18,8 +18,8 @@ namespace {
 // control still acts is asked again when the press runs, since an earlier press may have greyed it
 // out; a control gone by then is not pressed.
 template <class Control> void QueuePress(Control* control) {
-    QMetaObject::invokeMethod(
-        control, [control] { control->Press(); }, Qt::QueuedConnection);
+    const auto press = [control] { control->Press(); };
+    QMetaObject::invokeMethod(control, press, Qt::QueuedConnection);
 }
 
 // A picture as the button, menu item, caption or image it looks like.
