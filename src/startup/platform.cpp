@@ -147,13 +147,14 @@ std::optional<PlatformAttempt> ReadPlatformAttempt(const QString& message) {
 
 std::optional<QByteArray> ReadLibraryFailure(const QString& message) {
     // "Cannot load library /…/platforms/libqxcb.so: (libxcb-cursor.so.0: cannot open shared object
-    // file: No such file or directory)", within a longer message. Other plugins than the platforms
-    // may fail to load meanwhile; they are not the platform's reason.
+    // file: No such file or directory)", within a longer message; Qt 6.8 gives the reason without
+    // the parentheses. Other plugins than the platforms may fail to load meanwhile; they are not
+    // the platform's reason.
     static const QRegularExpression failure(
-        QStringLiteral(R"re(Cannot load library .*?/platforms/[^/]*?: \((.*)\)"?$)re"));
+        QStringLiteral(R"re(Cannot load library .*?/platforms/[^/]*?\.so: (?:\((.*)\)|(.*?))"?$)re"));
     const QRegularExpressionMatch match = failure.match(message);
     if (!match.hasMatch()) return std::nullopt;
-    return match.captured(1).toLocal8Bit();
+    return (match.hasCaptured(1) ? match.captured(1) : match.captured(2)).toLocal8Bit();
 }
 
 bool DisplayAnswers(const QByteArray& platform, const Environment& environment) {

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The display going away under the running program: for each window a user may have open (one
 # start each), the X server is ended, and the program must end as any Qt program does: Qt's one
-# line, status 1, no signal, nothing from a sanitizer. Then the same on a Wayland compositor, and
-# the other ways out: SIGTERM and SIGHUP end it by the signal alone, and a quit while a modal window
-# is open (asked by a probe built from the program) ends it with status 0. The settings file is
-# never written by any of these ends.
+# line, status 1, no signal, nothing from a sanitizer. Then the same on a Wayland compositor (with
+# the status Qt's Wayland plugin gives), and the other ways out: SIGTERM and SIGHUP end it by the
+# signal alone, and a quit while a modal window is open (asked by a probe built from the program)
+# ends it with status 0. The settings file is never written by any of these ends.
 # Usage: display_loss.sh <program folder> <quit probe executable>
 set -euo pipefail
 . "$(dirname "$0")/xvfb_lib.sh"
@@ -159,6 +159,11 @@ CASES
 # The compositor going away, on a Wayland compositor and no X server: once with the main window,
 # once at a first start with the welcome window. A headless compositor takes no input; libwayland's
 # trace tells when the window has its title.
+# Qt's Wayland plugin ends the program itself, as it ends any Qt program: with status 1 in Qt 6.4
+# and 255 in Qt 6.8 (it calls _exit(-1)).
+qt_version=$(qtpaths6 --query QT_VERSION 2>/dev/null || echo 6.4)
+wayland_status=1
+printf '%s\n%s\n' 6.8 "$qt_version" | sort -C -V && wayland_status=255
 unset DISPLAY
 while IFS='|' read -r name title; do
     [ "$title" = "Information..." ] && rm -f "$mark"
@@ -174,7 +179,8 @@ while IFS='|' read -r name title; do
     wait_end "$app" || fail "$name: the program lives on without its compositor"
     app=
     grep -v '^\[' "$work/app.log" >"$work/said.log" || true
-    check_end "$name" "$status" 1 "$work/said.log" "The Wayland connection broke. Did the Wayland compositor die?"
+    check_end "$name" "$status" "$wayland_status" "$work/said.log" \
+        "The Wayland connection broke. Did the Wayland compositor die?"
     touch "$mark"
 done <<'CASES'
 the main window on Wayland|Vyx Unit Converter 4.25

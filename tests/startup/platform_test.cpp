@@ -139,6 +139,14 @@ TEST(PlatformChoice, QtsMessagesTellWhyAPlatformPluginsFileCannotBeLoaded) {
          R"(library /opt/plugins/platforms/libqxcb.so: (/opt/plugins/platforms/libqxcb.so: undefined )"
          R"m(symbol: xcb_foo)")m",
          "/opt/plugins/platforms/libqxcb.so: undefined symbol: xcb_foo"},
+        // Qt 6.8 gives the reason without parentheses.
+        {R"("/tmp/b/platforms/libqxcb.so" cannot load: Cannot load library /tmp/b/platforms/libqxcb.so: )"
+         R"(libQt6XcbQpX.so.6: cannot open shared object file: No such file or directory)",
+         "libQt6XcbQpX.so.6: cannot open shared object file: No such file or directory"},
+        {R"(QLibraryPrivate::loadPlugin failed on "/tmp/b/platforms/libqxcb.so" : "Cannot load library )"
+         R"(/tmp/b/platforms/libqxcb.so: libQt6XcbQpX.so.6: cannot open shared object file: No such )"
+         R"(file or directory")",
+         "libQt6XcbQpX.so.6: cannot open shared object file: No such file or directory"},
         {R"("/usr/lib/qt6/plugins/imageformats/libqsvg.so" cannot load: Cannot load library )"
          R"(/usr/lib/qt6/plugins/imageformats/libqsvg.so: (libQt6Svg.so.6: cannot open shared object )"
          R"(file: No such file or directory))",
