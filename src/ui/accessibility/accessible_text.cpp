@@ -30,20 +30,45 @@ QString Sent(const QString& text) {
     return nul < 0 ? text : text.left(nul);
 }
 
-class LineEditAccessible final : public QAccessibleWidget,
-                                 public QAccessibleTextInterface,
-                                 public QAccessibleEditableTextInterface {
+// What the one-line fields and the multi-line text box answer alike: the text and editable-text
+// interfaces beside the widget's own, plain text as one run without attributes (screen readers
+// read a field run by run, so an empty run at the offset would cut the text off there; Qt's own
+// answer loses a line edit's last character), and editing as one replacement.
+class EditableTextAccessible : public QAccessibleWidget,
+                               public QAccessibleTextInterface,
+                               public QAccessibleEditableTextInterface {
 public:
-    explicit LineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {
-        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
-        addControllingSignal(QStringLiteral("returnPressed()"));
-    }
+    using QAccessibleWidget::QAccessibleWidget;
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         if (type == QAccessible::EditableTextInterface)
             return static_cast<QAccessibleEditableTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+
+protected:
+    static QString None(int* start, int* end) {
+        *start = *end = -1;
+        return {};
+    }
+};
+
+class LineEditAccessible final : public EditableTextAccessible {
+public:
+    explicit LineEditAccessible(QLineEdit* edit) : EditableTextAccessible(edit, QAccessible::EditableText) {
+        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+        addControllingSignal(QStringLiteral("returnPressed()"));
     }
 
     QString text(QAccessible::Text kind) const override {
@@ -94,7 +119,6 @@ public:
         *start = Edit()->selectionStart();
         *end = *start + static_cast<int>(Edit()->selectedText().size());
     }
-    void addSelection(int start, int end) override { setSelection(0, start, end); }
     void removeSelection(int index) override {
         if (index == 0) Edit()->deselect();
     }
@@ -137,15 +161,6 @@ public:
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override;
 
-    // A line edit's text is one run without attributes. Screen readers read a field run by run, so
-    // an empty run at the offset would cut the text off there (Qt's own answer loses the last
-    // character).
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
-
     // A client may ask for every character of the text in turn: each is answered from the text as
     // laid out once, not measured from the text's start each time.
     QRect characterRect(int offset) const override;
@@ -162,8 +177,6 @@ public:
     }
 
     // Editing: nothing in a read-only field, and nothing outside the text.
-    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
-    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int start, int end, const QString& text) override {
         if (Edit()->isReadOnly()) return;
         start = Within(start);
@@ -208,10 +221,6 @@ private:
     static bool Itemized(QAccessible::TextBoundaryType type) {
         return type == QAccessible::CharBoundary || type == QAccessible::WordBoundary ||
                type == QAccessible::SentenceBoundary;
-    }
-    static QString None(int* start, int* end) {
-        *start = *end = -1;
-        return {};
     }
     // A password's words are not told.
     bool Hidden(int* start, int* end) const {
@@ -330,18 +339,9 @@ qreal LineEditAccessible::X(int offset) const {
 // A multi-line text box (the Encyclopedia's text) as Qt's own interface shows it, with the offsets a
 // client sends kept to the text and to the starts of its characters: Qt's own interface edits and
 // puts the caret at any offset within the text, between the two halves of a character too.
-class TextBoxAccessible final : public QAccessibleWidget,
-                                public QAccessibleTextInterface,
-                                public QAccessibleEditableTextInterface {
+class TextBoxAccessible final : public EditableTextAccessible {
 public:
-    explicit TextBoxAccessible(QTextEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        if (type == QAccessible::EditableTextInterface)
-            return static_cast<QAccessibleEditableTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
+    explicit TextBoxAccessible(QTextEdit* edit) : EditableTextAccessible(edit, QAccessible::EditableText) {}
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value) return Edit()->toPlainText();
@@ -380,7 +380,6 @@ public:
         *start = cursor.selectionStart();
         *end = cursor.selectionEnd();
     }
-    void addSelection(int start, int end) override { setSelection(0, start, end); }
     void removeSelection(int index) override {
         if (index != 0) return;
         QTextCursor cursor = Edit()->textCursor();
@@ -412,13 +411,6 @@ public:
         Item(Within(AtCursor(offset)), type, start, end);
         if (*end >= characterCount() || *end <= *start) return None(start, end);
         return Item(*end, type, start, end);
-    }
-
-    // Plain text is one run without attributes, as for the one-line fields.
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
     }
 
     QRect characterRect(int offset) const override {
@@ -457,8 +449,6 @@ public:
     }
 
     // Editing: nothing in a read-only box, and nothing outside the text.
-    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
-    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int start, int end, const QString& text) override {
         if (Edit()->isReadOnly()) return;
         QTextCursor range = Range(start, end);
@@ -491,10 +481,6 @@ private:
         *start = from;
         *end = to;
         return text(from, to);
-    }
-    static QString None(int* start, int* end) {
-        *start = *end = -1;
-        return {};
     }
 };
 

@@ -17,7 +17,6 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
     setGeometry(0, 0, 1, 1);
     setVisible(false);
     window->installEventFilter(this);
-    InstallAccessibility();
 }
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event) {
@@ -54,7 +53,6 @@ void Announce(QWidget* near, const QString& text) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // An announcement is what it is: no notification is shown, which readers would name as one.
     if (QAccessible::isActive()) {
-        InstallAccessibility();
         QAccessibleAnnouncementEvent event(window, text);
         QAccessible::updateAccessibility(&event);
     }

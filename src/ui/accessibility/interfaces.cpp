@@ -108,7 +108,7 @@ public:
     QAccessible::Role role() const override { return static_cast<Window*>(widget())->AccessibleRole(); }
 };
 
-// A panel as the pane or section it is, read when asked as a window's role is.
+// A panel as the pane or form it is, read when asked as a window's role is.
 class AccessiblePanel final : public QAccessibleWidget {
 public:
     explicit AccessiblePanel(Panel* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
